@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+// The name of the scene the game starts in.
+inline constexpr const char* kStartScene = "Init";
+
+// Registers every scene and template of the game with the runtime.
+void RegisterContent(engine::Runtime& runtime);
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "engine/core/device_facts.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+std::string LanguageFromLocale(const char* locale) {
+  static const std::map<std::string, std::string> names = {
+      {"en", "English"},    {"ru", "Russian"},   {"ko", "Korean"},     {"ja", "Japanese"},
+      {"zh", "Chinese"},    {"es", "Spanish"},   {"th", "Thai"},       {"de", "German"},
+      {"pt", "Portuguese"}, {"it", "Italian"},   {"id", "Indonesian"}, {"tr", "Turkish"},
+      {"vi", "Vietnamese"}, {"fr", "French"},    {"nl", "Dutch"},      {"pl", "Polish"},
+      {"sv", "Swedish"},    {"ar", "Arabic"},    {"uk", "Ukrainian"},  {"cs", "Czech"},
+  };
+  if (!locale || !*locale) return "Unknown";
+  const std::string code = std::string(locale).substr(0, 2);
+  if (code == "C" || code == "C." || code == "PO") return "English";
+  auto it = names.find(code);
+  return it != names.end() ? it->second : "Unknown";
+}
+
+int LocalUtcOffsetMinutes() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+std::string FirstLine(const char* path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+DeviceFacts DeviceFacts::FromHost() {
+  DeviceFacts d;
+  const char* lang = std::getenv("LC_ALL");
+  if (!lang || !*lang) lang = std::getenv("LC_MESSAGES");
+  if (!lang || !*lang) lang = std::getenv("LANG");
+  d.language = LanguageFromLocale(lang);
+  d.utcOffsetMinutes = LocalUtcOffsetMinutes();
+
+  utsname u{};
+  if (uname(&u) == 0) {
+    d.operatingSystem = std::string(u.sysname) + " " + u.release;
+    d.deviceName = u.nodename;
+  }
+  const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+  if (!product.empty()) d.deviceModel = product;
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages > 0 && pageSize > 0) d.systemMemoryMb = static_cast<int>((static_cast<long long>(pages) * pageSize) >> 20);
+  return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The engine's log: three severities, any number of sinks.
+//
+//   engine::log::Info("Connected");
+//   engine::log::Warning(engine::Str("bad value ", v));
+//   engine::CaptureSink capture;   // tests: everything logged while it lives
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(LogLevel level, std::string_view message) = 0;
+};
+
+namespace log {
+
+// Writes to every registered sink. Safe from any thread; sinks are called under
+// one lock, so they need no locking of their own.
+void Write(LogLevel level, std::string_view message);
+inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
+inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void AddSink(LogSink* sink);
+void RemoveSink(LogSink* sink);
+
+}  // namespace log
+
+// Concatenates anything streamable into one string: Str("x = ", 3).
+template <class... Args>
+std::string Str(const Args&... args) {
+  std::ostringstream out;
+  (out << ... << args);
+  return out.str();
+}
+
+// Prints each line as "[level] message": info to stdout, warnings and errors to
+// stderr.
+class ConsoleSink final : public LogSink {
+ public:
+  void Write(LogLevel level, std::string_view message) override;
+};
+
+// Records every line written while it is registered (from construction to
+// destruction), for tests to inspect.
+class CaptureSink final : public LogSink {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+
+  CaptureSink();
+  ~CaptureSink() override;
+  CaptureSink(const CaptureSink&) = delete;
+  CaptureSink& operator=(const CaptureSink&) = delete;
+
+  void Write(LogLevel level, std::string_view message) override;
+
+  std::vector<Line> Lines() const;
+  // Number of lines that contain `fragment`, at any level or at `level`.
+  int Count(std::string_view fragment) const;
+  int Count(LogLevel level, std::string_view fragment) const;
+  bool Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace engine

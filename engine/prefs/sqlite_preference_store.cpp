@@ -1,0 +1,161 @@
+#include "engine/prefs/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kSchemaVersion = 1;
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
+  if (!Open()) {
+    log::Error(Str("preferences: cannot use '", path_, "' (", db_ ? sqlite3_errmsg(db_) : "cannot open",
+                   "); playing on with defaults in memory, the file is left untouched"));
+    Close();
+  }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+
+bool SqlitePreferenceStore::Open() {
+  std::error_code ec;
+  const auto folder = std::filesystem::path(path_).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 1000);
+  // Reading the schema first makes a corrupt or foreign file fail here, before
+  // anything could be written to it.
+  int version = 0;
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &check, nullptr) != SQLITE_OK) return false;
+  const int rc = sqlite3_step(check);
+  if (rc == SQLITE_ROW) version = sqlite3_column_int(check, 0);
+  sqlite3_finalize(check);
+  if (rc != SQLITE_ROW) return false;
+  if (version > kSchemaVersion) {
+    log::Error(Str("preferences: '", path_, "' was written by a newer version (schema ", version, ")"));
+    return false;
+  }
+
+  // WAL with synchronous=NORMAL: a commit is in the log file when the call
+  // returns, which is what survives a killed process.
+  sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (version == 0) {
+    const char* schema =
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+        "PRAGMA user_version=1;";
+    if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      // A read-only file or folder: keep reading what is there, writes will fail
+      // and say so. A file whose table cannot be read at all is unusable.
+      if (sqlite3_exec(db_, "SELECT 1 FROM prefs LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const bool emptyFile = std::filesystem::file_size(path_, ec) == 0 && !ec;
+        if (!emptyFile) return false;
+      }
+    }
+  }
+
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(all) == SQLITE_ROW) {
+      const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+      if (!key) continue;
+      switch (sqlite3_column_type(all, 1)) {
+        case SQLITE_INTEGER: mirror_.Set(key, static_cast<int>(sqlite3_column_int64(all, 1))); break;
+        case SQLITE_FLOAT: mirror_.Set(key, static_cast<float>(sqlite3_column_double(all, 1))); break;
+        case SQLITE_TEXT:
+          mirror_.Set(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(all, 1)),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(all, 1))));
+          break;
+        default: break;
+      }
+    }
+    sqlite3_finalize(all);
+  }
+  sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
+                     -1, &upsert_, nullptr);
+  sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+  return true;
+}
+
+void SqlitePreferenceStore::Close() {
+  if (upsert_) sqlite3_finalize(upsert_);
+  if (erase_) sqlite3_finalize(erase_);
+  upsert_ = erase_ = nullptr;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+  const int* v = mirror_.Find<int>(key);
+  return v ? *v : defaultValue;
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+  const float* v = mirror_.Find<float>(key);
+  return v ? *v : defaultValue;
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* v = mirror_.Find<std::string>(key);
+  return v ? *v : std::string(defaultValue);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+void SqlitePreferenceStore::Write(std::string_view key, const PreferenceValues::Value& value) {
+  mirror_.Set(key, value);
+  if (!db_) return;
+  if (!upsert_) {
+    ReportWriteResult(SQLITE_ERROR, key);
+    return;
+  }
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(upsert_, 2, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(upsert_, 2, *f);
+  } else {
+    const std::string& s = std::get<std::string>(value);
+    sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+  const int rc = sqlite3_step(upsert_);
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+  ReportWriteResult(rc, key);
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+  mirror_.Erase(key);
+  if (!db_ || !erase_) return;
+  sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(erase_);
+  sqlite3_reset(erase_);
+  ReportWriteResult(rc, key);
+}
+
+void SqlitePreferenceStore::ReportWriteResult(int rc, std::string_view key) {
+  if (rc == SQLITE_DONE) {
+    writeFailing_ = false;
+    return;
+  }
+  // One line per run of failures, not one per write.
+  if (!writeFailing_) {
+    log::Error(Str("preferences: cannot write '", key, "' to '", path_, "' (", sqlite3_errmsg(db_),
+                   "); the value is kept in memory for this run"));
+  }
+  writeFailing_ = true;
+}
+
+}  // namespace engine

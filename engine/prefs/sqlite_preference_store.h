@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/preference_values.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The preference store on disk: one SQLite file (WAL journal), every write a
+// committed transaction before the call returns, so a process killed at any
+// moment loses no write that had returned. Reads are served from a mirror
+// loaded at open; this store is the file's only writer.
+//
+// A file that cannot be opened or read (corrupt, not a database, unreadable)
+// is left exactly as it is: the store logs one error and keeps values in memory
+// for the rest of the run. A write that fails (read-only file, full disk) logs
+// an error, keeps the value in memory, and the game goes on.
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  explicit SqlitePreferenceStore(std::string path);
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  // Whether values reach the file (false after an open failure).
+  bool persistent() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override { return mirror_.Has(key); }
+  void DeleteKey(std::string_view key) override;
+
+ private:
+  bool Open();
+  void Close();
+  void Write(std::string_view key, const PreferenceValues::Value& value);
+  void ReportWriteResult(int rc, std::string_view key);
+
+  std::string path_;
+  PreferenceValues mirror_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  bool writeFailing_ = false;
+};
+
+}  // namespace engine

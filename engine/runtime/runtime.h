@@ -1,0 +1,209 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/device_facts.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/resources/resources.h"
+#include "engine/runtime/engine_system.h"
+#include "engine/runtime/game_clock.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/sequence/sequence_scheduler.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+  DeviceFacts device;
+  // The preference store; an in-memory store when unset.
+  std::unique_ptr<PreferenceStore> prefs;
+  std::uint64_t seed = 1;
+};
+
+// The engine runtime: owns the scene objects and every facility, and runs the
+// frame. One runtime is current at a time (the most recently constructed live
+// one), reachable through Runtime::Get() for code with no object at hand, such
+// as singleton getters.
+//
+//   engine::Runtime rt;
+//   auto& obj = rt.CreateObject("Player");
+//   obj.AddComponent<Mover>();
+//   rt.Tick(1.0 / 60.0);
+//
+// A frame, in order (Tick):
+//   1. posted main-thread jobs run (Dispatcher)
+//   2. the clock advances (unscaled, then game time by the time scale)
+//   3. systems' BeginFrame (input, pointer events)
+//   4. first-frame hooks of components that became active since last frame
+//   5. physics steps due from accumulated game time, each: OnPhysicsStep of
+//      every component, systems' PhysicsStep (collision, contact hooks), then
+//      sequences waiting for a physics step
+//   6. first-frame hooks of components made during the steps
+//   7. OnFrame of every started, active and enabled component, in creation order
+//   8. sequences waiting on frames, time or conditions
+//   9. systems' LateFrame (tweens, animation)
+//  10. destruction requested during the frame is carried out
+//  11. a scene load whose activation is allowed replaces the scene
+//  12. systems' EndFrame
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The current runtime; calling it with none alive is a programming error.
+  static Runtime& Get();
+  static Runtime* TryGet();
+
+  // --- the frame
+  void Tick(double frameSeconds);
+  // Delivers OnAppPause to every created component.
+  void SetAppPaused(bool paused);
+  bool appPaused() const { return appPaused_; }
+
+  // --- scene objects
+  // A new active object, a root or a child of `parent`, in the current scene.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Destruction happens at the end of the frame (hooks: disabling, then
+  // destruction), for the object and its whole subtree.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  // The first active object with this name, in creation order.
+  SceneObject* FindObject(std::string_view name) const;
+  // The first component of type T on an active object (enabled or not).
+  template <class T>
+  T* FindFirst() const {
+    for (Component* c : components_) {
+      if (auto* t = dynamic_cast<T*>(c); t && c->object_->activeInHierarchy()) return t;
+    }
+    return nullptr;
+  }
+  // Every component of type T, on active and inactive objects alike.
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  std::size_t objectCount() const { return objects_.size() - objectHoles_; }
+  std::size_t componentCount() const { return components_.size() - componentHoles_; }
+  // Every live scene object, in creation order (for renderers and tools).
+  template <class F>
+  void ForEachObject(F&& f) const {
+    for (const auto& o : objects_) {
+      if (o) f(*o);
+    }
+  }
+
+  // --- facilities
+  GameClock& clock() { return clock_; }
+  const GameClock& clock() const { return clock_; }
+  SequenceScheduler& sequences() { return sequences_; }
+  Dispatcher& dispatcher() { return dispatcher_; }
+  Random& random() { return random_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  Resources& resources() { return resources_; }
+  Scenes& scenes() { return scenes_; }
+  DeviceFacts& device() { return device_; }
+  const DeviceFacts& device() const { return device_; }
+
+  // Adds a system; the runtime owns it and ticks it in every frame.
+  template <class S, class... Args>
+  S& AddSystem(Args&&... args) {
+    auto system = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *system;
+    systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+    return ref;
+  }
+  template <class S>
+  S* FindSystem() const {
+    for (const auto& entry : systems_) {
+      if (entry.type == std::type_index(typeid(S))) return static_cast<S*>(entry.system.get());
+    }
+    return nullptr;
+  }
+  // The system of type S, which must have been added.
+  template <class S>
+  S& System() const {
+    S* s = FindSystem<S>();
+    if (!s) MissingSystem(typeid(S).name());
+    return *s;
+  }
+
+  // --- engine internals (scene objects, components and the scene loader)
+  void RegisterComponent(Component& component);
+  void PropagateActivation(SceneObject& object, bool nowActive);
+  // Re-evaluates one component after its enabled flag or its object changed.
+  void RefreshComponent(Component& component, bool objectActive);
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+  // Destroys every root object that does not survive scene loads, at once.
+  void UnloadSceneObjects();
+  void SetCurrentSceneId(int id) { currentSceneId_ = id; }
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<EngineSystem> system;
+  };
+
+  [[noreturn]] static void MissingSystem(const char* name);
+  void RunFirstFrameHooks();
+  void FlushDestruction();
+  void DestroyNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+  void DeliverCreation(Component& c);
+  void CompactRegistries();
+
+  DeviceFacts device_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  GameClock clock_;
+  SequenceScheduler sequences_{clock_};
+  Dispatcher dispatcher_;
+  Random random_;
+  Resources resources_{*this};
+  Scenes scenes_{*this};
+  std::vector<SystemEntry> systems_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, holes nulled
+  std::vector<Component*> components_;                 // creation order, holes nulled
+  std::size_t objectHoles_ = 0;
+  std::size_t componentHoles_ = 0;
+  std::vector<Component*> pendingCreation_;            // waiting for a construction scope to close
+  std::vector<Ref<Component>> pendingFirstFrame_;
+  std::vector<Ref<SceneObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  int constructionDepth_ = 0;
+  int currentSceneId_ = 0;
+  bool appPaused_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+// Holds back the hooks of every component added while it lives; when the
+// outermost scope closes, creation and enabling hooks run in the order the
+// components were added. Builders use it so a component's creation hook sees
+// the whole template or scene, with every reference wired.
+class ConstructionScope {
+ public:
+  explicit ConstructionScope(Runtime& runtime) : runtime_(runtime) { runtime_.BeginConstruction(); }
+  ~ConstructionScope() { runtime_.EndConstruction(); }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+ private:
+  Runtime& runtime_;
+};
+
+}  // namespace engine

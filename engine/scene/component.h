@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Collider;
+class Runtime;
+class SceneObject;
+class Transform;
+
+// Base of everything attached to a scene object. The engine calls the hooks
+// below; all have empty defaults. Order for one component:
+//
+//   OnCreated      once, when the component first exists on an active object
+//                  (after the whole template or scene around it is built)
+//   OnEnabled      each time it becomes active and enabled
+//   OnFirstFrame   once, at the start of the first frame it is active and
+//                  enabled in (a component made during a frame gets it before
+//                  its first OnFrame, in the next frame)
+//   OnPhysicsStep  every fixed physics step (none while the time scale is 0)
+//   contacts       after each physics step, for overlaps that began or ended
+//   OnFrame        every frame
+//   OnDisabled     each time it stops being active and enabled (also before
+//                  destruction); its timed sequences stop here
+//   OnDestroyed    once, when it is deleted (only if OnCreated ran)
+//   OnAppPause     when the application goes to or returns from the background
+//
+// Runtime::Tick documents where each hook falls within a frame.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  SceneObject& sceneObject() const { return *object_; }
+  Transform& transform() const;
+  Runtime& runtime() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and its enabling hook has run.
+  bool IsActiveAndEnabled() const { return enabledDelivered_; }
+  bool destroyRequested() const { return destroyRequested_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  Component() = default;
+
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnTriggerEntered(Collider& /*other*/) {}
+  virtual void OnTriggerLeft(Collider& /*other*/) {}
+  virtual void OnCollisionEntered(Collider& /*other*/) {}
+  virtual void OnCollisionLeft(Collider& /*other*/) {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+
+ private:
+  friend class Runtime;
+  friend class SceneObject;
+  friend struct ComponentHooks;
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enabledDelivered_ = false;
+  bool started_ = false;
+  bool destroyRequested_ = false;
+  std::size_t registryIndex_ = 0;
+};
+
+// The engine systems' way to deliver contact hooks (the hooks stay protected
+// for everyone else).
+struct ComponentHooks {
+  static void TriggerEntered(Component& c, Collider& other) { c.OnTriggerEntered(other); }
+  static void TriggerLeft(Component& c, Collider& other) { c.OnTriggerLeft(other); }
+  static void CollisionEntered(Component& c, Collider& other) { c.OnCollisionEntered(other); }
+  static void CollisionLeft(Component& c, Collider& other) { c.OnCollisionLeft(other); }
+};
+
+}  // namespace engine

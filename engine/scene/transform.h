@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/math/mat4.h"
+#include "engine/math/quat.h"
+#include "engine/math/vec3.h"
+
+namespace engine {
+
+class SceneObject;
+
+// Placement of a scene object: local position, rotation and scale relative to
+// its parent, and the parent/child links of the scene tree. World placement is
+// derived on demand by walking up the parents (trees here are shallow, and a
+// cache would have to be invalidated on every move of any ancestor).
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& sceneObject() const { return owner_; }
+  // Shares its scene object's life, so Ref<Transform> is checked like the object.
+  std::weak_ptr<const void> Life() const;
+
+  // --- local placement
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& q) { localRotation_ = q.Normalized(); }
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Quat::Euler(degrees); }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+
+  // --- world placement
+  Vec3 position() const;
+  void SetPosition(const Vec3& world);
+  Quat rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(Quat::Euler(degrees)); }
+  // The product of the scales down the tree (exact without rotated,
+  // non-uniformly scaled ancestors).
+  Vec3 lossyScale() const;
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
+  Mat4 WorldMatrix() const;
+  Vec3 TransformPoint(const Vec3& local) const { return WorldMatrix().MultiplyPoint(local); }
+  Vec3 InverseTransformPoint(const Vec3& world) const { return WorldMatrix().Inverse().MultiplyPoint(world); }
+
+  // Moves the placement `degrees` about `axis` (world space) through the world
+  // point `point`: both position and facing turn.
+  void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+  // Turns +z toward the world point, +y toward `up` as far as possible.
+  void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::Up());
+  void LookAt(const Transform& target, const Vec3& up = Vec3::Up()) { LookAt(target.position(), up); }
+
+  // --- the tree
+  Transform* parent() const { return parent_; }
+  // Re-parents (nullptr makes it a root). With keepWorld the world placement is
+  // unchanged, otherwise the local values are kept and the world placement
+  // follows the new parent. A parent inside this transform's own subtree is
+  // refused (it would make a cycle). Activation hooks follow the change.
+  void SetParent(Transform* newParent, bool keepWorld = true);
+  std::size_t childCount() const { return children_.size(); }
+  Transform& GetChild(std::size_t index) const { return *children_[index]; }
+  const std::vector<Transform*>& children() const { return children_; }
+  // Moves this transform to the end of its parent's children (drawn last, on top).
+  void SetAsLastSibling();
+  std::size_t GetSiblingIndex() const;
+  Transform& root();
+  const Transform& root() const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class Runtime;
+  void DetachFromParent();
+
+  SceneObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+# Shared by ./run, ./test and scripts/bench: installs missing Debian packages.
+# Source it, then call pm_require_packages <package>...
+
+PM_BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libboost-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
+)
+PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth)
+PM_BENCH_PACKAGES=(libbenchmark-dev)
+PM_PEER_PACKAGES=(nodejs npm)
+
+pm_missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || printf '%s\n' "$p"
+  done
+}
+
+pm_require_packages() {
+  local missing
+  mapfile -t missing < <(pm_missing_packages "$@")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+      sudo=(sudo)
+    else
+      echo "Pebblemoor needs these Debian packages: ${missing[*]}" >&2
+      echo "Run this script as root, or with sudo available, or install them first:" >&2
+      echo "  apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# The CMake generator: Ninja when present.
+pm_generator() {
+  if command -v ninja >/dev/null 2>&1; then echo "-GNinja"; fi
+}
+
+pm_jobs() { nproc 2>/dev/null || echo 2; }

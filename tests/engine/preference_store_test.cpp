@@ -1,0 +1,149 @@
+#include "engine/prefs/sqlite_preference_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/prefs/memory_preference_store.h"
+#include "support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+using testing::TempDir;
+
+// The contract both stores share.
+void ExerciseStore(PreferenceStore& s) {
+  EXPECT_EQ(s.GetInt("missing", 7), 7);
+  EXPECT_EQ(s.GetString("missing", "dflt"), "dflt");
+  s.SetInt("coins", 120);
+  s.SetFloat("speed", 2.5f);
+  s.SetString("name", "pebble");
+  EXPECT_EQ(s.GetInt("coins"), 120);
+  EXPECT_FLOAT_EQ(s.GetFloat("speed"), 2.5f);
+  EXPECT_EQ(s.GetString("name"), "pebble");
+  // A key holding another kind reads as the default.
+  EXPECT_EQ(s.GetInt("speed", -1), -1);
+  EXPECT_EQ(s.GetString("coins", "x"), "x");
+  s.SetInt("coins", 170);
+  EXPECT_EQ(s.GetInt("coins"), 170);
+  s.DeleteKey("name");
+  EXPECT_FALSE(s.HasKey("name"));
+}
+
+TEST(PreferenceStore, MemoryStoreKeepsTypedValues) {
+  MemoryPreferenceStore s;
+  ExerciseStore(s);
+}
+
+TEST(PreferenceStore, SqliteStoreSurvivesReopen) {
+  TempDir dir;
+  const std::string path = dir.File("data/prefs.db");  // the folder is created
+  {
+    SqlitePreferenceStore s(path);
+    ASSERT_TRUE(s.persistent());
+    ExerciseStore(s);
+    s.SetString("unicode", "Let\u2019s fight");
+  }
+  SqlitePreferenceStore again(path);
+  EXPECT_EQ(again.GetInt("coins"), 170);
+  EXPECT_FLOAT_EQ(again.GetFloat("speed"), 2.5f);
+  EXPECT_EQ(again.GetString("unicode"), "Let\u2019s fight");
+  EXPECT_FALSE(again.HasKey("name"));
+}
+
+TEST(PreferenceStore, CorruptFileIsLoggedAndLeftUntouched) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  const std::string garbage(4096, 'x');
+  std::ofstream(path, std::ios::binary) << garbage;
+
+  CaptureSink capture;
+  {
+    SqlitePreferenceStore s(path);
+    EXPECT_FALSE(s.persistent());
+    EXPECT_EQ(capture.Count(LogLevel::Error, "preferences: cannot use"), 1);
+    // The game plays on with defaults, in memory.
+    EXPECT_EQ(s.GetInt("User_Data_Currency", 0), 0);
+    s.SetInt("User_Data_Currency", 50);
+    EXPECT_EQ(s.GetInt("User_Data_Currency", 0), 50);
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, garbage);
+}
+
+// A full disk, made real with a file-size limit (which binds root too).
+TEST(PreferenceStore, FullDiskKeepsValuesInMemoryAndSaysSoOnce) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  CaptureSink capture;
+  SqlitePreferenceStore s(path);
+  s.SetInt("level", 3);
+
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = old;
+  tight.rlim_cur = 64 * 1024;
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const std::string big(8 * 1024, 'p');
+  for (int i = 0; i < 40; ++i) s.SetString("blob" + std::to_string(i), big);
+  s.SetInt("level", 4);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(s.GetInt("level"), 4);
+  EXPECT_EQ(s.GetString("blob39"), big);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "preferences: cannot write"), 1);
+  SqlitePreferenceStore reopened(path);
+  EXPECT_TRUE(reopened.persistent());
+  EXPECT_FALSE(reopened.HasKey("blob39"));  // what did not fit never reached the file
+  EXPECT_TRUE(reopened.HasKey("blob0"));
+}
+
+// A writer killed with SIGKILL in the middle of a stream of writes must not
+// lose any write that had returned. The child reports each returned write
+// through a pipe; the parent kills it after a while and checks them all.
+TEST(PreferenceStore, KilledWriterLosesNoCommittedWrite) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  for (int trial = 0; trial < 5; ++trial) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      SqlitePreferenceStore s(path);
+      for (int i = 0;; ++i) {
+        s.SetInt("trial" + std::to_string(trial) + "_" + std::to_string(i), i);
+        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+    }
+    close(fds[1]);
+    int acked = -1, value = 0;
+    const int killAfter = 50 + trial * 37;
+    while (acked < killAfter && read(fds[0], &value, sizeof value) == sizeof value) acked = value;
+    kill(child, SIGKILL);
+    while (read(fds[0], &value, sizeof value) == sizeof value) acked = value;
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+
+    SqlitePreferenceStore check(path);
+    ASSERT_TRUE(check.persistent());
+    for (int i = 0; i <= acked; ++i) {
+      ASSERT_EQ(check.GetInt("trial" + std::to_string(trial) + "_" + std::to_string(i), -1), i)
+          << "trial " << trial << " lost write " << i << " of " << acked;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

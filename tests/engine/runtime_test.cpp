@@ -1,0 +1,200 @@
+#include "engine/runtime/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "support/hook_recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::HookRecorder;
+using Journal = std::vector<std::string>;
+
+constexpr double kFrame = 1.0 / 50.0;  // one physics step per frame at the default step
+
+// A first look at the runtime: an object with a behaviour, ticked frame by frame.
+TEST(Runtime, HooksRunInDocumentedOrder) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  SceneObject& o = rt.CreateObject("o");
+  o.AddComponent<HookRecorder>(j, "a");
+  EXPECT_EQ(j, (Journal{"a.created", "a.enabled"}));  // outside a construction scope: at once
+
+  j.clear();
+  rt.Tick(kFrame);
+  EXPECT_EQ(j, (Journal{"a.first", "a.step", "a.frame"}));
+
+  j.clear();
+  rt.Destroy(o);
+  EXPECT_TRUE(j.empty());  // destruction waits for the end of the frame
+  rt.Tick(kFrame);
+  EXPECT_EQ(j, (Journal{"a.step", "a.frame", "a.disabled", "a.destroyed"}));
+  EXPECT_EQ(rt.objectCount(), 0u);
+}
+
+TEST(Runtime, ConstructionScopeHoldsHooksUntilTheTreeIsBuilt) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  {
+    ConstructionScope scope(rt);
+    SceneObject& root = rt.CreateObject("root");
+    root.AddComponent<HookRecorder>(j, "root");
+    SceneObject& child = rt.CreateObject("child", &root);
+    child.AddComponent<HookRecorder>(j, "child");
+    SceneObject& hidden = rt.CreateObject("hidden", &root);
+    hidden.AddComponent<HookRecorder>(j, "hidden");
+    hidden.SetActive(false);
+    EXPECT_TRUE(j.empty());
+  }
+  EXPECT_EQ(j, (Journal{"root.created", "root.enabled", "child.created", "child.enabled"}));
+
+  // An object first switched on later gets its creation hook then.
+  j.clear();
+  rt.FindAll<HookRecorder>()[2]->sceneObject().SetActive(true);
+  EXPECT_EQ(j, (Journal{"hidden.created", "hidden.enabled"}));
+}
+
+TEST(Runtime, ActivationReachesTheSubtreeButNotSwitchedOffBranches) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  SceneObject& root = rt.CreateObject("root");
+  SceneObject& mid = rt.CreateObject("mid", &root);
+  SceneObject& off = rt.CreateObject("off", &root);
+  mid.AddComponent<HookRecorder>(j, "mid");
+  off.AddComponent<HookRecorder>(j, "off");
+  off.SetActive(false);
+  rt.Tick(kFrame);
+
+  j.clear();
+  root.SetActive(false);
+  EXPECT_EQ(j, (Journal{"mid.disabled"}));
+  EXPECT_FALSE(mid.activeInHierarchy());
+  EXPECT_TRUE(mid.activeSelf());
+
+  j.clear();
+  root.SetActive(true);
+  EXPECT_EQ(j, (Journal{"mid.enabled"}));
+  EXPECT_FALSE(off.activeInHierarchy());
+
+  // A component disabled by its flag gets no per-frame hook; re-enabling resumes it.
+  auto* rec = mid.GetComponent<HookRecorder>();
+  rec->SetEnabled(false);
+  const int frames = rec->frames;
+  rt.Tick(kFrame);
+  EXPECT_EQ(rec->frames, frames);
+  rec->SetEnabled(true);
+  rt.Tick(kFrame);
+  EXPECT_EQ(rec->frames, frames + 1);
+}
+
+// A behaviour that runs a callback on its per-frame hook.
+class OnFrameDo : public ScriptComponent {
+ public:
+  explicit OnFrameDo(std::function<void(OnFrameDo&)> f) : f_(std::move(f)) {}
+  int frames = 0;
+
+ protected:
+  void OnFrame() override {
+    ++frames;
+    if (f_) f_(*this);
+  }
+
+ private:
+  std::function<void(OnFrameDo&)> f_;
+};
+
+TEST(Runtime, ChangesDuringAFrameAreSafe) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  SceneObject& victim = rt.CreateObject("victim");
+  victim.AddComponent<HookRecorder>(j, "victim");
+  SceneObject* spawned = nullptr;
+  SceneObject& killer = rt.CreateObject("killer");
+  killer.AddComponent<OnFrameDo>([&](OnFrameDo& self) {
+    if (self.frames == 1) {
+      rt.Destroy(victim);
+      spawned = &rt.CreateObject("spawned");
+      spawned->AddComponent<HookRecorder>(j, "spawned");
+    }
+  });
+  rt.Tick(kFrame);
+  // The victim lives to the end of the frame; the newcomer is created at once,
+  // gets its first-frame hook next frame, before its first per-frame hook.
+  EXPECT_EQ(std::count(j.begin(), j.end(), "victim.frame"), 1);
+  EXPECT_EQ(j.back(), "victim.destroyed");
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(rt.FindObject("victim"), nullptr);
+  j.clear();
+  rt.Tick(kFrame);
+  EXPECT_EQ(j, (Journal{"spawned.first", "spawned.step", "spawned.frame"}));
+}
+
+TEST(Runtime, DestroyingAParentTakesTheSubtreeAndRefsGoEmpty) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  SceneObject& root = rt.CreateObject("root");
+  SceneObject& child = rt.CreateObject("child", &root);
+  child.AddComponent<HookRecorder>(j, "child");
+  Ref<SceneObject> ref = child;
+  Ref<Transform> tref = child.transform();
+  rt.Destroy(root);
+  rt.Tick(kFrame);
+  EXPECT_EQ(ref, nullptr);
+  EXPECT_EQ(tref.get(), nullptr);
+  EXPECT_EQ(rt.objectCount(), 0u);
+  EXPECT_EQ(j.back(), "child.destroyed");
+}
+
+TEST(Runtime, TimeScaleZeroFreezesGameTimeAndPhysics) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  auto& rec = rt.CreateObject("o").AddComponent<HookRecorder>(j, "o");
+  rt.clock().SetTimeScale(0.0f);
+  for (int i = 0; i < 10; ++i) rt.Tick(kFrame);
+  EXPECT_EQ(rec.steps, 0);
+  EXPECT_EQ(rec.frames, 10);
+  EXPECT_EQ(rt.clock().time(), 0.0);
+  EXPECT_NEAR(rt.clock().unscaledTime(), 10 * kFrame, 1e-9);
+
+  rt.clock().SetTimeScale(1.0f);
+  for (int i = 0; i < 10; ++i) rt.Tick(1.0 / 100.0);  // two frames per step
+  EXPECT_EQ(rec.steps, 5);
+}
+
+TEST(Runtime, AppPauseReachesComponents) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  rt.CreateObject("o").AddComponent<HookRecorder>(j, "o");
+  j.clear();
+  rt.SetAppPaused(true);
+  rt.SetAppPaused(false);
+  EXPECT_EQ(j, (Journal{"o.paused", "o.resumed"}));
+}
+
+TEST(Runtime, DispatcherJobsRunOnTheNextFrame) {
+  Runtime rt;
+  int ran = 0;
+  rt.dispatcher().Post([&] { ++ran; });
+  EXPECT_EQ(ran, 0);
+  rt.Tick(kFrame);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(Runtime, FindsComponentsOnActiveObjects) {
+  Journal j;  // outlives the runtime, whose teardown still delivers hooks
+  Runtime rt;
+  SceneObject& a = rt.CreateObject("a");
+  a.AddComponent<HookRecorder>(j, "a");
+  SceneObject& b = rt.CreateObject("b");
+  b.AddComponent<HookRecorder>(j, "b");
+  a.SetActive(false);
+  EXPECT_EQ(&rt.FindFirst<HookRecorder>()->sceneObject(), &b);
+  EXPECT_EQ(rt.FindAll<HookRecorder>().size(), 2u);
+  EXPECT_EQ(b.GetComponentInChildren<HookRecorder>(), b.GetComponent<HookRecorder>());
+}
+
+}  // namespace
+}  // namespace engine
