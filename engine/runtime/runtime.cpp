@@ -49,10 +49,12 @@ void Runtime::MissingSystem(const char* name) {
 
 // --- the frame --------------------------------------------------------------
 
+// Systems are looped by index: a hook may add a system (find-or-add on first
+// use) while the loop runs.
 void Runtime::Tick(double frameSeconds) {
   dispatcher_.Drain();
   clock_.BeginFrame(frameSeconds);
-  for (auto& s : systems_) s.system->BeginFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
   RunFirstFrameHooks();
 
   while (clock_.TakePhysicsStep()) {
@@ -61,7 +63,7 @@ void Runtime::Tick(double frameSeconds) {
       Component* c = components_[i];
       if (c && c->started_ && c->enabledDelivered_) c->OnPhysicsStep();
     }
-    for (auto& s : systems_) s.system->PhysicsStep(clock_.fixedDeltaTime());
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->PhysicsStep(clock_.fixedDeltaTime());
     sequences_.ResumePhysicsWaiters();
   }
   RunFirstFrameHooks();
@@ -73,11 +75,13 @@ void Runtime::Tick(double frameSeconds) {
     if (c && c->started_ && c->enabledDelivered_) c->OnFrame();
   }
   sequences_.ResumeFrameWaiters();
-  for (auto& s : systems_) s.system->LateFrame(clock_.deltaTime(), clock_.unscaledDeltaTime());
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    systems_[i].system->LateFrame(clock_.deltaTime(), clock_.unscaledDeltaTime());
+  }
 
   FlushDestruction();
   scenes_.Update();
-  for (auto& s : systems_) s.system->EndFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndFrame();
   CompactRegistries();
 }
 

@@ -119,7 +119,8 @@ class Runtime {
   DeviceFacts& device() { return device_; }
   const DeviceFacts& device() const { return device_; }
 
-  // Adds a system; the runtime owns it and ticks it in every frame.
+  // Adds a system; the runtime owns it and ticks it in every frame, systems in
+  // the order they were added.
   template <class S, class... Args>
   S& AddSystem(Args&&... args) {
     auto system = std::make_unique<S>(std::forward<Args>(args)...);
