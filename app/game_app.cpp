@@ -14,6 +14,7 @@
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/settings/deployment.h"
 
 namespace app {
 
@@ -73,6 +74,7 @@ bool GameApp::Prepare(int& exitCode) {
   options.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
   options.seed = commandLine_.seed.value_or(ClockSeed());
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+  platform::Deployment::Of(*runtime_).settings = settings_;
 
   content::RegisterContent(*runtime_);
   return true;

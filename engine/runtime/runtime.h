@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -123,9 +124,16 @@ class Runtime {
   // the order they were added.
   template <class S, class... Args>
   S& AddSystem(Args&&... args) {
-    auto system = std::make_unique<S>(std::forward<Args>(args)...);
-    S& ref = *system;
-    systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+    return AddSystemAs<S, S>(std::forward<Args>(args)...);
+  }
+  // Adds an implementation found under its interface's type, so a test can put
+  // a fake where the game looks for the real service.
+  template <class Interface, class Impl, class... Args>
+  Impl& AddSystemAs(Args&&... args) {
+    static_assert(std::is_base_of_v<Interface, Impl>);
+    auto system = std::make_unique<Impl>(std::forward<Args>(args)...);
+    Impl& ref = *system;
+    systems_.push_back({std::type_index(typeid(Interface)), std::move(system)});
     return ref;
   }
   template <class S>

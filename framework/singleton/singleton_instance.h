@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/ref.h"
+#include "engine/runtime/runtime.h"
+
+// The getter shared by every singleton base: the registered instance, else the
+// first loaded, active T in any open scene, else a new object carrying a T.
+namespace singleton_detail {
+
+enum class NewObject { Plain, HiddenNeverSaved };
+
+// The readable name of T, used for objects made on demand.
+template <class T>
+std::string TypeName() {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
+}
+
+template <class T>
+T& FindOrCreate(engine::Ref<T>& instance, NewObject kind) {
+  if (T* existing = instance.get()) return *existing;
+  engine::Runtime& rt = engine::Runtime::Get();
+  if (T* found = rt.FindFirst<T>()) {
+    instance = found;
+    return *found;
+  }
+  engine::SceneObject& object = rt.CreateObject(TypeName<T>());
+  if (kind == NewObject::HiddenNeverSaved) object.SetHiddenNeverSaved();
+  // Outside a construction scope adding the component runs its creation hook
+  // now, which registers it; storing it as well covers a getter called while a
+  // scene is being built, when hooks are held back.
+  T& created = object.AddComponent<T>();
+  if (!instance.get()) instance = &created;
+  return *instance.get();
+}
+
+}  // namespace singleton_detail

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "framework/singleton/zk_singletons.h"
+#include "game/data/global_data.h"
+#include "game/data/user_data.h"
+
+// The one way to the player's stored values: DataManager::Instance().userData
+// and .globalData. Both views are wired in the start scene; DataManager creates
+// nothing itself.
+class DataManager : public ZKSDK::Singleton::ZK_PersistentSingleton<DataManager> {
+ public:
+  engine::Ref<UserData> userData;
+  engine::Ref<GlobalData> globalData;
+
+  // The views, which the scene must have wired.
+  static UserData& User() { return *Instance().userData; }
+  static GlobalData& Global() { return *Instance().globalData; }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/runtime.h"
+#include "game/data/data_manager.h"
+
+namespace game_testing {
+
+// A runtime with the persistent data manager wired as the start scene wires it.
+struct DataFixture : ::testing::Test {
+  engine::Runtime rt;
+  UserData* user = nullptr;
+  GlobalData* global = nullptr;
+
+  DataFixture() {
+    engine::ConstructionScope scope(rt);
+    engine::SceneObject& o = rt.CreateObject("DataManager");
+    auto& manager = o.AddComponent<DataManager>();
+    user = &o.AddComponent<UserData>();
+    global = &o.AddComponent<GlobalData>();
+    manager.userData = user;
+    manager.globalData = global;
+  }
+};
+
+}  // namespace game_testing
