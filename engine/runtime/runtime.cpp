@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/runtime/standard_systems.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.seed),
       previous_(gCurrent) {
   gCurrent = this;
+  InstallStandardSystems(*this);
 }
 
 Runtime::~Runtime() {
@@ -244,9 +246,13 @@ void Runtime::DestroyNow(SceneObject& root) {
       stack.push_back(&(*it)->sceneObject());
     }
   }
+  // Everything in the subtree is marked before any hook runs, so a disabling
+  // hook sees every dying component as dying.
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->components_) c->destroyRequested_ = true;
+  }
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
-      c->destroyRequested_ = true;
       if (c->enabledDelivered_) RefreshComponent(*c, false);
     }
   }

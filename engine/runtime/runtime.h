@@ -40,7 +40,9 @@ struct RuntimeOptions {
 //   obj.AddComponent<Mover>();
 //   rt.Tick(1.0 / 60.0);
 //
-// A frame, in order (Tick):
+// The engine's facilities (input, UI, physics, tweens, animation, particles,
+// audio) are installed by the constructor, in the order standard_systems.h
+// gives. A frame, in order (Tick):
 //   1. posted main-thread jobs run (Dispatcher)
 //   2. the clock advances (unscaled, then game time by the time scale)
 //   3. systems' BeginFrame (input, pointer events)

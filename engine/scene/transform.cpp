@@ -16,11 +16,13 @@ Mat4 Transform::WorldMatrix() const {
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->WorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+  const Vec3 local = localPosition_ + OriginOffset();
+  return parent_ ? parent_->WorldMatrix().MultiplyPoint(local) : local;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().MultiplyPoint(world) : world;
+  const Vec3 local = parent_ ? parent_->WorldMatrix().Inverse().MultiplyPoint(world) : world;
+  localPosition_ = local - OriginOffset();
 }
 
 Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_; }

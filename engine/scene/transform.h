@@ -12,6 +12,17 @@ namespace engine {
 
 class SceneObject;
 
+// Moves the point a transform's local position is measured from, inside its
+// parent: a UI rectangle measures it from an anchor point of the parent's
+// rectangle. Implemented by the component that owns that rule.
+class LocalOrigin {
+ public:
+  virtual Vec3 LocalOriginOffset() const = 0;
+
+ protected:
+  ~LocalOrigin() = default;
+};
+
 // Placement of a scene object: local position, rotation and scale relative to
 // its parent, and the parent/child links of the scene tree. World placement is
 // derived on demand by walking up the parents (trees here are shallow, and a
@@ -49,7 +60,7 @@ class Transform {
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }
-  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_ + OriginOffset(), localRotation_, localScale_); }
   Mat4 WorldMatrix() const;
   Vec3 TransformPoint(const Vec3& local) const { return WorldMatrix().MultiplyPoint(local); }
   Vec3 InverseTransformPoint(const Vec3& world) const { return WorldMatrix().Inverse().MultiplyPoint(world); }
@@ -60,6 +71,10 @@ class Transform {
   // Turns +z toward the world point, +y toward `up` as far as possible.
   void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::Up());
   void LookAt(const Transform& target, const Vec3& up = Vec3::Up()) { LookAt(target.position(), up); }
+
+  // Where the local position is measured from within the parent (nullptr: the
+  // parent's origin). The origin must outlive the setting or clear it.
+  void SetLocalOrigin(const LocalOrigin* origin) { localOrigin_ = origin; }
 
   // --- the tree
   Transform* parent() const { return parent_; }
@@ -81,6 +96,7 @@ class Transform {
  private:
   friend class Runtime;
   void DetachFromParent();
+  Vec3 OriginOffset() const { return localOrigin_ ? localOrigin_->LocalOriginOffset() : Vec3{}; }
 
   SceneObject& owner_;
   Transform* parent_ = nullptr;
@@ -88,6 +104,7 @@ class Transform {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
+  const LocalOrigin* localOrigin_ = nullptr;
 };
 
 }  // namespace engine

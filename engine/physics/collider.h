@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/math/vec3.h"
+#include "engine/physics/bounds.h"
+#include "engine/physics/world_shape.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class RigidBody;
+struct WorldPose;
+
+// A shape on a scene object that takes part in contacts. It is in the physics
+// world while it is enabled on an active object; the Physics system compares
+// overlaps every physics step and tells both sides' components when a contact
+// begins or ends (trigger entered/left when either side is a trigger,
+// collision entered/left otherwise). Only pairs where at least one side moves
+// with a RigidBody are considered.
+//
+//   auto& hitbox = enemy.AddComponent<SphereCollider>(0.5f);
+//   hitbox.SetTag("Enemy");
+//   hitbox.SetTrigger(true);
+class Collider : public Component {
+ public:
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+  // Offset of the shape's centre in the object's local space.
+  const Vec3& center() const { return center_; }
+  void SetCenter(const Vec3& center) { center_ = center; }
+
+  // The shape as the object's current world placement puts it.
+  WorldShape worldShape() const;
+  // The world axis-aligned box around worldShape().
+  Bounds bounds() const { return BoundsOf(worldShape()); }
+  // The enabled rigid body this collider moves with (on its object or the
+  // nearest ancestor carrying one), or nullptr for a static collider.
+  RigidBody* attachedRigidBody() const;
+
+ protected:
+  Collider() = default;
+  // The shape for a given world placement of the object.
+  virtual WorldShape ShapeAt(const WorldPose& pose) const = 0;
+
+ private:
+  friend class Physics;
+  void OnEnabled() final;
+  void OnDisabled() final;
+
+  std::string tag_;
+  Vec3 center_;
+  bool isTrigger_ = false;
+  // The physics world's registration number while registered, 0 otherwise;
+  // contacts are ordered by it.
+  std::uint64_t physicsId_ = 0;
+};
+
+}  // namespace engine

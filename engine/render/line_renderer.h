@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vec3.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// A polyline through points given in world space (the object's transform does
+// not move them), drawn with a width and a colour. No points: nothing drawn.
+class LineRenderer final : public Component {
+ public:
+  // Replaces every point.
+  void SetPositions(std::span<const Vec3> points) { points_.assign(points.begin(), points.end()); }
+  std::size_t positionCount() const { return points_.size(); }
+  // Point i; out of range it logs and returns the zero vector.
+  Vec3 GetPosition(std::size_t i) const;
+  std::span<const Vec3> positions() const { return points_; }
+
+  float width() const { return width_; }
+  void SetWidth(float width) { width_ = width; }
+  const Color& color() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  std::vector<Vec3> points_;
+  float width_ = 0.1f;
+  Color color_ = Color::White();
+};
+
+}  // namespace engine

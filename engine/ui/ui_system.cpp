@@ -1,0 +1,206 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace engine {
+
+namespace {
+
+// Active and enabled pointer handlers on one object.
+bool HasHandler(const SceneObject& object) {
+  for (const auto& c : object.components()) {
+    if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Runtime& runtime, Input& input) : runtime_(runtime), input_(input) {}
+
+UiSystem& UiSystem::Of(Runtime& runtime) {
+  if (UiSystem* ui = runtime.FindSystem<UiSystem>()) return *ui;
+  Input& input = Input::Of(runtime);  // installed first, so it also latches first
+  return runtime.AddSystem<UiSystem>(runtime, input);
+}
+
+// --- canvases -------------------------------------------------------------------
+
+void UiSystem::RegisterCanvas(Canvas& canvas) {
+  const bool known = std::any_of(canvases_.begin(), canvases_.end(), [&](const CanvasEntry& e) { return e.canvas == &canvas; });
+  if (!known) canvases_.push_back({&canvas, nextSequence_++});
+}
+
+void UiSystem::UnregisterCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const CanvasEntry& e) { return e.canvas == &canvas; });
+}
+
+void UiSystem::SortCanvases() const {
+  // Insertion sort: stable, allocation-free, and linear on the usual already
+  // sorted list.
+  auto before = [](const CanvasEntry& a, const CanvasEntry& b) {
+    const int sa = a.canvas->sortOrder();
+    const int sb = b.canvas->sortOrder();
+    return sa != sb ? sa < sb : a.sequence < b.sequence;
+  };
+  for (std::size_t i = 1; i < canvases_.size(); ++i) {
+    const CanvasEntry entry = canvases_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(entry, canvases_[j - 1]); --j) canvases_[j] = canvases_[j - 1];
+    canvases_[j] = entry;
+  }
+}
+
+// --- traversal ------------------------------------------------------------------
+
+template <class F>
+void UiSystem::WalkTree(const Transform& t, const RectTransform::Placement& parent, Canvas& canvas, F& visit) {
+  const SceneObject& object = t.sceneObject();
+  if (!object.activeSelf()) return;
+  RectTransform::Placement here;
+  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+    here = rt->PlaceUnder(parent);
+  } else {
+    here = {parent.world * t.LocalMatrix(), {}};
+  }
+  for (const auto& c : object.components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->IsActiveAndEnabled()) {
+      visit(canvas, *graphic, here);
+    }
+  }
+  for (const Transform* child : t.children()) WalkTree(*child, here, canvas, visit);
+}
+
+template <class F>
+void UiSystem::Walk(bool overlayOnly, F&& visit) const {
+  SortCanvases();
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas& canvas = *canvases_[i].canvas;
+    if (!canvas.isRootCanvas()) continue;  // drawn with the canvas it sits in
+    if (overlayOnly && canvas.renderMode() != CanvasRenderMode::ScreenOverlay) continue;
+    const Transform& t = canvas.transform();
+    const RectTransform::Placement parent =
+        t.parent() ? RectTransform::PlacementOf(*t.parent()) : RectTransform::Placement{};
+    WalkTree(t, parent, canvas, visit);
+  }
+}
+
+void UiSystem::ForEachGraphic(const GraphicVisitor& visit) const { Walk(false, visit); }
+
+Graphic* UiSystem::RaycastTopmost(Vec2 screen) const {
+  Graphic* topmost = nullptr;
+  Walk(true, [&](Canvas&, Graphic& graphic, const RectTransform::Placement& placement) {
+    if (!graphic.raycastTarget()) return;
+    // The same ray-onto-plane test as RectTransform::ScreenPointToLocal, on the
+    // placement the walk already has.
+    const Mat4 inverse = placement.world.Inverse();
+    const Vec3 origin = inverse.MultiplyPoint({screen.x, screen.y, 0});
+    const Vec3 direction = inverse.MultiplyVector({0, 0, 1});
+    if (std::fabs(direction.z) < 1e-6f) return;
+    const float t = -origin.z / direction.z;
+    if (placement.rect.Contains({origin.x + direction.x * t, origin.y + direction.y * t})) topmost = &graphic;
+  });
+  return topmost;
+}
+
+bool UiSystem::IsPointerOverUi(int pointerId) const {
+  const PointerState* pointer = input_.FindPointer(pointerId);
+  return pointer && RaycastTopmost(pointer->position) != nullptr;
+}
+
+// --- focus ------------------------------------------------------------------------
+
+void UiSystem::SetFocus(InputField* field) {
+  InputField* previous = focused_.get();
+  if (previous == field) return;
+  focused_ = field;
+  if (previous) previous->onEndEdit.Invoke(previous->text());
+}
+
+// --- the frame ----------------------------------------------------------------------
+
+void UiSystem::BeginFrame() {
+  input_.LatchFrame();
+  for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i].canvas->RefreshPlacement();
+  // Handlers may inject input, but that only queues for the next frame, so the
+  // frame's event list stays as it is while it is walked.
+  for (const PointerEvent& event : input_.pointerEvents()) Dispatch(event);
+  if (InputField* field = focused_.get(); field && !input_.typedText().empty()) field->ReceiveTyped(input_.typedText());
+}
+
+SceneObject* UiSystem::ResolveTarget(const Graphic* hit) {
+  if (!hit) return nullptr;
+  for (Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
+    if (HasHandler(t->sceneObject())) return &t->sceneObject();
+  }
+  return nullptr;  // swallowed: the hit element has no handler above it
+}
+
+void UiSystem::Dispatch(const PointerEvent& event) {
+  auto capture = std::find_if(captures_.begin(), captures_.end(), [&](const Capture& c) { return c.pointerId == event.pointerId; });
+  switch (event.kind) {
+    case PointerEvent::Kind::Pressed: {
+      Ref<SceneObject> target = ResolveTarget(RaycastTopmost(event.position));
+      if (InputField* field = focused_.get(); field && target.get() != &field->sceneObject()) field->EndEdit();
+      const PointerEventData data{event.pointerId, event.position, event.position};
+      if (capture != captures_.end()) {
+        *capture = {event.pointerId, target, event.position};
+      } else {
+        captures_.push_back({event.pointerId, target, event.position});
+      }
+      if (SceneObject* t = target.get()) Deliver(*t, Delivery::Pressed, data);
+      break;
+    }
+    case PointerEvent::Kind::Moved:
+      if (capture == captures_.end()) return;
+      if (SceneObject* t = capture->target.get()) {
+        Deliver(*t, Delivery::Dragged, {event.pointerId, event.position, capture->pressPosition});
+      }
+      break;
+    case PointerEvent::Kind::Released: {
+      if (capture == captures_.end()) return;
+      const Capture released = *capture;
+      captures_.erase(capture);
+      SceneObject* t = released.target.get();
+      if (!t) return;
+      const PointerEventData data{event.pointerId, event.position, released.pressPosition};
+      Deliver(*t, Delivery::Released, data);
+      // The release handlers may have changed the UI; the click is judged on
+      // what is under the pointer now.
+      if (ResolveTarget(RaycastTopmost(event.position)) == released.target.get() && released.target.get()) {
+        Deliver(*released.target.get(), Delivery::Clicked, data);
+      }
+      break;
+    }
+  }
+}
+
+void UiSystem::Deliver(SceneObject& target, Delivery delivery, const PointerEventData& data) {
+  // Collected first: a handler may add components to, or switch, the object.
+  std::vector<Ref<Component>> handlers;
+  for (const auto& c : target.components()) {
+    if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+  }
+  for (const Ref<Component>& ref : handlers) {
+    Component* c = ref.get();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    auto* handler = dynamic_cast<PointerHandler*>(c);
+    switch (delivery) {
+      case Delivery::Pressed: handler->OnPointerPressed(data); break;
+      case Delivery::Dragged: handler->OnPointerDragged(data); break;
+      case Delivery::Released: handler->OnPointerReleased(data); break;
+      case Delivery::Clicked: handler->OnPointerClicked(data); break;
+    }
+  }
+}
+
+}  // namespace engine
