@@ -1,0 +1,25 @@
+#pragma once
+
+#include <tuple>
+
+#include "remote_config/record_members.h"
+
+// One level's difficulty; the level at index (level number mod 10) reads the
+// entry at that position.
+struct LevelEnemyData {
+  int lv = 0;  // a label; lookups go by position
+  // Bounds of an enemy's random wait before its first throw, in seconds.
+  float minTimeThrow = 0.0f;
+  float maxTimeThrow = 0.0f;
+  float health = 0.0f;  // enemy health steps (the health bar holds 0..15)
+  float dame = 0.0f;    // damage of an enemy bomb
+  int amountBombEnemy = 0;  // bombs placed on the enemies' side at level start
+
+  static constexpr auto Members() {
+    return std::make_tuple(MemberOf("lv", &LevelEnemyData::lv), MemberOf("minTimeThrow", &LevelEnemyData::minTimeThrow),
+                           MemberOf("maxTimeThrow", &LevelEnemyData::maxTimeThrow),
+                           MemberOf("health", &LevelEnemyData::health), MemberOf("dame", &LevelEnemyData::dame),
+                           MemberOf("amountBombEnemy", &LevelEnemyData::amountBombEnemy));
+  }
+  bool operator==(const LevelEnemyData&) const = default;
+};

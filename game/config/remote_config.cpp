@@ -1,0 +1,67 @@
+#include "game/config/remote_config.h"
+
+#include "engine/core/log.h"
+#include "game/config/enemy_level_container.h"
+#include "game/config/reward_unlock_container.h"
+#include "game/config/reward_video_currency_container.h"
+
+namespace {
+
+// The level set-up reads one entry per level index 0..9.
+constexpr std::size_t kLevelsInCycle = 10;
+
+void ReportUnreadable(const char* key) {
+  engine::log::Error(engine::Str("RemoteConfig: ", key, " is empty or not a JSON object; its table is kept as it was"));
+}
+
+}  // namespace
+
+void RemoteConfig::EndLoad(bool isNew) {
+  LoadRewardVideoCurrencyControll();
+  LoadRewardUnlockControll();
+  LoadLevelEnemy();
+  RemoteConfigSDK::EndLoad(isNew);
+}
+
+void RemoteConfig::LoadRewardVideoCurrencyControll() {
+  auto table = RewardVideoCurrencyContainer::JsonDecode(RewardVideoCurrencyControll);
+  if (!table) return ReportUnreadable("RewardVideoCurrencyControll");
+  if (table->Empty()) engine::log::Warning("RemoteConfig: RewardVideoCurrencyControll has no entry; currency videos pay nothing");
+  rewardVideoCurrencyData = std::move(*table);
+}
+
+void RemoteConfig::LoadRewardUnlockControll() {
+  auto data = RewardUnlockContainer::JsonDecode(RewardUnockControll);
+  if (!data) return ReportUnreadable("RewardUnockControll");
+  rewardUnlockData = *data;
+}
+
+void RemoteConfig::LoadLevelEnemy() {
+  auto levels = EnemyLevelContainer::JsonDecode(LvEnemyDesign);
+  if (!levels) return ReportUnreadable("LvEnemyDesign");
+  if (levels->size() < kLevelsInCycle) {
+    engine::log::Warning(engine::Str("RemoteConfig: LvEnemyDesign holds ", levels->size(), " levels; the game needs ",
+                                     kLevelsInCycle));
+  }
+  levelEnemyDatas = std::move(*levels);
+}
+
+std::vector<ConfigField> RemoteConfig::FieldTable() {
+  std::vector<ConfigField> fields = {
+      ConfigField::Bind("Inter_Ad_Configs", Inter_Ad_Configs),
+      ConfigField::Bind("Minor", Minor),
+      ConfigField::Bind("RewardUnockControll", RewardUnockControll),
+      ConfigField::Bind("rewardUnlockData", rewardUnlockData),
+      ConfigField::Bind("RewardVideoCurrencyControll", RewardVideoCurrencyControll),
+      ConfigField::Bind("rewardVideoCurrencyData", rewardVideoCurrencyData),
+      ConfigField::Bind("OptionMove", OptionMove),
+      ConfigField::Bind("SpeedMoveCharacter", SpeedMoveCharacter),
+      ConfigField::Bind("SpeedMoveTarget", SpeedMoveTarget),
+      ConfigField::Bind("LvEnemyDesign", LvEnemyDesign),
+      ConfigField::Bind("levelEnemyDatas", levelEnemyDatas),
+      ConfigField::Bind("TimeSpawnBomb", TimeSpawnBomb),
+  };
+  std::vector<ConfigField> base = RemoteConfigSDK::FieldTable();
+  fields.insert(fields.end(), base.begin(), base.end());
+  return fields;
+}

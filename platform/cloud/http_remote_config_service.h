@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cloud/remote_config_service.h"
+#include "platform/cloud/request_worker.h"
+
+namespace engine {
+class Dispatcher;
+class GameClock;
+class Runtime;
+}  // namespace engine
+
+namespace platform {
+
+struct HttpConfigAnswer;
+
+struct HttpRemoteConfigOptions {
+  // Empty switches the service off: the check reports UnavailableMissing and
+  // every fetch fails.
+  std::string url;
+  // A dead or silent server must end as a failure, not as a fetch that never
+  // completes (which would hold the game on its start scene).
+  std::chrono::milliseconds connectTimeout{3000};
+  std::chrono::milliseconds readTimeout{3000};
+};
+
+// The remote-configuration service over HTTP: one GET of the configured URL,
+// answered by a JSON object of key -> value. String values are taken as they
+// are; numbers, booleans, objects and arrays as their JSON text (so
+// {"Minor": 4294967297} and {"Minor": "4294967297"} read alike); null members
+// are left out.
+//
+// The dependency check makes the same request and reports Available exactly
+// when the server answers 2xx with a JSON object body; a server that answers
+// anything else is UnavailableInvalid (an error page is not a configuration
+// service), an unreachable one UnavailableOther, no URL UnavailableMissing.
+//
+// Requests run on a worker thread; their results are posted to the runtime's
+// dispatcher and take effect there, on the main thread. Fetches asked for
+// while one is in flight share its answer. Log lines show the URL without its
+// query string and never show values.
+class HttpRemoteConfigService final : public RemoteConfigService {
+ public:
+  HttpRemoteConfigService(engine::Runtime& runtime, HttpRemoteConfigOptions options);
+  // Waits for a request in flight; its answer is dropped.
+  ~HttpRemoteConfigService() override;
+
+  void CheckDependencies(DependencyCallback done) override;
+  void Fetch(double cacheExpirySeconds, FetchCallback done) override;
+  void Activate() override;
+  LastFetchStatus lastFetchStatus() const override { return status_; }
+  ConfigValue GetValue(std::string_view key) const override;
+
+ private:
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  // GETs the URL on the worker and hands the answer to `deliver` on the main
+  // thread, unless this service is gone by then.
+  void Request(std::function<void(HttpConfigAnswer)> deliver);
+  // Ends the fetch in flight: sets the status and answers everyone waiting.
+  void EndFetch(LastFetchStatus status);
+
+  engine::Dispatcher& dispatcher_;
+  const engine::GameClock& clock_;
+  HttpRemoteConfigOptions options_;
+  Values fetched_;
+  Values active_;
+  LastFetchStatus status_ = LastFetchStatus::Pending;
+  bool fetching_ = false;
+  std::optional<double> lastSuccessAt_;   // unscaled time of the last successful fetch
+  std::vector<FetchCallback> waiting_;     // callers of the fetch in flight
+  std::shared_ptr<char> life_ = std::make_shared<char>(0);  // posted answers check it
+  RequestWorker worker_;  // declared last: joined before anything it posts to is gone
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/cloud/remote_config_service.h"
+
+#include "engine/runtime/runtime.h"
+#include "platform/cloud/http_remote_config_service.h"
+#include "platform/settings/deployment.h"
+
+namespace platform {
+
+RemoteConfigService& RemoteConfigService::Of(engine::Runtime& runtime) {
+  if (auto* service = runtime.FindSystem<RemoteConfigService>()) return *service;
+  HttpRemoteConfigOptions options;
+  options.url = Deployment::Of(runtime).settings.remoteConfigUrl;
+  return runtime.AddSystemAs<RemoteConfigService, HttpRemoteConfigService>(runtime, std::move(options));
+}
+
+}  // namespace platform

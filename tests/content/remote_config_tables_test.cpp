@@ -1,0 +1,89 @@
+#include "content/remote_config_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "game/config/enemy_level_container.h"
+#include "game/config/remote_config.h"
+#include "game/config/reward_unlock_container.h"
+#include "game/config/reward_video_currency_container.h"
+#include "platform/cloud/remote_config_service.h"
+
+namespace {
+
+TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairTenLevelCurve) {
+  const auto levels = EnemyLevelContainer::JsonDecode(content::BuiltInLevelEnemyTable());
+  ASSERT_TRUE(levels);
+  ASSERT_EQ(levels->size(), 10u);
+  for (std::size_t i = 0; i < levels->size(); ++i) {
+    SCOPED_TRACE(i);
+    const LevelEnemyData& level = (*levels)[i];
+    EXPECT_EQ(level.lv, static_cast<int>(i) + 1);
+    EXPECT_GE(level.health, 1.0f);  // the health bar holds 0..15
+    EXPECT_LE(level.health, 15.0f);
+    EXPECT_EQ(level.health, static_cast<int>(level.health));  // whole health steps
+    EXPECT_EQ(level.dame, 1.0f);  // one of the player's five steps per bomb
+    EXPECT_GT(level.minTimeThrow, 0.0f);
+    EXPECT_LT(level.minTimeThrow, level.maxTimeThrow);
+    EXPECT_GE(level.amountBombEnemy, 1);
+    EXPECT_LE(level.amountBombEnemy, 3);
+    if (i > 0) {
+      const LevelEnemyData& before = (*levels)[i - 1];
+      EXPECT_LT(level.minTimeThrow, before.minTimeThrow);  // enemies throw sooner
+      EXPECT_LT(level.maxTimeThrow, before.maxTimeThrow);
+      EXPECT_GE(level.amountBombEnemy, before.amountBombEnemy);
+    }
+  }
+  EXPECT_LT(levels->front().amountBombEnemy, levels->back().amountBombEnemy);
+  EXPECT_GT((*levels)[5].health, (*levels)[4].health);  // the mini boss outlasts its neighbours
+  EXPECT_GT((*levels)[5].health, (*levels)[6].health);
+}
+
+TEST(BuiltInRemoteConfigTables, RewardTablesEscalateAndPay) {
+  engine::CaptureSink log;
+  const auto videos = RewardVideoCurrencyContainer::JsonDecode(content::BuiltInRewardVideoCurrencyTable());
+  ASSERT_TRUE(videos);
+  ASSERT_GE(videos->Count(), 3u);
+  for (std::size_t i = 1; i < videos->Count(); ++i) {
+    EXPECT_GT(videos->At(i).second.valueCurrency, videos->At(i - 1).second.valueCurrency);
+  }
+  EXPECT_GT(videos->At(0).second.valueCurrency, 0);
+  EXPECT_TRUE(log.Lines().empty());  // no duplicate stt
+
+  const auto unlock = RewardUnlockContainer::JsonDecode(content::BuiltInRewardUnlockTable());
+  ASSERT_TRUE(unlock);
+  EXPECT_GT(unlock->percentBonusRewardPerGame, 0);
+  EXPECT_LE(unlock->percentBonusRewardPerGame, 100);
+  EXPECT_GT(unlock->multiplyBonusCurrencyReward, 1);
+  EXPECT_GT(unlock->currencyBonusWinGame, 0);
+}
+
+// A stand-in service that never gets asked: the cycle below is not ready.
+class UnusedService final : public platform::RemoteConfigService {
+ public:
+  void CheckDependencies(DependencyCallback) override {}
+  void Fetch(double, FetchCallback) override {}
+  void Activate() override {}
+  platform::LastFetchStatus lastFetchStatus() const override { return platform::LastFetchStatus::Failure; }
+  platform::ConfigValue GetValue(std::string_view) const override { return {}; }
+};
+
+TEST(BuiltInRemoteConfigTables, ThePlacedConfigurationDecodesItsBuiltInsCleanly) {
+  engine::CaptureSink log;
+  engine::Runtime rt;
+  rt.AddSystemAs<platform::RemoteConfigService, UnusedService>();
+  platform::DeploymentSettings settings;
+  settings.adminPassword = "deploy-pass";
+  RemoteConfig& config = rt.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
+  content::SetBuiltInRemoteConfig(config, settings);
+  EXPECT_EQ(config.AdminPassword, "deploy-pass");
+
+  config.InitRemoteConfig(false);
+  EXPECT_EQ(config.levelEnemyDatas.size(), 10u);
+  EXPECT_EQ(config.rewardVideoCurrencyData.Count(), 5u);
+  EXPECT_EQ(config.rewardUnlockData.percentBonusRewardPerGame, 20);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
