@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace content {
+
+// The game's music and sound effects, synthesized once per run (no sound
+// files ship with the game).
+struct GameSounds {
+  engine::ClipPtr musicHome;      // calm, major, looping
+  engine::ClipPtr musicGame;      // upbeat minor groove, looping
+  engine::ClipPtr musicGameBoss;  // dark, driving, looping
+  engine::ClipPtr buttonClick;
+  engine::ClipPtr bomb;
+  engine::ClipPtr gameWin;
+  engine::ClipPtr gameLose;
+  engine::ClipPtr castSkillBoss;
+  engine::ClipPtr skillBoss;
+  engine::ClipPtr wave;
+};
+
+// The clips of this run, made on first use.
+const GameSounds& Sounds();
+
+}  // namespace content
