@@ -12,6 +12,7 @@
 #include "game/data/items/global_config.h"
 #include "game/services/sound_manager.h"
 #include "platform/settings/deployment.h"
+#include "telemetry/net_starter.h"
 
 namespace content {
 
@@ -70,6 +71,7 @@ void BuildInitScene(engine::Runtime& rt) {
                          platform::Deployment::Of(rt).settings);
   AddMusic(rt, root);
   AddSound(rt, root);
+  Child(rt, root, "NetStarter").AddComponent<NetStarter>().uri = platform::Deployment::Of(rt).settings.publishUrl;
 }
 
 }  // namespace content

@@ -41,6 +41,15 @@ pm_require_packages() {
   fi
 }
 
+# Test peers (servers the tests talk to on 127.0.0.1) come from npm.
+pm_install_test_peers() {
+  [ -f tests/peers/package.json ] || return 0
+  pm_require_packages "${PM_PEER_PACKAGES[@]}"
+  if [ ! -d tests/peers/node_modules ] || [ tests/peers/package-lock.json -nt tests/peers/node_modules ]; then
+    (cd tests/peers && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
 # The CMake generator: Ninja when present.
 pm_generator() {
   if command -v ninja >/dev/null 2>&1; then echo "-GNinja"; fi

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// One text frame of the Engine.IO v4 / Socket.IO v5 wire, decoded. Only the
+// default namespace is spoken, and neither binary nor acknowledgement packets.
+//
+//   SocketIoPacket p = DecodeSocketIoPacket(R"(42["score",{"v":3}])");
+//   // p.kind == Kind::Event, p.name == "score", p.args == [{"v":3}]
+struct SocketIoPacket {
+  enum class Kind {
+    Open,          // "0{...}": the engine session's parameters
+    Close,         // "1": the server ends the engine session
+    Ping,          // "2": answer with a pong
+    Pong,          // "3"
+    Noop,          // "6"
+    Connect,       // "40{"sid":...}": the socket joined the namespace
+    Disconnect,    // "41": the server removed the socket
+    Event,         // "42[name, args...]"
+    ConnectError,  // "44{...}": the server refused the namespace connect
+    Unsupported,   // well formed, but nothing this client speaks
+    Malformed,     // not a packet at all
+  };
+
+  Kind kind = Kind::Malformed;
+  // Open: the engine session id. Connect: the socket id.
+  std::string sid;
+  // Open. maxPayload is 0 when the server did not say.
+  std::int64_t pingIntervalMs = 0;
+  std::int64_t pingTimeoutMs = 0;
+  std::int64_t maxPayload = 0;
+  // Event: the name, and the elements after it as an array (empty when none).
+  std::string name;
+  nlohmann::json args;
+  // ConnectError: the server's message. Unsupported, Malformed: why.
+  std::string message;
+};
+
+// Never throws: a frame that does not parse comes back Malformed, with a reason.
+SocketIoPacket DecodeSocketIoPacket(std::string_view frame);
+
+// The event packet "42[name,arg]".
+std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::json& arg);
+
+// The fixed packets this client sends.
+inline constexpr std::string_view kSocketIoPong = "3";
+inline constexpr std::string_view kSocketIoConnect = "40";
+inline constexpr std::string_view kSocketIoDisconnect = "41";
+
+}  // namespace platform

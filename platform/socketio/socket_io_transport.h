@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/socketio/socket_io_endpoint.h"
+#include "platform/socketio/socket_io_options.h"
+
+namespace platform {
+
+// What a SocketIoTransport reports. Every call comes on the transport's I/O
+// thread, one at a time; none comes after SocketIoTransport::Stop returns.
+class SocketIoTransportListener {
+ public:
+  virtual ~SocketIoTransportListener() = default;
+  // The socket joined the namespace. `connection` numbers this connection for
+  // SocketIoTransport::Send; it is never 0 and never reused.
+  virtual void Connected(std::uint64_t connection, std::string socketId) = 0;
+  // A joined socket is gone: "io server disconnect" (the server removed it; no
+  // reconnection follows), "ping timeout", "transport close", "transport error".
+  virtual void Disconnected(std::string reason) = 0;
+  // A connection attempt failed, or the server refused the namespace connect
+  // (no reconnection follows a refusal).
+  virtual void Failed(std::string message) = 0;
+  // Reconnection attempt `attempt` (1, 2, ...) is about to start.
+  virtual void ReconnectAttempt(int attempt) = 0;
+  // A reconnection succeeded after `attempts` attempts; Connected follows.
+  virtual void Reconnected(int attempts) = 0;
+  // Every allowed attempt failed; the transport waits for Reconnect.
+  virtual void ReconnectFailed() = 0;
+  // A server event: its name and the arguments after it, as a JSON array.
+  virtual void EventReceived(std::string name, nlohmann::json args) = 0;
+};
+
+// The network half of a SocketIoClient: one I/O thread that connects over
+// WebSocket (TLS for wss), speaks the Engine.IO and namespace handshakes,
+// answers pings, notices a silent server, reconnects with backoff, reads events
+// and writes what Send queues. All Beast and Asio code lives behind this class.
+//
+//   SocketIoTransport transport(endpoint, options, listener);
+//   transport.Start();                        // connects; listener hears the rest
+//   transport.Send(connection, "42[\"hi\",1]");
+//   transport.Stop();                         // "41", close frame, thread joined
+class SocketIoTransport {
+ public:
+  SocketIoTransport(SocketIoEndpoint endpoint, SocketIoOptions options,
+                    SocketIoTransportListener& listener);
+  // Stops.
+  ~SocketIoTransport();
+  SocketIoTransport(const SocketIoTransport&) = delete;
+  SocketIoTransport& operator=(const SocketIoTransport&) = delete;
+
+  // Starts the I/O thread and the first connection attempt. Once only.
+  void Start();
+  // After the transport gave up (reconnection off or exhausted, the server
+  // refused or removed the socket), starts a fresh attempt; otherwise nothing.
+  void Reconnect();
+  // Queues a packet for `connection`. False, and nothing sent, when that
+  // connection is no longer the live one or the packet is over the server's
+  // maximum payload. Safe from any thread; never blocks on the network.
+  [[nodiscard]] bool Send(std::uint64_t connection, std::string packet);
+  // Replaces or appends a handshake pair; the next handshake carries it.
+  void SetQueryParam(std::string_view key, std::string_view value);
+  // Sends what is queued, then "41" and a close frame when connected, for at
+  // most a second; then joins the I/O thread. Idempotent.
+  void Stop();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include "telemetry/net_manager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/runtime/run_scoped.h"
+#include "platform/device/advertising_id.h"
+#include "telemetry/account_manager.h"
+#include "telemetry/client_messages.h"
+#include "telemetry/core_events.h"
+#include "telemetry/server_message_registry.h"
+
+namespace OSNet {
+
+namespace {
+
+constexpr int kQueueFileVersion = 1;
+
+std::unique_ptr<NetManager>& Slot() { return engine::RunScoped<std::unique_ptr<NetManager>>(); }
+engine::Runtime& Rt() { return engine::Runtime::Get(); }
+
+// The device's local wall-clock time as text, for the message log.
+std::string LocalTimeText() {
+  const std::time_t now = std::time(nullptr) + static_cast<std::time_t>(Rt().device().utcOffsetMinutes) * 60;
+  std::tm t{};
+  gmtime_r(&now, &t);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+  return text;
+}
+
+void LogMessage(const std::string& kind, const std::string& json) {
+  engine::log::Warning(LocalTimeText());
+  engine::log::Warning(kind);
+  engine::log::Warning(json);
+}
+
+}  // namespace
+
+NetManager& NetManager::Instance() {
+  std::unique_ptr<NetManager>& slot = Slot();
+  if (!slot) slot = std::make_unique<NetManager>();
+  return *slot;
+}
+
+void NetManager::Destroy() { Slot().reset(); }
+
+NetManager::~NetManager() {
+  if (manager) manager->Close();
+}
+
+std::string NetManager::QueueFilePath() { return Rt().device().dataFolder + "/ImportantMessage"; }
+
+void NetManager::Start(const std::string& startUri) {
+  uri = startUri;
+  OnStartListening = [this](platform::SocketIoClient& client) { Listen(client); };
+
+  const engine::DeviceFacts& device = Rt().device();
+  platform::SocketIoOptions options;
+  // Whole hours of the UTC offset, toward zero: +5:30 gives 5, -3:30 gives -3.
+  options.query = {{"version", device.appVersion},
+                   {"platform", AccountManager::Instance().Platform()},
+                   {"timezone", std::to_string(device.utcOffsetMinutes / 60)},
+                   {"language", device.language},
+                   {"code", std::to_string(AccountManager::Instance().Code())}};
+  manager = std::make_unique<platform::SocketIoClient>(Rt(), uri, options);
+  OnStartListening(*manager);
+  LoadEvents();
+  if (!manager->Open()) engine::log::Error(engine::Str("NetManager: cannot open the connection to ", uri));
+  if (!AccountManager::Instance().DeviceId()) RequestDeviceId();
+}
+
+void NetManager::RequestDeviceId() {
+  platform::AdvertisingId::Of(Rt()).Request([](const std::optional<std::string>& id) {
+    AccountManager::Instance().SetDeviceId(id.value_or("UnSupported"));
+    NetManager& net = NetManager::Instance();
+    if (net.manager && net.manager->IsOpen()) net.SendInitSession();
+  });
+}
+
+void NetManager::Listen(platform::SocketIoClient& client) {
+  client.OnConnect([this] { OnServerConnect(); });
+  client.OnDisconnect([](const std::string&) { engine::log::Info("OnDisconnect"); });
+  client.OnError([](const std::string&) { engine::log::Info("OnError"); });
+  client.OnReconnect([](int) { engine::log::Info("Reconnected"); });
+  client.OnReconnecting([this](int) {
+    _isSessionStarted = false;
+    engine::log::Info("Reconnecting");
+  });
+  client.OnReconnectAttempt([](int) { engine::log::Info("ReconnectAttempt"); });
+  client.OnReconnectFailed([] { engine::log::Info("ReconnectFailed"); });
+}
+
+void NetManager::OnServerConnect() {
+  engine::log::Info("Connected");
+  engine::log::Info(manager->IsOpen() ? "True" : "False");
+  // The next handshake (a reconnection) tells the server which socket this was.
+  manager->SetQueryParam("session", manager->Id());
+  if (AccountManager::Instance().DeviceId()) SendInitSession();
+}
+
+void NetManager::SendInitSession() { CSInitSession().Send(false); }
+
+void NetManager::LoadEvents() {
+  for (const auto& [event, factory] : ServerMessageRegistry::Catalogue().kinds()) {
+    manager->On(event, [this, event = event](const nlohmann::json& args) { Deliver(event, args); });
+  }
+  manager->OnAny([](const std::string& event, const nlohmann::json&) {
+    engine::log::Warning(engine::Str("NetManager: no message kind for event '", event, "'"));
+  });
+}
+
+void NetManager::Deliver(const std::string& event, const nlohmann::json& args) {
+  std::unique_ptr<SCMessage> message = ServerMessageRegistry::Catalogue().Make(event);
+  std::string error;
+  const nlohmann::json payload = args.is_array() && !args.empty() ? args[0] : nlohmann::json();
+  if (!message->Decode(payload, error)) {
+    engine::log::Warning(engine::Str("NetManager: '", event, "' does not decode (", error, "); not delivered"));
+    return;
+  }
+  LogMessage(message->KindName(), message->ToJson().dump());
+  message->OnData();
+}
+
+void NetManager::Send(const std::string& eventConst, const CSMessage& message, bool isImportant) {
+  LogMessage(message.KindName(), message.ToLoggedJson().dump());
+  const bool online = IsOnline();
+  if (!online && !isImportant && eventConst != CoreEvents::CS_INIT_SESSION) {
+    engine::log::Warning("<color=#0092cc>TarvoSDK: Not online</color>");
+    return;
+  }
+  if (!online && isImportant) {
+    if (queueImportantMessage.empty()) LoadQueue();
+    queueImportantMessage.push_back({eventConst, message.ToJson()});
+    WriteQueue();
+    return;
+  }
+  if (manager && !manager->Emit(eventConst, message.ToJson())) {
+    engine::log::Warning(engine::Str("NetManager: '", eventConst, "' not sent, the socket is not open"));
+  }
+}
+
+bool NetManager::IsOnline() const { return _isSessionStarted && manager && manager->IsOpen(); }
+
+void NetManager::StartSession() {
+  _isSessionStarted = true;
+  PushQueue();
+}
+
+void NetManager::PushQueue() {
+  LoadQueue();
+  while (!queueImportantMessage.empty()) {
+    QueuedMessage next = std::move(queueImportantMessage.front());
+    queueImportantMessage.pop_front();
+    if (manager && !manager->Emit(next.event, next.message)) {
+      engine::log::Warning(engine::Str("NetManager: queued '", next.event, "' lost, the socket closed"));
+    }
+  }
+  WriteQueue();
+}
+
+void NetManager::Restart() {
+  if (manager) manager->Close();
+  manager.reset();
+  _isSessionStarted = false;
+  Start(uri);
+}
+
+void NetManager::LoadQueue() {
+  std::ifstream in(QueueFilePath());
+  if (!in) return;  // no file: the queue stays as it is
+  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  if (file.is_discarded() || !file.is_object() || !file.contains("messages") || !file["messages"].is_array()) {
+    if (std::filesystem::file_size(QueueFilePath()) > 0) {
+      engine::log::Error("NetManager: the offline queue file is corrupt; treated as empty");
+    }
+    return;
+  }
+  for (const auto& entry : file["messages"]) {
+    if (entry.contains("event") && entry["event"].is_string() && entry.contains("message")) {
+      queueImportantMessage.push_back({entry["event"].get<std::string>(), entry["message"]});
+    }
+  }
+}
+
+void NetManager::WriteQueue() {
+  nlohmann::ordered_json file = {{"version", kQueueFileVersion}, {"messages", nlohmann::ordered_json::array()}};
+  for (const QueuedMessage& m : queueImportantMessage) {
+    file["messages"].push_back({{"event", m.event}, {"message", m.message}});
+  }
+  // Written beside the file and renamed over it, so a crash mid-write leaves the
+  // previous queue whole.
+  const std::string path = QueueFilePath();
+  const std::string temp = path + ".tmp";
+  try {
+    {
+      std::ofstream out(temp, std::ios::trunc);
+      out << file.dump();
+      out.flush();
+      if (!out) throw std::runtime_error("cannot write " + temp);
+    }
+    std::filesystem::rename(temp, path);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Exception caught in process: %s\n", e.what());
+  }
+}
+
+}  // namespace OSNet

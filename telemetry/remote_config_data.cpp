@@ -1,0 +1,53 @@
+#include "telemetry/remote_config_data.h"
+
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/runtime/run_scoped.h"
+
+namespace OSNet {
+
+namespace {
+
+struct Cache {
+  std::optional<RemoteConfigData> config;
+};
+
+void Store(const RemoteConfigData& config) {
+  engine::Runtime::Get().prefs().SetString(RemoteConfigManager::kKey, DictionaryUtils::encode(config).dump());
+}
+
+}  // namespace
+
+const FieldTable<RemoteConfigData>& RemoteConfigData::Fields() {
+  static const FieldTable<RemoteConfigData> table = {Field("coinUpdateLevelBase", &RemoteConfigData::coinUpdateLevelBase)};
+  return table;
+}
+
+const RemoteConfigData& RemoteConfigManager::Config() {
+  Cache& cache = engine::RunScoped<Cache>();
+  if (cache.config) return *cache.config;
+  engine::PreferenceStore& prefs = engine::Runtime::Get().prefs();
+  RemoteConfigData config;
+  if (prefs.HasKey(kKey)) {
+    const nlohmann::json stored = nlohmann::json::parse(prefs.GetString(kKey), nullptr, false);
+    std::string error;
+    if (stored.is_discarded() || !DictionaryUtils::Decode(config, stored, error)) {
+      engine::log::Error(engine::Str("RemoteConfigManager: the stored configuration does not decode (",
+                                     stored.is_discarded() ? "not JSON" : error, "); using defaults"));
+      config = RemoteConfigData{};
+      Store(config);
+    }
+  } else {
+    Store(config);
+  }
+  cache.config = config;
+  return *cache.config;
+}
+
+void RemoteConfigManager::SetConfig(const RemoteConfigData& config) {
+  engine::RunScoped<Cache>().config = config;
+  Store(config);
+}
+
+}  // namespace OSNet

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "support/data_fixture.h"
+#include "telemetry/account_manager.h"
+#include "telemetry/client_messages.h"
+#include "telemetry/log_config.h"
+#include "telemetry/log_manager.h"
+#include "telemetry/net_manager.h"
+#include "telemetry/remote_config_data.h"
+#include "tests/support/socketio_peer.h"
+
+namespace {
+
+using platform::testing::PumpUntil;
+using platform::testing::SocketIoPeer;
+
+// The telemetry session against the real log-server peer, on loopback.
+struct Session : game_testing::DataFixture {
+  SocketIoPeer peer;
+  std::filesystem::path data;
+
+  Session() {
+    data = std::filesystem::temp_directory_path() / ("pm-telemetry-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    rt.device().dataFolder = data.string();
+    rt.device().appVersion = "1.2.3";
+    rt.device().language = "English";
+    rt.device().utcOffsetMinutes = -210;
+  }
+  ~Session() override {
+    OSNet::NetManager::Destroy();
+    std::filesystem::remove_all(data);
+  }
+
+  bool Until(const std::function<bool()>& done) { return PumpUntil(rt, done, &peer); }
+  std::vector<nlohmann::json> Events(const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : peer.Lines("event")) {
+      if (e["event"] == name) out.push_back(e["args"][0]);
+    }
+    return out;
+  }
+  void Emit(const std::string& event, const nlohmann::json& payload) {
+    ASSERT_TRUE(peer.Command({{"cmd", "emit"}, {"event", event}, {"args", {payload}}}));
+  }
+};
+
+TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
+  ASSERT_TRUE(peer.Start({.path = "/publish/"})) << peer.error();
+  OSNet::NetManager& net = OSNet::NetManager::Instance();
+  net.Start(peer.Url() + "/publish/");
+
+  // The handshake's own pairs, in their order, unescaped.
+  ASSERT_TRUE(Until([&] { return peer.Count("connection") == 1; }));
+  const std::string query = peer.Lines("handshake").front()["query"];
+  EXPECT_NE(query.find("version=1.2.3&platform=android&timezone=-3&language=English&code=-1"), std::string::npos)
+      << query;
+  EXPECT_EQ(query.find("session="), std::string::npos);
+
+  // One init-session, from whichever came first: the connect or the device id.
+  ASSERT_TRUE(Until([&] { return Events("cs_init_session").size() == 1; }));
+  const nlohmann::json init = Events("cs_init_session").front();
+  EXPECT_EQ(init["code"], -1);
+  EXPECT_EQ(init["deviceId"].get<std::string>().size(), 36u);
+  EXPECT_EQ(init["appVersion"], "1.2.3");
+  EXPECT_TRUE(init.contains("clientTime"));
+  EXPECT_FALSE(net.IsOnline());
+
+  // Before the server answers, a log is dropped with the warning.
+  {
+    engine::CaptureSink log;
+    OSNet::LogManager::LogTimeLoadGame(100, 1);
+    EXPECT_EQ(log.Count("TarvoSDK: Not online"), 1);
+  }
+
+  Emit("sc_init_session", {{"code", 1234}, {"status", 0}, {"message", "Success"}});
+  ASSERT_TRUE(Until([&] { return net.IsOnline(); }));
+  EXPECT_EQ(rt.prefs().GetInt(OSNet::AccountManager::kCodeKey), 1234);
+
+  Emit("sc_client_config", {{"logAd", false}, {"logLevel", true}});
+  ASSERT_TRUE(Until([] { return !OSNet::LogConfig::Current().LogAds; }));
+
+  Emit("sc_remote_config", {{"mapKeyValue", {{"coinUpdateLevelBase", 1.5}}}});
+  ASSERT_TRUE(Until([] { return OSNet::RemoteConfigManager::Config().coinUpdateLevelBase == 1.5f; }));
+
+  OSNet::LogManager::LogTimeLoadGame(250, 3);
+  ASSERT_TRUE(Until([&] { return Events("cs_load_game_log").size() == 1; }));
+  EXPECT_EQ(Events("cs_load_game_log").front()["timeLoadGame"], 250);
+
+  // The server moves the device to a topic; the outcome goes back.
+  Emit("sc_subscribe_topic", {{"subscribe", true}, {"topicName", "all-xx"}});
+  ASSERT_TRUE(Until([&] { return Events("cs_subscribe_topic_rsp").size() == 1; }));
+  EXPECT_EQ(Events("cs_subscribe_topic_rsp").front()["topicName"], "all-xx");
+  EXPECT_EQ(Events("cs_subscribe_topic_rsp").front()["success"], true);
+
+  // An unknown event and a payload that does not decode are logged and go no
+  // further; the session stays online.
+  {
+    engine::CaptureSink log;
+    Emit("sc_mystery", {{"x", 1}});
+    Emit("sc_init_session", {{"code", "not a number"}});
+    ASSERT_TRUE(Until([&] { return log.Contains("sc_mystery") && log.Contains("does not decode"); }));
+    EXPECT_EQ(rt.prefs().GetInt(OSNet::AccountManager::kCodeKey), 1234);
+    EXPECT_TRUE(net.IsOnline());
+  }
+
+  // The server dies and comes back: the client reconnects on its own, tells
+  // the server which socket it was and announces itself again.
+  const std::string firstId = peer.Lines("connection").front()["id"];
+  peer.Kill();
+  ASSERT_TRUE(Until([&] { return !net.IsOnline(); }));
+  ASSERT_TRUE(peer.Restart()) << peer.error();
+  ASSERT_TRUE(PumpUntil(rt, [&] { return Events("cs_init_session").size() == 1 && peer.Count("connection") == 1; },
+                        &peer, std::chrono::milliseconds(15000)));
+  const std::string again = peer.Lines("handshake").back()["query"];
+  EXPECT_NE(again.find("code=-1&session=" + firstId), std::string::npos) << again;
+  EXPECT_EQ(Events("cs_init_session").front()["code"], 1234);
+
+  // The next start of the app carries the stored code.
+  OSNet::NetManager::Destroy();
+  OSNet::AccountManager::Instance() = OSNet::AccountManager{};
+  OSNet::NetManager::Instance().Start(peer.Url() + "/publish/");
+  ASSERT_TRUE(Until([&] { return peer.Lines("handshake").size() == 2; }));
+  const std::string restarted = peer.Lines("handshake").back()["query"];
+  EXPECT_NE(restarted.find("&code=1234"), std::string::npos) << restarted;
+  EXPECT_EQ(restarted.find("session="), std::string::npos) << restarted;
+}
+
+TEST_F(Session, ACorruptOfflineQueueIsReadAsEmptyUntilTheNextWrite) {
+  const std::string path = OSNet::NetManager::QueueFilePath();
+  std::ofstream(path) << "{ this is not json";
+  engine::CaptureSink log;
+  OSNet::CSLoadGameLog message;
+  message.timeLoadGame = 9;
+  OSNet::NetManager::Instance().Send(message.GetEvent(), message, true);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "offline queue file is corrupt"), 1);
+  std::ifstream in(path);
+  const nlohmann::json file = nlohmann::json::parse(in);
+  ASSERT_EQ(file["messages"].size(), 1u);
+  EXPECT_EQ(file["messages"][0]["event"], "cs_load_game_log");
+}
+
+}  // namespace
