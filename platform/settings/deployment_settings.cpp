@@ -47,6 +47,10 @@ const std::map<std::string, Reader>& AdsKeys() {
       {"rewardedReady", Field<bool>([](DeploymentSettings& s) -> auto& { return s.ads.rewardedReady; })},
       {"interstitialReady", Field<bool>([](DeploymentSettings& s) -> auto& { return s.ads.interstitialReady; })},
       {"watchSeconds", Field<double>([](DeploymentSettings& s) -> auto& { return s.ads.watchSeconds; })},
+      {"rewardedFinish", Field<bool>([](DeploymentSettings& s) -> auto& { return s.ads.rewardedFinish; })},
+      {"showFails", Field<bool>([](DeploymentSettings& s) -> auto& { return s.ads.showFails; })},
+      {"loadFails", Field<bool>([](DeploymentSettings& s) -> auto& { return s.ads.loadFails; })},
+      {"bannerFails", Field<bool>([](DeploymentSettings& s) -> auto& { return s.ads.bannerFails; })},
   };
   return keys;
 }

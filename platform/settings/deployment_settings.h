@@ -10,6 +10,14 @@ struct AdsSettings {
   bool rewardedReady = true;
   bool interstitialReady = true;
   double watchSeconds = 5.0;
+  // Rewarded videos are watched to the end (false: closed early, no reward).
+  bool rewardedFinish = true;
+  // Every show of a loaded ad fails.
+  bool showFails = false;
+  // Every interstitial load fails.
+  bool loadFails = false;
+  // Every banner request fails.
+  bool bannerFails = false;
 };
 
 // Store pages and support links; "{0}" in the store patterns stands for the

@@ -44,7 +44,11 @@ pm_require_packages() {
 # Test peers (servers the tests talk to on 127.0.0.1) come from npm.
 pm_install_test_peers() {
   [ -f tests/peers/package.json ] || return 0
-  pm_require_packages "${PM_PEER_PACKAGES[@]}"
+  # A machine may carry Node.js with its own npm (not Debian's packages, which
+  # would conflict with it): only missing commands are installed.
+  if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    pm_require_packages "${PM_PEER_PACKAGES[@]}"
+  fi
   if [ ! -d tests/peers/node_modules ] || [ tests/peers/package-lock.json -nt tests/peers/node_modules ]; then
     (cd tests/peers && npm ci --no-audit --no-fund --loglevel=error)
   fi
