@@ -1,0 +1,154 @@
+#include "content/popups/message_popups.h"
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vec2.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/ui/exit_pop_up.h"
+#include "framework/ui/force_update.h"
+#include "framework/ui/popup_names.h"
+#include "game/screens/message_popup.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Runtime;
+using engine::SceneObject;
+using engine::Vec2;
+using ZKSDK::UI::PopUpAnimate;
+
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kPanel = Color::Bytes(250, 244, 230);
+constexpr Color kInk = Color::Bytes(60, 48, 40);
+constexpr Color kConfirm = Color::Bytes(96, 176, 88);
+constexpr Color kCancel = Color::Bytes(204, 92, 80);
+
+// A centred element of a fixed size, in canvas units.
+SceneObject& Element(Runtime& rt, const char* name, SceneObject& parent, Vec2 position, Vec2 size) {
+  SceneObject& o = rt.CreateObject(name, &parent);
+  engine::RectTransform& rect = engine::RectTransform::Of(o);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return o;
+}
+
+// An element covering its parent exactly.
+SceneObject& Stretched(Runtime& rt, const std::string& name, SceneObject* parent) {
+  SceneObject& o = rt.CreateObject(name, parent);
+  engine::RectTransform& rect = engine::RectTransform::Of(o);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  return o;
+}
+
+engine::Image& Fill(SceneObject& o, Color color) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.SetColor(color);
+  return image;
+}
+
+engine::Text& Caption(Runtime& rt, SceneObject& parent, const char* name, Vec2 position, Vec2 size,
+                      const std::string& text, int fontSize, Color color) {
+  auto& caption = Element(rt, name, parent, position, size).AddComponent<engine::Text>();
+  caption.SetText(text);
+  caption.SetFontSize(fontSize);
+  caption.SetColor(color);
+  return caption;
+}
+
+engine::Button& MakeButton(Runtime& rt, SceneObject& parent, const char* name, Vec2 position, Vec2 size,
+                           const std::string& label, Color color) {
+  SceneObject& o = Element(rt, name, parent, position, size);
+  Fill(o, color);
+  auto& button = o.AddComponent<engine::Button>();
+  Caption(rt, o, "Text", {0, 0}, size, label, 40, Color::White());
+  return button;
+}
+
+// The root every dialog shares: the dimming full-screen background (which also
+// keeps touches from the screen below) and the centred window panel.
+struct Dialog {
+  SceneObject& root;
+  engine::Image& backGround;
+  SceneObject& window;
+};
+
+Dialog MakeDialog(Runtime& rt, SceneObject* parent, const char* name, Vec2 windowSize) {
+  SceneObject& root = Stretched(rt, name, parent);
+  engine::Image& background = Fill(Stretched(rt, "BackGround", &root), kDim);
+  SceneObject& window = Element(rt, "Window", root, {0, 0}, windowSize);
+  Fill(window, kPanel);
+  return {root, background, window};
+}
+
+SceneObject& BuildMessagePopup(Runtime& rt, SceneObject* parent) {
+  Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::Message_Popup, {900, 560});
+  auto& popup = d.root.AddComponent<MessagePopup>();
+  popup.animate = PopUpAnimate::SCALEUP;
+  popup.backGround = &d.backGround;
+  popup.window = &d.window;
+  popup.message = &Caption(rt, d.window, "Message", {0, 70}, {820, 320}, "", 44, kInk);
+  popup._closeBtn = &MakeButton(rt, d.window, "CloseButton", {0, -185}, {320, 110}, "OK", kConfirm);
+  return d.root;
+}
+
+SceneObject& BuildSmallMessagePopup(Runtime& rt, SceneObject* parent) {
+  // No background and a strip that is not a raycast target: play goes on
+  // under a small message.
+  SceneObject& root = Stretched(rt, CONFIG_POPUP::SMALLMESSAGEPOPUP, parent);
+  SceneObject& window = Element(rt, "Window", root, {0, -520}, {920, 150});
+  Fill(window, {0.0f, 0.0f, 0.0f, 0.75f}).SetRaycastTarget(false);
+  auto& popup = root.AddComponent<MessagePopup>();
+  popup.animate = PopUpAnimate::AUTO_CLOSE;
+  popup.autoCloseTime = 2.5f;
+  popup.window = &window;
+  popup.message = &Caption(rt, window, "Message", {0, 0}, {880, 130}, "", 36, Color::White());
+  return root;
+}
+
+SceneObject& BuildExitPopUp(Runtime& rt, SceneObject* parent) {
+  Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::EXITPOPUP, {860, 480});
+  auto& popup = d.root.AddComponent<ZKSDK::UI::ExitPopUp>();
+  popup.animate = PopUpAnimate::SCALEUP;
+  popup.backGround = &d.backGround;
+  popup.window = &d.window;
+  Caption(rt, d.window, "Message", {0, 80}, {780, 200}, "Do you want to quit?", 48, kInk);
+  popup.yesButton = &MakeButton(rt, d.window, "YesButton", {-190, -140}, {300, 110}, "Yes", kCancel);
+  popup.noButton = &MakeButton(rt, d.window, "NoButton", {190, -140}, {300, 110}, "No", kConfirm);
+  return d.root;
+}
+
+SceneObject& BuildForceUpdate(Runtime& rt, SceneObject* parent) {
+  Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::FORCEUPDATE, {900, 600});
+  auto& popup = d.root.AddComponent<ZKSDK::UI::ForceUpdate>();
+  popup.backGround = &d.backGround;
+  popup.window = &d.window;
+  Caption(rt, d.window, "Message", {0, 90}, {820, 260}, "A new version is available.\nUpdate now to keep playing!", 44,
+          kInk);
+  popup.updateNowBtn = &MakeButton(rt, d.window, "UpdateNowButton", {0, -190}, {420, 120}, "Update now", kConfirm);
+  // Hidden in the template; the popup shows it on its first frame.
+  engine::Button& close = MakeButton(rt, d.window, "CloseButton", {390, 240}, {100, 100}, "X", kCancel);
+  close.sceneObject().SetActive(false);
+  popup.closePopUpBtn = &close;
+  return d.root;
+}
+
+}  // namespace
+
+void RegisterMessagePopups(Runtime& runtime) {
+  engine::Resources& resources = runtime.resources();
+  const std::string folder = "Popups/";
+  resources.Register(folder + CONFIG_POPUP::Message_Popup, BuildMessagePopup);
+  resources.Register(folder + CONFIG_POPUP::SMALLMESSAGEPOPUP, BuildSmallMessagePopup);
+  resources.Register(folder + CONFIG_POPUP::EXITPOPUP, BuildExitPopUp);
+  resources.Register(folder + CONFIG_POPUP::FORCEUPDATE, BuildForceUpdate);
+}
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#include "framework/ui/ui_helper.h"
+
+#include "engine/core/log.h"
+#include "framework/ui/popup_names.h"
+#include "game/screens/message_popup.h"
+
+namespace ZKSDK::UI {
+
+namespace {
+constexpr const char* kContainer = "Popups";
+constexpr const char* kTemplateFolder = "Popups/";
+}  // namespace
+
+engine::SceneObject* UIHelper::Instantiate(const std::string& name, engine::SceneObject* parent) {
+  engine::Runtime& rt = engine::Runtime::Get();
+  if (!parent) parent = rt.FindObject(kContainer);
+  if (!parent) {
+    engine::log::Warning(engine::Str("UIHelper: no '", kContainer, "' container in this scene; popup '", name,
+                                     "' not shown"));
+    return nullptr;
+  }
+  // An unknown template is logged by the resource store.
+  return rt.resources().Instantiate(kTemplateFolder + name, parent);
+}
+
+engine::SceneObject* UIHelper::ShowPopUp(const std::string& name, engine::SceneObject* parent,
+                                         const std::function<void()>& callback) {
+  engine::SceneObject* popup = Instantiate(name, parent);
+  if (popup && callback) callback();
+  return popup;
+}
+
+void UIHelper::ShowMessage(const std::string& msg, bool showCloseButton) {
+  if (!ShowPopUp(CONFIG_POPUP::Message_Popup)) return;
+  if (MessagePopup* popup = MessagePopup::instance()) popup->Set(msg, showCloseButton);
+}
+
+void UIHelper::ShowSmallMessage(const std::string& msg) {
+  ShowPopUp(CONFIG_POPUP::SMALLMESSAGEPOPUP, nullptr, [&msg] {
+    if (MessagePopup* popup = MessagePopup::instance()) popup->Set(msg, true);
+  });
+}
+
+}  // namespace ZKSDK::UI
