@@ -5,11 +5,15 @@
 #include "content/remote_config_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/runtime.h"
+#include "framework/ads/ads_manager.h"
 #include "framework/audio/music_player.h"
 #include "framework/keep_across_scenes.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
+#include "game/services/analytic_helper.h"
+#include "game/services/services_initializer.h"
+#include "game/services/social_sdk_init.h"
 #include "game/services/sound_manager.h"
 #include "platform/settings/deployment.h"
 #include "telemetry/net_starter.h"
@@ -69,6 +73,12 @@ void BuildInitScene(engine::Runtime& rt) {
   FillCatalogue(Child(rt, root, "GlobalConfig").AddComponent<GlobalConfig>());
   SetBuiltInRemoteConfig(Child(rt, root, "RemoteConfig").AddComponent<RemoteConfig>(),
                          platform::Deployment::Of(rt).settings);
+  // The analytics helper subscribes to the configuration's load before the
+  // services initializer starts it.
+  Child(rt, root, "AnalyticHelper").AddComponent<AnalyticHelper>();
+  Child(rt, root, "ServicesInitializer").AddComponent<ServicesInitializer>();
+  Child(rt, root, "SocialSdkInit").AddComponent<SocialSdkInit>();
+  Child(rt, root, "AdsManager").AddComponent<AdsManager>();
   AddMusic(rt, root);
   AddSound(rt, root);
   Child(rt, root, "NetStarter").AddComponent<NetStarter>().uri = platform::Deployment::Of(rt).settings.publishUrl;

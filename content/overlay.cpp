@@ -1,0 +1,71 @@
+#include "content/overlay.h"
+
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/screens/overlay_ui.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+SceneObject& Stretched(engine::Runtime& rt, SceneObject& parent, const char* name) {
+  SceneObject& o = rt.CreateObject(name, &parent);
+  engine::RectTransform& r = engine::RectTransform::Of(o);
+  r.SetAnchors({0, 0}, {1, 1});
+  r.SetSizeDelta({0, 0});
+  return o;
+}
+
+SceneObject& Centred(engine::Runtime& rt, SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
+  SceneObject& o = rt.CreateObject(name, &parent);
+  engine::RectTransform& r = engine::RectTransform::Of(o);
+  r.SetSizeDelta(size);
+  r.SetAnchoredPosition(position);
+  return o;
+}
+
+engine::Text& Caption(SceneObject& o, const char* text, int fontSize, Color color) {
+  auto& caption = o.AddComponent<engine::Text>();
+  caption.SetText(text);
+  caption.SetFontSize(fontSize);
+  caption.SetColor(color);
+  return caption;
+}
+
+}  // namespace
+
+OverlayUI& BuildOverlay(engine::Runtime& rt, SceneObject& canvas) {
+  engine::ConstructionScope scope(rt);
+  SceneObject& root = Stretched(rt, canvas, "OverlayUI");
+  OverlayUI& overlay = root.AddComponent<OverlayUI>();
+
+  auto& black = Stretched(rt, root, "ImgBlack").AddComponent<engine::Image>();
+  black.SetColor(Color(0, 0, 0, 0.7f));
+  black.SetEnabled(false);
+  overlay.imgBlack = black;
+
+  SceneObject& loading = Centred(rt, root, "TextLoading", {0, 0}, {800, 120});
+  overlay.textLoading = Caption(loading, "Loading...", 64, Color::White());
+  loading.SetActive(false);
+
+  SceneObject& notify = Centred(rt, root, "ObjNotify", {0, 0}, {860, 520});
+  notify.AddComponent<engine::Image>().SetColor(Color::Bytes(250, 246, 236));
+  overlay.objNotify = notify;
+  SceneObject& notifyText = Centred(rt, notify, "TextNotify", {0, 60}, {780, 300});
+  overlay.textNotify = Caption(notifyText, "", 44, Color::Black());
+  SceneObject& close = Centred(rt, notify, "BtnClose", {0, -170}, {320, 110});
+  close.AddComponent<engine::Image>().SetColor(Color::Bytes(76, 175, 80));
+  overlay.btnClose = close.AddComponent<engine::Button>();
+  Caption(Stretched(rt, close, "Text"), "OK", 48, Color::White());
+  notify.SetActive(false);
+  return overlay;
+}
+
+}  // namespace content
