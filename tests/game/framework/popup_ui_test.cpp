@@ -165,7 +165,9 @@ TEST_F(PopupUiTest, ClosesWithoutAHideTweenFinishAtOnce) {
     EXPECT_EQ(probe.willShow, c.window ? 1 : 0);
     Seconds(0.3);
     EXPECT_EQ(probe.didShow, 0);
-    if (c.window) EXPECT_EQ(probe.window->transform().localPosition(), Vec3(10, 20, 5));
+    if (c.window) {
+      EXPECT_EQ(probe.window->transform().localPosition(), Vec3(10, 20, 5));
+    }
     probe.Close();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(ProbePopup::instance(), nullptr);
