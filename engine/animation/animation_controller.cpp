@@ -7,6 +7,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/scratch_buffers.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -364,14 +365,16 @@ bool AnimationController::RaiseEvents(double from, double to) {
 
 void AnimationController::Raise(const std::string& handler) {
   // Receivers may add, remove or destroy components while being called:
-  // collect them first and re-check each before its turn.
-  std::vector<Ref<Component>> receivers;
+  // collect them first and re-check each before its turn. A receiver may raise
+  // events itself, so the snapshots come from a pool of scratch buffers.
+  static ScratchBuffers<Ref<Component>> scratch;
+  auto receivers = scratch.Take();
   for (const auto& c : sceneObject().components()) {
-    if (dynamic_cast<AnimationEventReceiver*>(c.get()) != nullptr) receivers.emplace_back(c.get());
+    if (dynamic_cast<AnimationEventReceiver*>(c.get()) != nullptr) receivers->emplace_back(c.get());
   }
   const Ref<AnimationController> self(this);
   bool handled = false;
-  for (const Ref<Component>& ref : receivers) {
+  for (const Ref<Component>& ref : *receivers) {
     Component* c = ref.get();
     if (c == nullptr || c->destroyRequested() || !c->IsActiveAndEnabled()) continue;
     if (dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(handler)) handled = true;

@@ -44,13 +44,13 @@ void Physics::Unregister(Collider& collider) {
 
   // Take the collider's contacts out before telling anyone: the hooks may
   // switch off more colliders, which edits the contact list again.
-  std::vector<Event> ended;
+  auto ended = endedScratch_.Take();
   for (const Contact& c : contacts_) {
-    if (c.a == id || c.b == id) ended.push_back({false, c, c.colliderA, c.colliderB});
+    if (c.a == id || c.b == id) ended->push_back({false, c, c.colliderA, c.colliderB});
   }
-  if (ended.empty()) return;
+  if (ended->empty()) return;
   std::erase_if(contacts_, [id](const Contact& c) { return c.a == id || c.b == id; });
-  for (const Event& e : ended) Deliver(e);
+  for (const Event& e : *ended) Deliver(e);
 }
 
 void Physics::Register(RigidBody& body) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/scratch_buffers.h"
 #include "engine/physics/bounds.h"
 #include "engine/physics/world_shape.h"
 #include "engine/runtime/engine_system.h"
@@ -128,6 +129,8 @@ class Physics final : public EngineSystem {
   std::vector<Contact> merged_;
   std::vector<Event> events_;
   std::vector<Contact> contacts_;  // sorted by (a, b)
+  // The contacts a collider leaving ends; its left hooks may end more.
+  ScratchBuffers<Event> endedScratch_;
 };
 
 }  // namespace engine

@@ -178,8 +178,9 @@ void Runtime::PropagateActivation(SceneObject& object, bool nowActive) {
     if (object.activeInHierarchy() != nowActive) return;
     RefreshComponent(*object.components_[i], nowActive);
   }
-  const std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) {
+  auto children = childScratch_.Take();
+  children->assign(object.transform().children().begin(), object.transform().children().end());
+  for (Transform* child : *children) {
     SceneObject& o = child->sceneObject();
     if (o.activeSelf_ && child->parent() == &object.transform() && o.activeInHierarchy() == nowActive) {
       PropagateActivation(o, nowActive);

@@ -12,6 +12,7 @@
 #include "engine/core/device_facts.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/random.h"
+#include "engine/core/scratch_buffers.h"
 #include "engine/core/ref.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
@@ -196,6 +197,8 @@ class Runtime {
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<SceneObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
+  // Snapshots of child lists while activation hooks may change them.
+  ScratchBuffers<Transform*> childScratch_;
   int constructionDepth_ = 0;
   int currentSceneId_ = 0;
   bool appPaused_ = false;
