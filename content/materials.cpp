@@ -25,8 +25,9 @@ GameMaterials Build() {
   }
   m.pets = {Make("pet pup", Color::Bytes(200, 160, 110)), Make("pet owl", Color::Bytes(150, 130, 200)),
             Make("pet sprite", Color::Bytes(120, 230, 160), true)};
-  m.backgrounds = {Make("bg dawn", Color::Bytes(250, 196, 150)), Make("bg meadow", Color::Bytes(150, 210, 170)),
-                   Make("bg dusk", Color::Bytes(170, 150, 210)), Make("bg storm", Color::Bytes(120, 135, 160))};
+  // Backdrops glow at their own colour, as a sky would, whatever the light.
+  m.backgrounds = {Make("bg dawn", Color::Bytes(250, 196, 150), true), Make("bg meadow", Color::Bytes(150, 210, 170), true),
+                   Make("bg dusk", Color::Bytes(170, 150, 210), true), Make("bg storm", Color::Bytes(120, 135, 160), true)};
   m.floors = {Make("floor moor", Color::Bytes(120, 150, 90))};
   m.bombs = {Make("bomb normal", Color::Bytes(45, 45, 50)), Make("bomb ice", Color::Bytes(150, 220, 255)),
              Make("bomb fire", Color::Bytes(255, 110, 30), true), Make("bomb slow", Color::Bytes(160, 90, 220))};
@@ -37,6 +38,8 @@ GameMaterials Build() {
   m.border = Make("border", Color::Bytes(95, 85, 75));
   m.skillGround = Make("skill warning", Color::Bytes(255, 80, 60, 110));
   m.skillEffect = Make("skill strike", Color::Bytes(255, 120, 40), true);
+  m.head = Make("head", Color::Bytes(245, 215, 180));
+  m.eye = Make("eye", Color::Bytes(30, 30, 40));
   return m;
 }
 

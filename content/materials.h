@@ -26,6 +26,9 @@ struct GameMaterials {
   engine::Material border;
   engine::Material skillGround;
   engine::Material skillEffect;
+  // Characters' heads and eyes, the same whatever the skin.
+  engine::Material head;
+  engine::Material eye;
 };
 
 const GameMaterials& Materials();

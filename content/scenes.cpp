@@ -1,10 +1,16 @@
 #include "content/scenes.h"
 
+#include "content/game_scene.h"
 #include "content/init_scene.h"
+#include "content/popups/message_popups.h"
 #include "engine/runtime/runtime.h"
 
 namespace content {
 
-void RegisterContent(engine::Runtime& runtime) { runtime.scenes().Register(kStartScene, BuildInitScene); }
+void RegisterContent(engine::Runtime& runtime) {
+  runtime.scenes().Register(kStartScene, BuildInitScene);
+  runtime.scenes().Register(kGameScene, BuildGameScene);
+  RegisterMessagePopups(runtime);
+}
 
 }  // namespace content

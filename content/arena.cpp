@@ -1,0 +1,194 @@
+#include "content/arena.h"
+
+#include <string>
+
+#include "content/arena_layout.h"
+#include "content/materials.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/runtime.h"
+#include "game/actors/auto_deactive_eff.h"
+#include "game/actors/bomb_controller.h"
+#include "game/actors/bomb_physical.h"
+#include "game/data/user_data_constants.h"
+#include "game/session/on_game_manager.h"
+
+namespace content {
+
+namespace parts {
+
+engine::SceneObject& Child(engine::Runtime& rt, engine::SceneObject& parent, const char* name,
+                           const engine::Vec3& localPosition) {
+  engine::SceneObject& o = rt.CreateObject(name, &parent);
+  o.transform().SetLocalPosition(localPosition);
+  return o;
+}
+
+engine::MeshRenderer& Mesh(engine::SceneObject& o, engine::MeshKind kind, const engine::Material* material,
+                           const engine::Vec3& size, const engine::Vec3& offset) {
+  auto& mesh = o.AddComponent<engine::MeshRenderer>(kind, material);
+  mesh.SetSize(size);
+  mesh.SetOffset(offset);
+  return mesh;
+}
+
+engine::SceneObject& Effect(engine::Runtime& rt, engine::SceneObject& parent, const char* name,
+                            const engine::ParticleLook& look, float seconds, bool looping,
+                            const engine::Vec3& localPosition) {
+  engine::SceneObject& o = Child(rt, parent, name, localPosition);
+  auto& particles = o.AddComponent<engine::ParticleEffect>(seconds, looping);
+  particles.SetLook(look);
+  // After the effect, whose enabling starts the run the watch looks at.
+  if (!looping) o.AddComponent<AutoDeactiveEff>();
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace parts
+
+namespace {
+
+using engine::Color;
+using engine::MeshKind;
+using engine::Vec3;
+using parts::Child;
+using parts::Effect;
+using parts::Mesh;
+
+// Burst areas reach about as far as the burst's particles fly.
+constexpr float kPoisonAreaRadius = 1.4f;
+constexpr float kFireAreaRadius = 1.6f;
+constexpr float kBombRadius = 0.25f;
+
+void AddBorders(engine::Runtime& rt, engine::SceneObject& floor, arena::Side side, const char* sideName) {
+  const GameMaterials& m = Materials();
+  struct End {
+    const char* tag;
+    float angle;
+  };
+  for (const End end : {End{USER_DATA::TagBorderL, -arena::kBorderAngle}, End{USER_DATA::TagBorderR, arena::kBorderAngle}}) {
+    engine::SceneObject& border = Child(rt, floor, (std::string(end.tag) + sideName).c_str());
+    border.transform().SetPosition(arena::ArcPoint(side, end.angle, 1.0f));
+    border.transform().SetEulerAngles({0.0f, arena::FacingCentre(side, end.angle), 0.0f});
+    // Thin along the arc, so a walker stops right at it.
+    const Vec3 size{0.3f, 2.0f, 2.4f};
+    border.AddComponent<engine::BoxCollider>(size).SetTag(end.tag);
+    Mesh(border, MeshKind::Box, &m.border, {0.3f, 1.2f, 1.6f}, {0.0f, -0.4f, 0.0f});
+  }
+}
+
+}  // namespace
+
+void BuildArena(engine::Runtime& rt, engine::SceneObject& root, OnGameManager& manager) {
+  const GameMaterials& m = Materials();
+
+  engine::SceneObject& floor = Child(rt, root, "Floor");
+  auto& ground = floor.AddComponent<engine::BoxCollider>(Vec3{40.0f, 1.0f, 40.0f});
+  ground.SetCenter({0.0f, -0.5f, 0.0f});  // the top face is the ground, y = 0
+  ground.SetTag(USER_DATA::TagBackGround);
+  manager.meshRendererFloor1 = &Mesh(floor, MeshKind::Plane, &m.floors[0], {22.0f, 1.0f, 22.0f});
+  engine::SceneObject& rim = Child(rt, floor, "FloorRim", {0.0f, -0.02f, 0.0f});
+  manager.meshRendererFloor2 = &Mesh(rim, MeshKind::Cylinder, &m.floors[0], {26.0f, 0.04f, 26.0f});
+  AddBorders(rt, floor, arena::Side::Player, "Player");
+  AddBorders(rt, floor, arena::Side::Enemies, "Enemies");
+  manager.floorObj = &floor;
+
+  engine::SceneObject& backdrop = Child(rt, root, "Backdrop", {0.0f, 6.0f, 28.0f});
+  backdrop.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+  manager.meshRendererBG = &Mesh(backdrop, MeshKind::Plane, &m.backgrounds[0], {90.0f, 1.0f, 40.0f});
+  engine::SceneObject& surround = Child(rt, root, "Surround", {0.0f, -0.1f, 0.0f});
+  manager.meshRendererBG1 = &Mesh(surround, MeshKind::Plane, &m.backgrounds[0], {140.0f, 1.0f, 140.0f});
+  manager.materialsBG = {&m.backgrounds[0], &m.backgrounds[1], &m.backgrounds[2], &m.backgrounds[3]};
+  manager.materialsFloor = {&m.floors[0]};
+
+  engine::SceneObject& centre = Child(rt, manager.sceneObject(), "CentrePoint", arena::kCentre);
+  Mesh(centre, MeshKind::Cylinder, &m.border, {0.6f, 0.03f, 0.6f}, {0.0f, 0.015f, 0.0f});
+  manager.target = &centre.transform();
+}
+
+void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
+  const GameMaterials& m = Materials();
+  manager.bombs.clear();
+  manager.bombControllers.clear();
+  engine::SceneObject* sides[2] = {&Child(rt, manager.sceneObject(), "PlayerBombs"),
+                                   &Child(rt, manager.sceneObject(), "EnemyBombs")};
+  for (int i = 0; i < 12; ++i) {
+    const bool playerSide = i < 6;
+    engine::SceneObject& home = *sides[playerSide ? 0 : 1];
+    const float angle = -arena::kSlotSpreadAngle + (2.0f * arena::kSlotSpreadAngle / 5.0f) * static_cast<float>(i % 6);
+    engine::SceneObject& slot = Child(rt, home, ("BombSlot" + std::to_string(i)).c_str());
+    slot.transform().SetPosition(
+        arena::ArcPoint(playerSide ? arena::Side::Player : arena::Side::Enemies, angle, arena::kSlotHeight));
+    auto& bomb = slot.AddComponent<BombController>();
+
+    engine::SceneObject& body = Child(rt, slot, "Body");
+    bomb.meshRenderer = &Mesh(body, MeshKind::Sphere, &m.bombs[0], Vec3::One() * (2.0f * kBombRadius));
+    // The fuse is a second shape on the body itself: a body without children
+    // is shown and hidden without walking (or copying) a subtree.
+    Mesh(body, MeshKind::Cylinder, &m.slingshot, {0.06f, 0.14f, 0.06f}, {0.0f, kBombRadius, 0.0f});
+    auto& trigger = body.AddComponent<engine::SphereCollider>(kBombRadius);
+    trigger.SetTrigger(true);
+    trigger.SetTag(USER_DATA::TagBomb);
+    // Contacts need a body on one side: the slot's own, moved only by its
+    // owners (hands and the throw path).
+    body.AddComponent<engine::RigidBody>().SetKinematic(true);
+    auto& physical = body.AddComponent<BombPhysical>();
+    physical.bombController = &bomb;
+    body.SetActive(false);  // free until the spawner shows it
+
+    engine::SceneObject& trail = Child(rt, slot, "Trail");
+    bomb.meshRendererTrail = &Mesh(trail, MeshKind::Cylinder, &m.bombs[0], {0.8f, 0.05f, 0.8f});
+    trail.SetActive(false);
+
+    engine::SceneObject& burst = Effect(rt, slot, "Particle", {Color::Bytes(70, 65, 60), 28, 1.2f, 0.18f, 3.0f}, 0.7f, false);
+    engine::SceneObject& skill =
+        Effect(rt, slot, "ParticleSkill", {Color::Bytes(150, 220, 60), 36, kPoisonAreaRadius, 0.2f, 2.5f}, 1.2f, false);
+    auto& poison = skill.AddComponent<engine::SphereCollider>(kPoisonAreaRadius);
+    poison.SetTrigger(true);
+    poison.SetTag("SkillPoison");
+    engine::SceneObject& ice = Effect(rt, slot, "VfxIce", {Color::Bytes(170, 230, 255), 30, 1.3f, 0.16f, 3.0f}, 0.8f, false);
+    engine::SceneObject& fire =
+        Effect(rt, slot, "VfxFire", {Color::Bytes(255, 120, 30), 40, kFireAreaRadius, 0.22f, 3.5f}, 1.0f, false);
+    auto& flames = fire.AddComponent<engine::SphereCollider>(kFireAreaRadius);
+    flames.SetTrigger(true);
+    flames.SetTag("SkillFire");
+    engine::SceneObject& slow = Effect(rt, slot, "VfxSlow", {Color::Bytes(170, 100, 230), 24, 1.2f, 0.16f, 2.0f}, 0.8f, false);
+    engine::SceneObject& change =
+        Effect(rt, slot, "VfxChange", {Color::Bytes(255, 255, 220), 16, 0.6f, 0.1f, 1.5f}, 1.0f, true);
+
+    bomb.bombPhysical = &physical;
+    bomb.parent = &home.transform();
+    bomb.colliderBomb = &trigger;
+    bomb.isBombPlayer = playerSide;
+    bomb.bomb = &body;
+    bomb.bombTrail = &trail;
+    bomb.particle = &burst;
+    bomb.particleSkill = &skill;
+    bomb.vfxIceExplosion = &ice;
+    bomb.vfxFireExplosion = &fire;
+    bomb.vfxSlowExplosion = &slow;
+    bomb.vfxChangeBomb = &change;
+    bomb.normalMaterial = &m.bombs[0];
+    bomb.iceMaterial = &m.bombs[1];
+    bomb.fireMaterial = &m.bombs[2];
+    bomb.SlowMaterial = &m.bombs[3];
+
+    manager.bombs.push_back(&slot.transform());
+    manager.bombControllers.push_back(&bomb);
+  }
+}
+
+void BuildCameraRig(engine::Runtime& rt, OnGameManager& manager) {
+  engine::SceneObject& rig = Child(rt, manager.sceneObject(), "CameraRig", arena::kCameraPosition);
+  rig.transform().SetEulerAngles(arena::kCameraEuler);
+  engine::SceneObject& view = Child(rt, rig, "CameraInGame");
+  auto& camera = view.AddComponent<engine::Camera>();
+  camera.SetFieldOfView(arena::kCameraFieldOfView);
+  camera.SetClearColor(Color::Bytes(200, 225, 240));
+  manager.tranformCamera = &rig.transform();
+  manager.cameraInGame = &camera;
+}
+
+}  // namespace content

@@ -1,0 +1,339 @@
+#include "content/characters.h"
+
+#include <string>
+
+#include "content/animations.h"
+#include "content/arena.h"
+#include "content/arena_layout.h"
+#include "content/materials.h"
+#include "engine/animation/animation_controller.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/actors/boss_controller.h"
+#include "game/actors/boss_modelling.h"
+#include "game/actors/boss_physical.h"
+#include "game/actors/curve_line.h"
+#include "game/actors/enemy_controller.h"
+#include "game/actors/enemy_modelling.h"
+#include "game/actors/enemy_physical.h"
+#include "game/actors/follow_camera.h"
+#include "game/actors/health_bar_controller.h"
+#include "game/actors/pet_controller.h"
+#include "game/actors/pet_follow.h"
+#include "game/actors/pet_modeling.h"
+#include "game/actors/player_controller.h"
+#include "game/actors/player_modelling.h"
+#include "game/actors/player_physical.h"
+#include "game/actors/pose_driver.h"
+#include "game/actors/skill_cotroller.h"
+#include "game/actors/skill_effect.h"
+#include "game/actors/sling_animator.h"
+#include "game/data/items/global_config.h"
+#include "game/data/user_data_constants.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::MeshKind;
+using engine::Vec3;
+using parts::Child;
+using parts::Effect;
+using parts::Mesh;
+
+// A character in its own units: the root at the middle of the body.
+constexpr float kBodyRadius = 0.4f;
+constexpr float kBodyHeight = 1.8f;
+// Where a held bomb sits: in front of the body, clear of its collider, so the
+// bomb touches nothing of its thrower on the way out.
+constexpr Vec3 kHand{0.3f, 0.35f, 0.8f};
+constexpr float kCurveVertexCount = 1000.0f;
+constexpr float kCurveMiddleHeight = 10.0f;
+
+struct Figure {
+  engine::SceneObject* model;
+  engine::AnimationController* animator;
+  engine::MeshRenderer* body;
+};
+
+// Capsule body, sphere head with two eyes, and a slingshot in the right hand,
+// all on a pose part the PoseDriver tilts and bobs by the animation state.
+Figure BuildFigure(engine::Runtime& rt, engine::SceneObject& root, const engine::Material* skin,
+                   std::shared_ptr<const engine::AnimatorDefinition> definition, float scale) {
+  const GameMaterials& m = Materials();
+  engine::SceneObject& model = Child(rt, root, "Model");
+  model.transform().SetLocalScale(Vec3::One() * scale);
+  auto& animator = model.AddComponent<engine::AnimationController>(std::move(definition));
+  engine::SceneObject& pose = Child(rt, model, "Pose");
+  engine::MeshRenderer& body =
+      Mesh(Child(rt, pose, "Body"), MeshKind::Capsule, skin, {0.8f, 1.4f, 0.8f}, {0.0f, -0.2f, 0.0f});
+  engine::SceneObject& head = Child(rt, pose, "Head", {0.0f, 0.72f, 0.0f});
+  Mesh(head, MeshKind::Sphere, &m.head, Vec3::One() * 0.62f);
+  for (float x : {-0.12f, 0.12f}) Mesh(Child(rt, head, "Eye", {x, 0.06f, 0.27f}), MeshKind::Sphere, &m.eye, Vec3::One() * 0.1f);
+
+  engine::SceneObject& sling = Child(rt, pose, "Slingshot", {kHand.x, kHand.y - 0.3f, kHand.z - 0.1f});
+  Mesh(sling, MeshKind::Box, &m.slingshot, {0.07f, 0.3f, 0.07f});
+  Mesh(Child(rt, sling, "ProngL", {-0.1f, 0.22f, 0.0f}), MeshKind::Box, &m.slingshot, {0.06f, 0.2f, 0.06f});
+  Mesh(Child(rt, sling, "ProngR", {0.1f, 0.22f, 0.0f}), MeshKind::Box, &m.slingshot, {0.06f, 0.2f, 0.06f});
+  auto& slingAnimator = sling.AddComponent<engine::AnimationController>(animations::Slingshot());
+  sling.AddComponent<SlingAnimator>().animator = &slingAnimator;
+
+  model.AddComponent<PoseDriver>().part = &pose.transform();
+  return {&model, &animator, &body};
+}
+
+SlingAnimator* SlingOf(const Figure& figure) {
+  return figure.model->GetComponentInChildren<SlingAnimator>();
+}
+
+// A bar of `steps` health over the character's head, on its own world-space
+// canvas turned to the camera.
+HealthBarController& BuildHealthBar(engine::Runtime& rt, engine::SceneObject& root, float height, float width,
+                                    Color fillColour, int steps) {
+  engine::SceneObject& bar = Child(rt, root, "HealthBar", {0.0f, height, 0.0f});
+  bar.transform().SetLocalScale(Vec3::One() * 0.01f);
+  bar.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+  engine::RectTransform::Of(bar).SetSizeDelta({width, 18.0f});
+  auto stretch = [](engine::SceneObject& o) {
+    engine::RectTransform& r = engine::RectTransform::Of(o);
+    r.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    r.SetSizeDelta({0.0f, 0.0f});
+  };
+  engine::SceneObject& back = Child(rt, bar, "Back");
+  back.AddComponent<engine::Image>().SetColor(Color::Bytes(40, 40, 48, 200));
+  stretch(back);
+  engine::SceneObject& fillObject = Child(rt, bar, "Fill");
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.SetColor(fillColour);
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  stretch(fillObject);
+  auto& health = bar.AddComponent<HealthBarController>();
+  health.healthBar = &fill;
+  health.valueCurrent = steps;
+  bar.AddComponent<FollowCamera>();
+  return health;
+}
+
+// The aim point, the aiming curve from the hand to it, and the hand.
+struct Aim {
+  engine::Transform* hand;
+  engine::Transform* point;
+  CurveLine* curve;
+};
+
+Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour) {
+  engine::SceneObject& hand = Child(rt, root, "Hand", kHand);
+  engine::SceneObject& point = Child(rt, root, "EndPointTarget");
+  engine::SceneObject& curveObject = Child(rt, root, "AimCurve");
+  auto& line = curveObject.AddComponent<engine::LineRenderer>();
+  line.SetWidth(0.06f);
+  line.SetColor(lineColour);
+  auto& curve = curveObject.AddComponent<CurveLine>();
+  curve.lineRenderer = &line;
+  curve.pointStart = &hand.transform();
+  curve.pointEnd = &point.transform();
+  curve.vertexCount = kCurveVertexCount;
+  curve.pointMiddleY = kCurveMiddleHeight;
+  return {&hand.transform(), &point.transform(), &curve};
+}
+
+void BuildPets(engine::Runtime& rt, engine::SceneObject& parent, engine::Transform& owner, PlayerModelling& model) {
+  const GameMaterials& m = Materials();
+  const std::size_t count = GlobalConfig::Exists() ? GlobalConfig::Instance().petItems.size() : m.pets.size();
+  // Behind the player's right shoulder, on the ground.
+  const Vec3 offset{1.0f, -0.6f, -0.7f};
+  for (std::size_t i = 0; i < count; ++i) {
+    const engine::Material* look = &m.pets[i % m.pets.size()];
+    engine::SceneObject& pet = Child(rt, parent, ("Pet" + std::to_string(i)).c_str());
+    pet.transform().SetPosition(owner.position() + offset);
+    Mesh(pet, MeshKind::Sphere, look, {0.45f, 0.4f, 0.5f});
+    engine::SceneObject& head = Child(rt, pet, "Head", {0.0f, 0.22f, 0.2f});
+    Mesh(head, MeshKind::Sphere, look, Vec3::One() * 0.3f);
+    for (float x : {-0.09f, 0.09f}) {
+      Mesh(Child(rt, head, "Ear", {x, 0.16f, 0.0f}), MeshKind::Cone, look, {0.08f, 0.14f, 0.08f});
+    }
+    auto& animator = pet.AddComponent<engine::AnimationController>(animations::Pet());
+    auto& modeling = pet.AddComponent<PetModeling>();
+    modeling.petAnimator = &animator;
+    auto& controller = pet.AddComponent<PetController>();
+    controller.petModeling = &modeling;
+    auto& follow = pet.AddComponent<PetFollow>();
+    follow.targetTransfrom = &owner;
+    follow.timeFollow = 4.0f;
+    follow.offsetTf = offset;
+    pet.SetActive(false);
+    model.petAnimators.push_back(&animator);
+    model.petControllers.push_back(&controller);
+  }
+}
+
+void PlaceOnArc(engine::SceneObject& o, arena::Side side, float angle, float height, float radius) {
+  o.transform().SetPosition(arena::ArcPoint(side, angle, height, radius));
+  o.transform().SetEulerAngles({0.0f, arena::FacingCentre(side, angle), 0.0f});
+}
+
+}  // namespace
+
+PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, engine::Transform& centre) {
+  const GameMaterials& m = Materials();
+  engine::SceneObject& root = rt.CreateObject("Player", &parent);
+  PlaceOnArc(root, arena::Side::Player, 0.0f, arena::kCharacterCentreHeight, arena::kWalkRadius);
+  auto& body = root.AddComponent<engine::RigidBody>();
+  root.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight).SetTag(USER_DATA::TagPlayer);
+  auto& player = root.AddComponent<PlayerController>();
+  auto& physical = root.AddComponent<PlayerPhysical>();
+
+  const Figure figure = BuildFigure(rt, root, &m.skinFight[0], animations::Player(), 1.0f);
+  auto& model = figure.model->AddComponent<PlayerModelling>();
+  model.modelSkinnedMeshRenderer = figure.body;
+  model.modelAnimator = figure.animator;
+  model.player = &player;
+  model.playerPhysical = &physical;
+
+  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 255, 255, 200));
+  HealthBarController& health = BuildHealthBar(rt, root, 1.45f, 120.0f, Color::Bytes(90, 210, 90), 5);
+  engine::SceneObject& winPoint = Child(rt, root, "WinCameraPoint", {0.0f, 1.6f, 4.5f});
+  engine::SceneObject& vfxWin = Effect(rt, root, "VfxWin", {Color::Bytes(255, 220, 80), 40, 2.2f, 0.14f, 2.0f}, 1.6f,
+                                       true, {0.0f, 1.8f, 0.0f});
+  engine::SceneObject& healing = Effect(rt, root, "HealingEffect", {Color::Bytes(120, 255, 140), 24, 0.9f, 0.12f, 1.2f},
+                                        1.0f, true);
+  BuildPets(rt, parent, root.transform(), model);
+
+  player.playerModelling = &model;
+  player.playerPhysical = &physical;
+  player.target = &centre;
+  player.endPointTarget = aim.point;
+  player.curveLine = aim.curve;
+  player.healthBarController = &health;
+  player.winTranfoemCamera = &winPoint.transform();
+  player.vfxWin = &vfxWin;
+  player.slingAnimator = SlingOf(figure);
+  player.particleHealing = &healing;
+
+  physical.player = &player;
+  physical.playerModelling = &model;
+  physical.playerRigidbody = &body;
+  physical.handHold = aim.hand;
+  physical.healthBarController = &health;
+  return player;
+}
+
+engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout, float angleDegrees, EnemyKind kind) {
+  const GameMaterials& m = Materials();
+  const bool mini = kind == EnemyKind::MiniBoss;
+  const float scale = mini ? 1.3f : 1.0f;
+  engine::SceneObject& root = rt.CreateObject(mini ? "MiniBoss" : "Enemy", &layout);
+  root.transform().SetLocalScale(Vec3::One() * scale);
+  PlaceOnArc(root, arena::Side::Enemies, angleDegrees, arena::kCharacterCentreHeight * scale, arena::kWalkRadius);
+  auto& body = root.AddComponent<engine::RigidBody>();
+  auto& enemy = root.AddComponent<EnemyController>();
+  auto& physical = root.AddComponent<EnemyPhysical>();
+
+  // What a fallen enemy hides: its figure, bar and effects, and with them its
+  // collider, so bombs fly through where it stood. The hand stays, so a bomb
+  // that burst in it still goes home.
+  engine::SceneObject& visible = Child(rt, root, "Visible");
+  visible.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight).SetTag(USER_DATA::TagEnemy);
+  const Figure figure =
+      BuildFigure(rt, visible, mini ? &m.miniBoss : &m.enemy, mini ? animations::MiniBoss() : animations::Enemy(), 1.0f);
+  auto& model = figure.model->AddComponent<EnemyModelling>();
+  model.modelSkinnedMeshRenderer = figure.body;
+  model.modelAnimator = figure.animator;
+  model.enemyController = &enemy;
+  model.enemyPhysical = &physical;
+
+  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 120, 100, 180));
+  HealthBarController& health = BuildHealthBar(rt, visible, 1.45f, 120.0f, Color::Bytes(230, 80, 70), 5);
+  engine::SceneObject& ice =
+      Effect(rt, visible, "VfxIce", {Color::Bytes(170, 230, 255), 30, 0.8f, 0.14f, 0.6f}, 1.0f, true);
+  engine::SceneObject& slow =
+      Effect(rt, visible, "VfxSlow", {Color::Bytes(170, 100, 230), 20, 0.7f, 0.12f, 0.5f}, 1.0f, true, {0.0f, -0.8f, 0.0f});
+
+  enemy.enemyModelling = &model;
+  enemy.enemyPhysical = &physical;
+  enemy.endPointTarget = aim.point;
+  enemy.curveLine = aim.curve;
+  enemy.enemyObject = &visible;
+  enemy.slingAnimator = SlingOf(figure);
+  enemy.vfxIce = &ice;
+  enemy.vfxSlow = &slow;
+  enemy.isBoss = mini;
+  enemy.healthBarController = &health;
+
+  physical.enemyController = &enemy;
+  physical.enemyModelling = &model;
+  physical.enemyRigidbody = &body;
+  physical.handHold = aim.hand;
+  physical.healthBarController = &health;
+
+  if (mini) {
+    // The mini boss charges each bomb it picks up: a second of standing in
+    // its aura (its pick-up clip raises "EnemyGetSkill").
+    auto& skill = figure.model->AddComponent<SkillCotroller>();
+    skill.enemyController = &enemy;
+    skill.SkillPlayer.push_back(
+        &Effect(rt, *figure.model, "SkillAura", {Color::Bytes(150, 220, 60), 26, 0.9f, 0.12f, 0.8f}, 1.0f, true));
+  }
+  return root;
+}
+
+engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout) {
+  const GameMaterials& m = Materials();
+  constexpr float kScale = 2.0f;
+  engine::SceneObject& root = rt.CreateObject("Boss", &layout);
+  PlaceOnArc(root, arena::Side::Enemies, 0.0f, arena::kCharacterCentreHeight * kScale, arena::kBossRadius);
+  // The boss stands still: its collider needs no body, the bombs bring theirs.
+  root.AddComponent<engine::CapsuleCollider>(kBodyRadius * kScale, kBodyHeight * kScale).SetTag(USER_DATA::TagEnemy);
+  auto& boss = root.AddComponent<BossController>();
+  auto& physical = root.AddComponent<BossPhysical>();
+
+  const Figure figure = BuildFigure(rt, root, &m.boss, animations::Boss(), kScale);
+  auto& model = figure.model->AddComponent<BossModelling>();
+  model.modelSkinnedMeshRenderer = figure.body;
+  model.modelAnimator = figure.animator;
+  HealthBarController& health = BuildHealthBar(rt, root, 2.5f, 220.0f, Color::Bytes(230, 80, 70), 15);
+
+  // The skill areas lie on the player's side but belong to the boss, so the
+  // layout's only direct child is the boss.
+  for (int i = 0; i < 7; ++i) {
+    const float angle = -arena::kSkillAreaSpreadAngle + (2.0f * arena::kSkillAreaSpreadAngle / 6.0f) * static_cast<float>(i);
+    engine::SceneObject& area = Child(rt, root, ("SkillArea" + std::to_string(i)).c_str());
+    area.transform().SetPosition(arena::ArcPoint(arena::Side::Player, angle, 0.0f));
+    area.transform().SetEulerAngles({0.0f, arena::FacingCentre(arena::Side::Player, angle), 0.0f});
+    const float size = 2.0f * arena::kSkillAreaRadius * 0.8f;
+    engine::SceneObject& ground = Child(rt, area, "Ground", {0.0f, 0.02f, 0.0f});
+    Mesh(ground, MeshKind::Cylinder, &m.skillGround, {size, 0.02f, size});
+    engine::SceneObject& strike = Child(rt, area, "Strike");
+    Mesh(strike, MeshKind::Cylinder, &m.skillEffect, {size * 0.9f, 0.5f, size * 0.9f}, {0.0f, 0.25f, 0.0f});
+    auto& flames = strike.AddComponent<engine::ParticleEffect>(0.8f, true);
+    flames.SetLook({Color::Bytes(255, 140, 50), 30, size * 0.5f, 0.16f, 1.5f});
+    // Low and flat: it hurts whoever stands in it, not a bomb carried above it.
+    auto& trigger = strike.AddComponent<engine::BoxCollider>(Vec3{size, 0.6f, size});
+    trigger.SetCenter({0.0f, 0.3f, 0.0f});
+    trigger.SetTrigger(true);
+    trigger.SetTag(USER_DATA::Skill);
+    strike.SetActive(false);
+    auto& effect = area.AddComponent<SkillEffect>();
+    effect.objEffect = &strike;
+    effect.vfxGround = &ground;
+    area.SetActive(false);
+    boss.skills.push_back(&area);
+    boss.colliderSkills.push_back(&strike);
+  }
+
+  boss.bossPhysical = &physical;
+  boss.bossModelling = &model;
+  physical.healthBarController = &health;
+  physical.bossController = &boss;
+  return root;
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class PlayerController;
+
+namespace content {
+
+// The player's character with its model, physics, hand, aiming curve (vertex
+// count 1000), health bar (5 steps, on a world-space canvas), slingshot, win
+// camera point and effects, standing at arena::kPlayerStart under `parent`.
+// `centre` is the arena's centre point.
+PlayerController& BuildPlayer(engine::Runtime& runtime, engine::SceneObject& parent, engine::Transform& centre);
+
+enum class EnemyKind { Ordinary, MiniBoss };
+
+// One enemy of a layout, at `angleDegrees` on the enemies' arc, under `layout`.
+engine::SceneObject& BuildEnemy(engine::Runtime& runtime, engine::SceneObject& layout, float angleDegrees,
+                                EnemyKind kind);
+// The boss of the boss layout, with its seven skill areas on the player's side.
+engine::SceneObject& BuildBoss(engine::Runtime& runtime, engine::SceneObject& layout);
+
+}  // namespace content

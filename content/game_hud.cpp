@@ -1,0 +1,321 @@
+#include "content/game_hud.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "content/overlay.h"
+#include "content/ui_style.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/screens/game_panel.h"
+#include "game/screens/top_ui.h"
+
+// Layout of the game scene's screen canvases, in canvas units of the portrait
+// reference. Everything the player reads or touches sits on a panel anchored
+// to the device's safe area, and the pieces are placed in bands that do not
+// meet:
+//
+//   top row       settings, pause | hidden admin area | currency counter
+//   below it      level caption, then the notice line
+//   middle        the tap-to-play panel (hidden)
+//   bottom band   test win/lose (hidden) | joystick area | three skill buttons
+//   bottom edge   kept free for the ad banner
+//
+// Canvases, bottom to top: the HUD, the top bar, the popups, the flying coins
+// and the ad overlay (ui::order).
+namespace content {
+
+namespace {
+
+namespace style = ui;
+
+struct Anchor {
+  engine::Vec2 min;
+  engine::Vec2 max;
+  engine::Vec2 pivot;
+};
+constexpr Anchor kTopLeft{{0, 1}, {0, 1}, {0, 1}};
+constexpr Anchor kTopCentre{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
+constexpr Anchor kTopRight{{1, 1}, {1, 1}, {1, 1}};
+constexpr Anchor kCentre{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+constexpr Anchor kLeftMiddle{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+constexpr Anchor kBottomLeft{{0, 0}, {0, 0}, {0, 0}};
+constexpr Anchor kBottomCentre{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+constexpr Anchor kBottomRight{{1, 0}, {1, 0}, {1, 0}};
+constexpr Anchor kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
+
+constexpr float kMargin = style::size::kEdgeMargin;
+constexpr float kGap = style::size::kGap;
+// The top row's height, and where the bands below it begin (from the top).
+constexpr float kTopRowBottom = kMargin + style::size::kTopButton;
+constexpr float kCaptionTop = kTopRowBottom + kGap;
+constexpr float kNoticeTop = 520.0f;
+// The bottom band starts above the banner's strip.
+constexpr float kBandBottom = style::size::kBannerReserve;
+constexpr float kSkillStep = style::size::kSkillButton + kGap;
+constexpr int kFlyingCoins = 6;
+
+engine::SceneObject& Element(engine::Runtime& rt, engine::SceneObject& parent, const char* name, const Anchor& anchor,
+                             engine::Vec2 position, engine::Vec2 size) {
+  engine::SceneObject& o = rt.CreateObject(name, &parent);
+  engine::RectTransform& r = engine::RectTransform::Of(o);
+  r.SetAnchors(anchor.min, anchor.max);
+  r.SetPivot(anchor.pivot);
+  r.SetSizeDelta(size);
+  r.SetAnchoredPosition(position);
+  return o;
+}
+
+engine::SceneObject& Stretched(engine::Runtime& rt, engine::SceneObject& parent, const char* name) {
+  return Element(rt, parent, name, kStretch, {0, 0}, {0, 0});
+}
+
+engine::Image& AddImage(engine::SceneObject& o, const char* sprite, const engine::Color& color, bool touchable) {
+  auto& image = o.AddComponent<engine::Image>();
+  if (sprite) image.SetSprite(sprite);
+  image.SetColor(color);
+  image.SetRaycastTarget(touchable);
+  return image;
+}
+
+engine::Text& AddText(engine::SceneObject& o, std::string_view text, int fontSize, const engine::Color& color) {
+  auto& t = o.AddComponent<engine::Text>();
+  t.SetText(std::string(text));
+  t.SetFontSize(fontSize);
+  t.SetColor(color);
+  return t;
+}
+
+// A text filling a child of `parent`: a button's label.
+engine::Text& Label(engine::Runtime& rt, engine::SceneObject& parent, const char* name, std::string_view text,
+                    int fontSize, const engine::Color& color) {
+  return AddText(Stretched(rt, parent, name), text, fontSize, color);
+}
+
+engine::SceneObject& ScreenCanvas(engine::Runtime& rt, const char* name, int sortOrder) {
+  engine::SceneObject& o = rt.CreateObject(name);
+  auto& canvas = o.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay);
+  style::FitToScreen(canvas, rt.device());
+  canvas.SetSortOrder(sortOrder);
+  return o;
+}
+
+engine::SceneObject& SafePanel(engine::Runtime& rt, engine::SceneObject& canvas) {
+  engine::SceneObject& panel = rt.CreateObject("SafeArea", &canvas);
+  style::AnchorToSafeArea(engine::RectTransform::Of(panel), rt.device());
+  return panel;
+}
+
+// A round button: a disc in the rim colour, a dark face on it and the icon in
+// its own colours on the face. The disc takes the touch.
+engine::Button& RoundButton(engine::Runtime& rt, engine::SceneObject& o, float side, const engine::Color& rim,
+                            const char* icon) {
+  AddImage(o, style::sprite::kRoundButton, rim, true);
+  auto& button = o.AddComponent<engine::Button>();
+  const float face = side - 2 * style::size::kRim;
+  AddImage(Element(rt, o, "Face", kCentre, {0, 0}, {face, face}), style::sprite::kRoundButton,
+           style::palette::kButtonFace, false);
+  const float iconSide = side * style::size::kIconShare;
+  AddImage(Element(rt, o, "Icon", kCentre, {0, 0}, {iconSide, iconSide}), icon, style::palette::kPaper, false);
+  return button;
+}
+
+// --- the HUD
+
+struct SkillButton {
+  engine::Button* button;
+  engine::Text* counter;
+  engine::SceneObject* videoBadge;
+};
+
+// A round button with the skill's rim and icon, and in its top-right corner
+// either the stock counter or the video badge (the panel shows one of them).
+SkillButton BuildSkillButton(engine::Runtime& rt, engine::SceneObject& parent, const char* name, int row,
+                             const engine::Color& rim, const char* icon) {
+  const float side = style::size::kSkillButton;
+  engine::SceneObject& o = Element(rt, parent, name, kBottomRight,
+                                   {-kMargin, kBandBottom + static_cast<float>(row) * kSkillStep}, {side, side});
+  engine::Button& button = RoundButton(rt, o, side, rim, icon);
+
+  const engine::Vec2 badge{style::size::kBadge, style::size::kBadge};
+  engine::SceneObject& count = Element(rt, o, "Count", kTopRight, {0, 0}, badge);
+  AddImage(count, style::sprite::kBadge, style::palette::kCountBadge, false);
+  engine::Text& counter = AddText(count, "0", style::font::kBadge, style::palette::kPaper);
+
+  engine::SceneObject& video = Element(rt, o, "Video", kTopRight, {0, 0}, badge);
+  AddImage(video, style::sprite::kVideoBadge, style::palette::kPaper, false);
+  video.SetActive(false);
+  return {&button, &counter, &video};
+}
+
+engine::Joystick& BuildJoystick(engine::Runtime& rt, engine::SceneObject& parent) {
+  // The whole area takes the touch; the base drawn in it marks the reach.
+  engine::SceneObject& area = Element(rt, parent, "Joystick", kBottomCentre, {0, kBandBottom}, style::size::kStickArea);
+  AddImage(area, nullptr, style::palette::kTouchOnly, true);
+  auto& stick = area.AddComponent<engine::Joystick>();
+  stick.SetHandleRange(style::size::kStickHandleRange);
+  stick.SetDeadZone(style::size::kStickDeadZone);
+  const float reach =
+      style::size::kStickHandleRange * 0.5f * std::min(style::size::kStickArea.x, style::size::kStickArea.y);
+  engine::SceneObject& base = Element(rt, area, "Base", kCentre, {0, 0}, {2 * reach, 2 * reach});
+  AddImage(base, style::sprite::kStickBase, style::palette::kPaper, false);
+  const float knob = style::size::kStickKnob;
+  engine::SceneObject& handle = Element(rt, area, "Handle", kCentre, {0, 0}, {knob, knob});
+  AddImage(handle, style::sprite::kStickKnob, style::palette::kStickKnob, false);
+  stick.SetHandle(&engine::RectTransform::Of(handle));
+  return stick;
+}
+
+// A caption on a plate; the plate goes with the text when the text is hidden.
+engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const char* name, float top,
+                         engine::Vec2 size, int fontSize, const engine::Color& color) {
+  engine::SceneObject& o = Element(rt, parent, name, kTopCentre, {0, -top}, size);
+  AddImage(o, style::sprite::kPlate, style::palette::kPlate, false);
+  engine::Text& text = AddText(o, "", fontSize, color);
+  o.SetActive(false);
+  return text;
+}
+
+engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::string_view label,
+                           const engine::Color& color) {
+  AddImage(o, style::sprite::kPanel, color, true);
+  auto& button = o.AddComponent<engine::Button>();
+  Label(rt, o, "Label", label, style::font::kButtonLabel, style::palette::kPaper);
+  return button;
+}
+
+// The session's test buttons, in the left column beside the joystick; off
+// unless someone switches them on.
+void BuildTestButtons(engine::Runtime& rt, engine::SceneObject& parent, GamePanel& panel) {
+  const engine::Vec2 side{style::size::kSkillButton, style::size::kSkillButton};
+  engine::SceneObject& win = Element(rt, parent, "BtnGameWin", kBottomLeft, {kMargin, kBandBottom + kSkillStep}, side);
+  WideButton(rt, win, "WIN", style::palette::kAccept).onClick.AddListener([p = engine::Ref<GamePanel>(panel)] {
+    if (GamePanel* g = p.get()) g->OnGameWinButtonClicked();
+  });
+  win.SetActive(false);
+  engine::SceneObject& lose = Element(rt, parent, "BtnGameLose", kBottomLeft, {kMargin, kBandBottom}, side);
+  WideButton(rt, lose, "LOSE", style::palette::kReject).onClick.AddListener([p = engine::Ref<GamePanel>(panel)] {
+    if (GamePanel* g = p.get()) g->OnGameLoseButtonClicked();
+  });
+  lose.SetActive(false);
+}
+
+GamePanel& BuildHud(engine::Runtime& rt) {
+  engine::SceneObject& canvas = ScreenCanvas(rt, "GameCanvas", style::order::kHud);
+  engine::SceneObject& safe = SafePanel(rt, canvas);
+  auto& panel = canvas.AddComponent<GamePanel>();
+
+  panel.variableJoystick = &BuildJoystick(rt, safe);
+
+  const SkillButton heal = BuildSkillButton(rt, safe, "BtnSkill", 0, style::palette::kHeal, style::sprite::kIconHeal);
+  const SkillButton ice =
+      BuildSkillButton(rt, safe, "BtnBombIceSkill", 1, style::palette::kIce, style::sprite::kIconIce);
+  const SkillButton fire =
+      BuildSkillButton(rt, safe, "BtnBombFireSkill", 2, style::palette::kFire, style::sprite::kIconFire);
+  panel.btnSkill = heal.button;
+  panel.textNumberSkill = heal.counter;
+  panel.adsSkill = heal.videoBadge;
+  panel.btnBombIceSkill = ice.button;
+  panel.textNumberBombIceSkill = ice.counter;
+  panel.adsBombIceSkill = ice.videoBadge;
+  panel.btnBombFireSkill = fire.button;
+  panel.textNumberBombFireSkill = fire.counter;
+  panel.adsBombFireSkill = fire.videoBadge;
+
+  panel.textLevel = &PlatedText(rt, safe, "TextLevel", kCaptionTop, style::size::kCaption, style::font::kCaption,
+                                style::palette::kPaper);
+  panel.textNotify = &PlatedText(rt, safe, "TextNotify", kNoticeTop, style::size::kNotice, style::font::kNotice,
+                                 style::palette::kNotice);
+
+  engine::SceneObject& tap = Element(rt, safe, "TapPanel", kCentre, {0, 0}, style::size::kWideButton);
+  panel.btnTapToPlay = &WideButton(rt, tap, "TAP TO PLAY", style::palette::kAccept);
+  panel.tapPanel = &tap;
+  tap.SetActive(false);
+
+  BuildTestButtons(rt, safe, panel);
+  return panel;
+}
+
+// --- the top bar
+
+engine::Button& TopButton(engine::Runtime& rt, engine::SceneObject& parent, const char* name, float x,
+                          const char* icon) {
+  const float side = style::size::kTopButton;
+  engine::SceneObject& o = Element(rt, parent, name, kTopLeft, {x, -kMargin}, {side, side});
+  return RoundButton(rt, o, side, style::palette::kTopRim, icon);
+}
+
+// The coins fly on a canvas of their own, above the popups they leave from.
+void BuildFlyingCoins(engine::Runtime& rt, TopUI& bar) {
+  engine::SceneObject& canvas = ScreenCanvas(rt, "CoinEffectCanvas", style::order::kEffects);
+  engine::SceneObject& layer = Stretched(rt, canvas, "Coins");
+  const engine::Vec2 side{style::size::kCoin, style::size::kCoin};
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    engine::SceneObject& coin = Element(rt, layer, "Coin", kCentre, {0, 0}, side);
+    AddImage(coin, style::sprite::kCoin, style::palette::kPaper, false);
+    coin.SetActive(false);
+    bar.currencyIcons.emplace_back(&coin.transform());
+  }
+}
+
+}  // namespace
+
+TopUI& BuildTopBar(engine::Runtime& rt) {
+  engine::ConstructionScope scope(rt);
+  engine::SceneObject& canvas = ScreenCanvas(rt, "TopBarCanvas", style::order::kTopBar);
+  engine::SceneObject& safe = SafePanel(rt, canvas);
+  auto& bar = canvas.AddComponent<TopUI>();
+
+  bar.btnSetting = &TopButton(rt, safe, "BtnSetting", kMargin, style::sprite::kIconSettings);
+  bar.btnPause = &TopButton(rt, safe, "BtnPause", kMargin + style::size::kTopButton + kGap, style::sprite::kIconPause);
+
+  // Invisible, but it takes taps: the admin entry is found by tapping here.
+  engine::SceneObject& admin = Element(rt, safe, "BtnAdmin", kTopCentre, {0, -kMargin}, style::size::kAdminArea);
+  AddImage(admin, nullptr, style::palette::kTouchOnly, true);
+  bar.btnAdmin = &admin.AddComponent<engine::Button>();
+
+  engine::SceneObject& plate =
+      Element(rt, safe, "Currency", kTopRight, {-kMargin, -kMargin}, style::size::kCurrencyPlate);
+  AddImage(plate, style::sprite::kPlate, style::palette::kPlate, false);
+  const float icon = style::size::kCurrencyIcon;
+  const float inset = (style::size::kCurrencyPlate.y - icon) / 2;
+  // Pivot at its centre: the punch scales about the pivot, so the icon swells
+  // in place, and the coins fly to its middle.
+  constexpr Anchor kLeftMiddleCentred{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
+  engine::SceneObject& coin =
+      Element(rt, plate, "ImgCurrency", kLeftMiddleCentred, {inset + icon / 2, 0}, {icon, icon});
+  bar.imgCurrency = &AddImage(coin, style::sprite::kCoin, style::palette::kPaper, false);
+  const float textLeft = inset + icon + kGap / 2;
+  const engine::Vec2 textSize{style::size::kCurrencyPlate.x - textLeft - kGap, style::size::kCurrencyPlate.y};
+  engine::SceneObject& count = Element(rt, plate, "TextCurrency", kLeftMiddle, {textLeft, 0}, textSize);
+  bar.textCurrency = &AddText(count, "0", style::font::kCounter, style::palette::kPaper);
+  bar.textCurrency->SetAlignment(engine::TextAlignment::MiddleRight);
+
+  BuildFlyingCoins(rt, bar);
+  return bar;
+}
+
+GameHud BuildGameHud(engine::Runtime& runtime) {
+  // Hooks wait until everything is wired: the panels wire their buttons when
+  // they are created.
+  engine::ConstructionScope scope(runtime);
+  GameHud hud;
+  hud.gamePanel = &BuildHud(runtime);
+  hud.topUi = &BuildTopBar(runtime);
+
+  engine::SceneObject& popupCanvas = ScreenCanvas(runtime, "PopupCanvas", style::order::kPopups);
+  // The whole screen, not only the safe area: popups dim everything behind them.
+  hud.popups = &Stretched(runtime, popupCanvas, "Popups");
+
+  // The ad overlay goes over the popups as well: ads are asked for from them.
+  BuildOverlay(runtime, ScreenCanvas(runtime, "OverlayCanvas", style::order::kOverlay));
+  return hud;
+}
+
+}  // namespace content

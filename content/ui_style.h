@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vec2.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+struct DeviceFacts;
+}  // namespace engine
+
+// The look of the game's screen-space UI: palette, sizes in canvas units (a
+// 1080 x 1920 portrait reference), font sizes, the sprites asked of the
+// renderer, and the two rules every screen canvas follows (fit the reference
+// in the screen, keep content in the safe area). Builders take every look
+// from here, so one screen reads like the next:
+//
+//   ui::FitToScreen(canvas, runtime.device());
+//   ui::AnchorToSafeArea(RectTransform::Of(panel), runtime.device());
+//   image.SetSprite(ui::sprite::kRoundButton);
+//   image.SetColor(ui::palette::kIce);
+//   text.SetFontSize(ui::font::kCounter);
+//
+// An Image's colour tints its sprite; icons keep their own colours under
+// kPaper (white).
+namespace content::ui {
+
+inline constexpr engine::Vec2 kReferenceResolution{1080.0f, 1920.0f};
+
+// Draw order of the game scene's screen canvases (higher is on top).
+namespace order {
+inline constexpr int kHud = 0;
+inline constexpr int kTopBar = 10;
+inline constexpr int kPopups = 20;
+// The flying coins leave from buttons on popups (the win popup's claim), so
+// they fly over them.
+inline constexpr int kEffects = 30;
+// The ad overlay darkens and blocks everything while an ad is asked for.
+inline constexpr int kOverlay = 40;
+}  // namespace order
+
+namespace palette {
+// Light text, and icons in their own colours.
+inline constexpr engine::Color kPaper = engine::Color::Bytes(255, 255, 255);
+// Dark, see-through plates behind captions and the counter: white text on
+// them reads over any arena colour.
+inline constexpr engine::Color kPlate = engine::Color::Bytes(18, 22, 38, 184);
+// The face of a round button, inside its coloured rim; icons read on it.
+inline constexpr engine::Color kButtonFace = engine::Color::Bytes(30, 36, 60, 235);
+// Rims: one hue per skill, so they are told apart at a glance, and a light
+// one for the top bar's buttons.
+inline constexpr engine::Color kHeal = engine::Color::Bytes(64, 190, 96);
+inline constexpr engine::Color kIce = engine::Color::Bytes(74, 166, 242);
+inline constexpr engine::Color kFire = engine::Color::Bytes(250, 128, 40);
+inline constexpr engine::Color kTopRim = engine::Color::Bytes(236, 238, 246);
+// The stock counter's badge on a skill button.
+inline constexpr engine::Color kCountBadge = engine::Color::Bytes(228, 56, 64);
+// The notice line ("BOSS FIGHT").
+inline constexpr engine::Color kNotice = engine::Color::Bytes(255, 220, 64);
+// The stick's knob, over the base it moves in (the base keeps its own colours).
+inline constexpr engine::Color kStickKnob = engine::Color::Bytes(255, 255, 255, 150);
+// Touch areas and hidden buttons: drawn as nothing, still hit by pointers.
+inline constexpr engine::Color kTouchOnly = engine::Color::Clear();
+// The cover over a video button while no video can be shown.
+inline constexpr engine::Color kUnavailable = engine::Color::Bytes(40, 44, 60, 170);
+// Buttons that go ahead, and ones that give up.
+inline constexpr engine::Color kAccept = engine::Color::Bytes(64, 190, 96);
+inline constexpr engine::Color kReject = engine::Color::Bytes(228, 56, 64);
+}  // namespace palette
+
+// Font sizes in canvas units (the text's line height).
+namespace font {
+inline constexpr int kNotice = 88;
+inline constexpr int kCaption = 60;
+inline constexpr int kCounter = 56;
+inline constexpr int kBadge = 36;
+inline constexpr int kButtonLabel = 52;
+}  // namespace font
+
+// Sizes and spacing in canvas units.
+namespace size {
+// Free space kept between the safe area's edge and anything on it.
+inline constexpr float kEdgeMargin = 32.0f;
+inline constexpr float kGap = 24.0f;
+// Kept clear at the bottom of the screen for the ad banner.
+inline constexpr float kBannerReserve = 160.0f;
+// Round buttons: the rim is what is left around the face.
+inline constexpr float kTopButton = 120.0f;
+inline constexpr float kSkillButton = 160.0f;
+inline constexpr float kRim = 10.0f;
+// Icons on round buttons, as a share of the button.
+inline constexpr float kIconShare = 0.6f;
+inline constexpr engine::Vec2 kCurrencyPlate{360.0f, 104.0f};
+inline constexpr float kCurrencyIcon = 84.0f;
+inline constexpr float kCoin = 72.0f;
+inline constexpr engine::Vec2 kAdminArea{200.0f, 120.0f};
+inline constexpr engine::Vec2 kCaption{600.0f, 96.0f};
+inline constexpr engine::Vec2 kNotice{960.0f, 140.0f};
+inline constexpr float kBadge = 60.0f;
+// The stick's touch area; the stick's reach is handle range x half its
+// smaller side, and the drawn base matches that reach.
+inline constexpr engine::Vec2 kStickArea{640.0f, 520.0f};
+inline constexpr float kStickHandleRange = 0.6f;
+inline constexpr float kStickDeadZone = 0.1f;
+inline constexpr float kStickKnob = 132.0f;
+inline constexpr engine::Vec2 kWideButton{560.0f, 140.0f};
+}  // namespace size
+
+// Sprite names, as Image::SetSprite takes them; each names what the renderer
+// draws for it.
+namespace sprite {
+inline constexpr const char* kRoundButton = "ui/round_button";  // a disc
+inline constexpr const char* kPlate = "ui/rounded_plate";       // a rounded rectangle
+inline constexpr const char* kBadge = "ui/badge_dot";           // a disc
+inline constexpr const char* kPanel = "ui/panel";               // a rounded rectangle
+inline constexpr const char* kCoin = "ui/coin";
+inline constexpr const char* kVideoBadge = "ui/video_badge";
+inline constexpr const char* kStickBase = "ui/joystick_base";   // a pale disc in a ring
+inline constexpr const char* kStickKnob = "ui/stick_knob";      // a disc
+inline constexpr const char* kIconHeal = "ui/icon_heal";        // a heart
+inline constexpr const char* kIconIce = "ui/icon_ice";          // a crystal
+inline constexpr const char* kIconFire = "ui/icon_fire";        // a flame
+inline constexpr const char* kIconSettings = "ui/icon_settings";
+inline constexpr const char* kIconPause = "ui/icon_pause";
+}  // namespace sprite
+
+// A screen canvas at the reference resolution that fits the whole reference
+// on any screen: tall screens match its width and get more height, wide ones
+// (tablets, desktop windows) match its height.
+void FitToScreen(engine::Canvas& canvas, const engine::DeviceFacts& device);
+
+// Stretches `panel` over the device's safe area (the screen clear of notches
+// and rounded corners) inside a full-screen parent. A safe area that is empty
+// or does not fit the screen is logged, and the panel covers the whole screen.
+void AnchorToSafeArea(engine::RectTransform& panel, const engine::DeviceFacts& device);
+
+}  // namespace content::ui

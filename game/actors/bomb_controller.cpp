@@ -1,0 +1,99 @@
+#include "game/actors/bomb_controller.h"
+
+#include "engine/runtime/runtime.h"
+#include "game/actors/bomb_physical.h"
+#include "game/config/remote_config.h"
+#include "game/services/sound_manager.h"
+#include "game/session/on_game_manager.h"
+
+namespace {
+
+constexpr double kResetAfterBurst = 2.0;
+constexpr double kChangeFlashSeconds = 1.0;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (engine::SceneObject* o = object.get()) o->SetActive(on);
+}
+
+}  // namespace
+
+void BombController::OnFirstFrame() { SetUpBomb(TypeBomb::Normal); }
+
+void BombController::SetUpBomb(TypeBomb typeBomb) {
+  type = typeBomb;
+  const engine::Material* material = nullptr;
+  switch (typeBomb) {
+    case TypeBomb::Normal: material = normalMaterial; break;
+    case TypeBomb::Ice: material = iceMaterial; break;
+    case TypeBomb::Fire: material = fireMaterial; break;
+    case TypeBomb::Slow: material = SlowMaterial; break;
+    default: return;  // not a kind: the look stays as it is
+  }
+  if (engine::MeshRenderer* body = meshRenderer.get()) body->SetMaterial(material);
+  if (engine::MeshRenderer* trail = meshRendererTrail.get()) trail->SetMaterial(material);
+}
+
+void BombController::BombActive() {
+  if (engine::SceneObject* effect = particle.get(); effect && bomb) {
+    effect->transform().SetPosition(bomb->transform().position());
+  }
+  if (isSkill) {
+    Show(particleSkill, true);
+  } else {
+    switch (type) {
+      case TypeBomb::Normal: Show(particle, true); break;
+      case TypeBomb::Ice: Show(vfxIceExplosion, true); break;
+      case TypeBomb::Fire: Show(vfxFireExplosion, true); break;
+      case TypeBomb::Slow: break;  // slow bombs burst without an effect
+    }
+  }
+  if (SoundManager::Exists()) SoundManager::Instance().PlaySoundBomb();
+  if (engine::Collider* collider = colliderBomb.get()) collider->SetEnabled(false);
+  StartSequence(IEResetBomb());
+}
+
+engine::Sequence BombController::IEResetBomb() {
+  co_await engine::WaitSeconds(kResetAfterBurst);
+  ResetBomb();
+}
+
+void BombController::ResetBomb() {
+  transform().SetParent(parent.get(), true);
+  Show(bomb, false);
+  Show(particle, false);
+  Show(particleSkill, false);
+  transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+  transform().SetPosition(_oldPosition);
+  if (BombPhysical* body = bombPhysical.get()) {
+    body->canActive = false;
+    body->onetime = false;
+  }
+  isGetDame = false;
+  isSkill = false;
+  isHold = false;
+  if (engine::Collider* collider = colliderBomb.get()) collider->SetEnabled(true);
+  if (vfxFireExplosion) {
+    Show(vfxIceExplosion, false);
+    Show(vfxFireExplosion, false);
+  }
+  SetUpBomb(TypeBomb::Normal);
+}
+
+void BombController::SpawnBomb() { StartSequence(IESpawnBomb()); }
+
+engine::Sequence BombController::IESpawnBomb() {
+  co_await engine::WaitSeconds(RemoteConfig::Instance().TimeSpawnBomb);
+  if (isBombPlayer) {
+    OnGameManager::Instance().SpawnRandom(0, 6);
+  } else {
+    OnGameManager::Instance().SpawnRandom(6, 12);
+  }
+}
+
+void BombController::SetUpVFXChangeBomb() { StartSequence(IEChangeFlash()); }
+
+engine::Sequence BombController::IEChangeFlash() {
+  Show(vfxChangeBomb, true);
+  co_await engine::WaitSeconds(kChangeFlashSeconds);
+  Show(vfxChangeBomb, false);
+}

@@ -1,0 +1,80 @@
+#include "game/actors/curve_line.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+
+constexpr std::size_t kWaypointStride = 10;
+constexpr float kThrowSeconds = 1.0f;
+constexpr int kPathResolution = 10;
+// Past this a line would take seconds to sample each frame; no aim needs it.
+constexpr float kMaxVertexCount = 100000.0f;
+
+}  // namespace
+
+void CurveLine::DrawCurveLine() {
+  engine::LineRenderer* line = lineRenderer.get();
+  const engine::Transform* start = pointStart.get();
+  const engine::Transform* end = pointEnd.get();
+  if (!line || !start || !end) return;
+  if (!(vertexCount > 0.0f && vertexCount <= kMaxVertexCount)) {
+    // The step loop would never end (or take far too long): draw nothing.
+    if (!_warnedVertexCount) {
+      engine::log::Error(engine::Str("CurveLine '", sceneObject().name(), "': vertexCount ", vertexCount,
+                                     " is outside (0, ", kMaxVertexCount, "]; no curve is drawn"));
+      _warnedVertexCount = true;
+    }
+    line->SetPositions({});
+    return;
+  }
+  const engine::Vec3 p0 = start->position();
+  const engine::Vec3 p2 = end->position();
+  // The control point's height depends on the start and pointMiddleY only.
+  const engine::Vec3 p1{(p0.x + p2.x) / 2.0f, (p0.y + pointMiddleY) / 2.0f, (p0.z + p2.z) / 2.0f};
+  _points.clear();
+  // t accumulates in single precision on purpose: the number of points is
+  // whatever that arithmetic gives (12 steps: 13 points, 10 steps: 10).
+  const float step = 1.0f / vertexCount;
+  for (float t = 0.0f; t <= 1.0f; t += step) {
+    _points.push_back(engine::LerpUnclamped(engine::LerpUnclamped(p0, p1, t), engine::LerpUnclamped(p1, p2, t), t));
+  }
+  line->SetPositions(_points);
+}
+
+void CurveLine::ResetLine() {
+  if (engine::LineRenderer* line = lineRenderer.get()) line->SetPositions({});
+}
+
+std::optional<std::vector<engine::Vec3>> CurveLine::GetPointLine() const {
+  const engine::LineRenderer* line = lineRenderer.get();
+  if (!line || line->positionCount() == 0) return std::nullopt;
+  const auto points = line->positions();
+  return std::vector<engine::Vec3>(points.begin(), points.end());
+}
+
+std::array<engine::Vec3, 101> ThrowWaypoints(const engine::LineRenderer& line) {
+  std::array<engine::Vec3, 101> waypoints{};
+  const auto points = line.positions();
+  for (std::size_t k = 0; k < waypoints.size() && k * kWaypointStride < points.size(); ++k) {
+    waypoints[k] = points[k * kWaypointStride];
+  }
+  return waypoints;
+}
+
+void ThrowAlongCurve(const CurveLine& curve, engine::Transform& slot) {
+  const engine::LineRenderer* line = curve.GetLineRenderer();
+  if (!line) {
+    engine::log::Error(engine::Str("CurveLine '", curve.sceneObject().name(), "' has no line renderer; '",
+                                   slot.sceneObject().name(), "' is not thrown"));
+    return;
+  }
+  const std::array<engine::Vec3, 101> waypoints = ThrowWaypoints(*line);
+  slot.SetPosition(waypoints[0]);
+  engine::Tweens::Of(slot.sceneObject().runtime())
+      .Path(slot, waypoints, kThrowSeconds, kPathResolution)
+      .SetEase(engine::Ease::Linear);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/vec3.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/script_component.h"
+
+// The aiming curve: a quadratic Bezier from pointStart to pointEnd (the aim
+// point), its control point raised by pointMiddleY, sampled every
+// 1 / vertexCount of the way with t accumulated in single precision (12 steps
+// give 13 points, 1000 give 1001).
+class CurveLine : public engine::ScriptComponent {
+ public:
+  engine::Ref<engine::LineRenderer> lineRenderer;
+  engine::Ref<engine::Transform> pointStart;
+  engine::Ref<engine::Transform> pointEnd;
+  float vertexCount = 12.0f;
+  float pointMiddleY = 10.0f;
+
+  void DrawCurveLine();
+  void ResetLine();
+  engine::LineRenderer* GetLineRenderer() const { return lineRenderer.get(); }
+  std::optional<std::vector<engine::Vec3>> GetPointLine() const;
+
+ private:
+  // Reused every frame of aiming, so drawing does not allocate.
+  std::vector<engine::Vec3> _points;
+  bool _warnedVertexCount = false;
+};
+
+// The throw path shared by every thrower: 101 waypoints, waypoint k = line point
+// 10k while it exists (the rest stay at the origin); the slot (already off the
+// hand) is put on waypoint 0 and flown through them in 1 s along a Catmull-Rom
+// path (resolution 10, linear, no orientation). No force or gravity acts.
+void ThrowAlongCurve(const CurveLine& curve, engine::Transform& slot);
+std::array<engine::Vec3, 101> ThrowWaypoints(const engine::LineRenderer& line);

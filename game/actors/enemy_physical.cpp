@@ -1,0 +1,83 @@
+#include "game/actors/enemy_physical.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/bomb_controller.h"
+#include "game/actors/bomb_physical.h"
+#include "game/actors/enemy_controller.h"
+#include "game/actors/enemy_modelling.h"
+#include "game/actors/health_bar_controller.h"
+#include "game/data/user_data_constants.h"
+
+void EnemyPhysical::OnCollisionEntered(engine::Collider& other) {
+  EnemyController* enemy = enemyController.get();
+  if (!enemy) return;
+  if (other.tag() == USER_DATA::TagBorderL) enemy->_canMoveL = false;
+  if (other.tag() == USER_DATA::TagBorderR) enemy->_canMoveR = false;
+}
+
+void EnemyPhysical::OnCollisionLeft(engine::Collider& other) {
+  EnemyController* enemy = enemyController.get();
+  if (!enemy) return;
+  if (other.tag() == USER_DATA::TagBorderL) enemy->_canMoveL = true;
+  if (other.tag() == USER_DATA::TagBorderR) enemy->_canMoveR = true;
+}
+
+void EnemyPhysical::OnTriggerEntered(engine::Collider& other) {
+  EnemyController* enemy = enemyController.get();
+  HealthBarController* health = healthBarController.get();
+  if (!enemy || !health) return;
+  const std::string& tag = other.tag();
+  if (tag == "SkillFire") {
+    // A fire burst's area hurts one enemy only, by 1.
+    BombController* slot = other.sceneObject().GetComponentInParent<BombController>();
+    if (!slot) {
+      engine::log::Warning(engine::Str("EnemyPhysical: area '", other.sceneObject().name(), "' belongs to no bomb"));
+      return;
+    }
+    if (slot->isGetDame) return;
+    if (health->SetValue(1.0f)) enemy->EnemyDeath();
+    slot->isGetDame = true;
+    return;
+  }
+  if (tag != USER_DATA::TagBomb) return;
+  BombPhysical* body = other.GetComponent<BombPhysical>();
+  BombController* slot = body ? body->GetBombController() : nullptr;
+  if (!body || !slot) return;
+  if (body->canActive && !body->onetime) {
+    if (EnemyModelling* model = enemyModelling.get()) model->PlayAnimHit();
+    if (engine::SceneObject* trail = slot->bombTrail.get()) trail->SetActive(false);
+    body->onetime = true;
+    if (health->SetValue(slot->dameBomb)) {
+      enemy->EnemyDeath();
+      // The bomb in the hand of a falling enemy bursts where it is.
+      if (isHoldBomb) {
+        if (BombController* held = bomb ? bomb->sceneObject().GetComponent<BombController>() : nullptr) {
+          held->BombActive();
+        }
+      }
+    } else {
+      enemy->SetEffectTypeBomb(slot->type);
+    }
+  }
+  if (isHoldBomb || body->canActive || slot->isHold) return;
+  slot->isHold = true;
+  GetBomb(other.sceneObject());
+  bombPhysical1 = body;
+  slot->dameBomb = enemy->dameEnemy;
+  slot->isSkill = enemy->isBoss;
+  slot->SpawnBomb();
+}
+
+void EnemyPhysical::GetBomb(engine::SceneObject& bombObj) {
+  engine::Transform* slot = bombObj.transform().parent();
+  if (!slot) return;
+  isHoldBomb = true;
+  bomb = slot;
+  if (EnemyModelling* model = enemyModelling.get()) model->PlayAnimGetObject();
+  if (engine::Transform* hand = handHold.get()) {
+    slot->SetPosition(hand->position());
+    slot->SetParent(hand, true);
+  }
+}

@@ -1,0 +1,46 @@
+#include "game/actors/player_modelling.h"
+
+#include "game/actors/player_controller.h"
+#include "game/config/remote_config.h"
+#include "game/data/items/global_config.h"
+#include "game/session/on_game_manager.h"
+
+void PlayerModelling::EndThrowObject() {
+  PlayAnimIdle();
+  if (PlayerController* p = player.get()) p->canMove = true;
+}
+
+void PlayerModelling::EndGetObject() {
+  if (RemoteConfig::Instance().OptionMove == 1) PlayAnimIdle();
+}
+
+void PlayerModelling::EndDeath() {
+  if (OnGameManager::Exists()) OnGameManager::Instance().GameOver();
+}
+
+void PlayerModelling::EndHit() { PlayAnimIdle(); }
+
+void PlayerModelling::ChangeSkin() { SetupSkin(GlobalConfig::Instance().GetIdItemShopCharacter(E_ITEM_CATEGORY::SKIN)); }
+
+void PlayerModelling::EndChangeSkin() { SetOffAnimChangeSkin(); }
+
+bool PlayerModelling::OnAnimationEvent(std::string_view handler) {
+  if (handler == "EndThrowObject") {
+    EndThrowObject();
+  } else if (handler == "BeginThrow") {
+    BeginThrow();
+  } else if (handler == "EndGetObject") {
+    EndGetObject();
+  } else if (handler == "EndDeath") {
+    EndDeath();
+  } else if (handler == "EndHit") {
+    EndHit();
+  } else if (handler == "ChangeSkin") {
+    ChangeSkin();
+  } else if (handler == "EndChangeSkin") {
+    EndChangeSkin();
+  } else {
+    return false;
+  }
+  return true;
+}

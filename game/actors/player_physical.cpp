@@ -1,0 +1,86 @@
+#include "game/actors/player_physical.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/bomb_controller.h"
+#include "game/actors/bomb_physical.h"
+#include "game/actors/health_bar_controller.h"
+#include "game/actors/player_controller.h"
+#include "game/actors/player_modelling.h"
+#include "game/data/user_data_constants.h"
+
+void PlayerPhysical::OnCollisionEntered(engine::Collider& other) {
+  PlayerController* p = player.get();
+  if (!p) return;
+  const bool left = other.tag() == USER_DATA::TagBorderL;
+  if (!left && other.tag() != USER_DATA::TagBorderR) return;
+  (left ? p->_canMoveL : p->_canMoveR) = false;
+  if (engine::RigidBody* body = playerRigidbody.get()) {
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+  }
+}
+
+void PlayerPhysical::OnCollisionLeft(engine::Collider& other) {
+  PlayerController* p = player.get();
+  if (!p) return;
+  if (other.tag() == USER_DATA::TagBorderL) p->_canMoveL = true;
+  if (other.tag() == USER_DATA::TagBorderR) p->_canMoveR = true;
+}
+
+void PlayerPhysical::OnTriggerEntered(engine::Collider& other) {
+  const std::string& tag = other.tag();
+  if (tag == "SkillPoison") {
+    // The burst area of a mini boss's bomb hurts once, whoever it touches first.
+    BombController* slot = other.sceneObject().GetComponentInParent<BombController>();
+    if (!slot) {
+      engine::log::Warning(engine::Str("PlayerPhysical: area '", other.sceneObject().name(), "' belongs to no bomb"));
+      return;
+    }
+    if (slot->isGetDame) return;
+    TakeDamage(_dameB);
+    slot->isGetDame = true;
+    return;
+  }
+  if (tag == USER_DATA::Skill) {
+    TakeDamage(_dameB);
+    return;
+  }
+  if (tag != USER_DATA::TagBomb) return;
+  BombPhysical* body = other.GetComponent<BombPhysical>();
+  BombController* slot = body ? body->GetBombController() : nullptr;
+  if (!body || !slot) return;
+  if (body->canActive && !body->onetime) {
+    if (PlayerModelling* model = playerModelling.get()) model->PlayAnimHit();
+    body->onetime = true;
+    if (!slot->isSkill) TakeDamage(slot->dameBomb);
+  }
+  if (isHoldBomb || body->canActive) return;
+  GetBomb(other.sceneObject());
+  bombPhysical1 = body;
+  PlayerController* p = player.get();
+  const float dame = p ? p->damePlayer : 1.0f;
+  slot->dameBomb = dame;
+  slot->isHold = true;
+  slot->SpawnBomb();
+  _dameB = dame;
+}
+
+void PlayerPhysical::TakeDamage(float damage) {
+  HealthBarController* health = healthBarController.get();
+  if (!health || !health->SetValue(damage)) return;
+  if (PlayerController* p = player.get()) p->PlayerDeath();
+}
+
+void PlayerPhysical::GetBomb(engine::SceneObject& bombObj) {
+  engine::Transform* slot = bombObj.transform().parent();
+  if (!slot) return;
+  isHoldBomb = true;
+  bomb = slot;
+  if (PlayerModelling* model = playerModelling.get()) model->PlayAnimGetObject();
+  if (engine::Transform* hand = handHold.get()) {
+    slot->SetPosition(hand->position());
+    slot->SetParent(hand, true);
+  }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/scene/script_component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "framework/singleton/zk_singletons.h"
+#include "game/services/event_params.h"
+#include "game/session/i_game_subscriber.h"
+
+class OnGameManager;
+class UserData;
+
+// The in-game HUD: the three skill buttons with their stock counters and video
+// badges, the level caption, the notice line, the joystick the player walks
+// with, and the tap panel. It follows the level as a subscriber, starts the
+// level music and opens the win popup.
+class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGameSubscriber {
+ public:
+  engine::Ref<engine::Joystick> variableJoystick;
+  engine::Ref<engine::Text> textNotify;
+  engine::Ref<engine::Text> textLevel;
+  engine::Ref<engine::SceneObject> tapPanel;
+  engine::Ref<engine::Button> btnTapToPlay;
+  engine::Ref<engine::Button> btnSkill;
+  engine::Ref<engine::Text> textNumberSkill;
+  engine::Ref<engine::SceneObject> adsSkill;
+  engine::Ref<engine::Button> btnBombIceSkill;
+  engine::Ref<engine::Text> textNumberBombIceSkill;
+  engine::Ref<engine::SceneObject> adsBombIceSkill;
+  engine::Ref<engine::Button> btnBombFireSkill;
+  engine::Ref<engine::Text> textNumberBombFireSkill;
+  engine::Ref<engine::SceneObject> adsBombFireSkill;
+  EventParams eventParams;
+
+  void GamePrepare() override;
+  void GameStart() override {}
+  void GameRevival() override {}
+  void GamePause() override;
+  void GameResume() override {}
+  void GameOver() override;
+  void GameCompleted() override;
+
+  // Shows the notice for 2 s of game time.
+  void ShowNotifyInGame(const std::string& content);
+  void HideButtonSkill();
+  void SetActiveTextLevel();
+  void SetUpNumberSkill();
+  void SetUpNumberBombSkill();
+  void OnBtnSkill();
+  void OnBtnBombIceSkill();
+  void OnBtnBombFireSkill();
+  void OnClaimSkillCompleted();
+  void OnClaimBombIceSkillCompleted();
+  void OnClaimBombFireSkillCompleted();
+  void OnGameWinButtonClicked();
+  void OnGameLoseButtonClicked();
+
+ protected:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+ private:
+  // What tells the three skills apart: their stored stock, what using one
+  // does, and the display and video completion that go with it.
+  struct Skill {
+    int (UserData::*stock)() const;
+    void (UserData::*setStock)(int);
+    void (OnGameManager::*use)();
+    void (GamePanel::*refresh)();
+    void (GamePanel::*claimed)();
+  };
+  static const Skill kHeal;
+  static const Skill kBombIce;
+  static const Skill kBombFire;
+
+  void PressSkill(const Skill& skill);
+  void ClaimSkill(const Skill& skill);
+  // The rewarded-video offer behind an empty stock.
+  void OfferVideo(void (GamePanel::*claimed)());
+  // Skills need a living player; a missing player counts as none.
+  bool PlayerHasHealth() const;
+  engine::Sequence IEHideNotify();
+};

@@ -1,0 +1,183 @@
+#include "game/screens/top_ui.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+#include "framework/ui/popup_names.h"
+#include "framework/ui/ui_helper.h"
+#include "game/data/data_manager.h"
+#include "game/services/sound_manager.h"
+#include "game/session/on_game_manager.h"
+
+namespace {
+
+constexpr float kCounterSeconds = 0.2f;
+constexpr float kCoinFlightSeconds = 0.5f;
+constexpr float kEffectCallbackSeconds = 2.0f;
+// Taps on the hidden admin button beyond which the admin popup opens.
+constexpr int kAdminTaps = 20;
+
+// Buttons may outlive the bar within a scene teardown, so the listener holds
+// the bar through a checked reference.
+void Wire(const engine::Ref<engine::Button>& button, TopUI& bar, void (TopUI::*handler)(), const char* what) {
+  engine::Button* b = button.get();
+  if (!b) {
+    engine::log::Warning(engine::Str("TopUI: no ", what, " button to wire"));
+    return;
+  }
+  b->onClick.AddListener([self = engine::Ref<TopUI>(bar), handler] {
+    if (TopUI* t = self.get()) (t->*handler)();
+  });
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+  if (engine::Button* b = button.get()) b->sceneObject().SetActive(shown);
+}
+
+void PlayClick() { SoundManager::Instance().PlayGameButton(); }
+
+}  // namespace
+
+void TopUI::OnCreated() {
+  ZK_Singleton::OnCreated();
+  countAdmin = 0;
+  Wire(btnSetting, *this, &TopUI::OnSettingButtonClicked, "settings");
+  Wire(btnPause, *this, &TopUI::OnPauseButtonClicked, "pause");
+  Wire(btnAdmin, *this, &TopUI::OnAdminButtonClicked, "admin");
+}
+
+void TopUI::OnEnabled() { ShowCurrency(DataManager::User().Currency()); }
+
+// --- the counter
+
+void TopUI::ShowCurrency(int value) {
+  if (engine::Text* text = textCurrency.get()) text->SetText(std::to_string(value));
+}
+
+void TopUI::AddCurrency(int value) {
+  UserData& user = DataManager::User();
+  const int before = user.Currency();
+  user.SetCurrency(before + value);
+  RunCounter(before, before + value);
+}
+
+void TopUI::SetCurrencyInGame(int value) {
+  const int earned = OnGameManager::Instance().CurrencyOnGame;
+  RunCounter(earned, earned + value);
+}
+
+void TopUI::SetCurrencyEndGame() {
+  // A counter still running would overwrite the stored value a frame later.
+  _counter.Stop();
+  ShowCurrency(DataManager::User().Currency());
+}
+
+void TopUI::RunCounter(int from, int to) {
+  _counter.Stop();
+  // A bar that is switched off runs nothing; it shows the stored currency
+  // when it is switched on again.
+  if (!IsActiveAndEnabled()) return;
+  _counter = StartSequence(IEShowAnimRunTextCurrency(from, to, kCounterSeconds));
+}
+
+engine::Sequence TopUI::IEShowAnimRunTextCurrency(int startCurrency, int endCurrency, float time) {
+  if (!(time > 0.0f)) {
+    ShowCurrency(endCurrency);
+    co_return;
+  }
+  const float rate = 1.0f / time;
+  float progress = 0.0f;
+  do {
+    progress += runtime().clock().deltaTime() * rate;
+    // In double, so that t = 1 lands exactly on the end value for any int.
+    const double t = std::min(progress, 1.0f);
+    ShowCurrency(static_cast<int>(startCurrency + (static_cast<double>(endCurrency) - startCurrency) * t));
+    co_await engine::NextFrame{};
+  } while (progress < 1.0f);
+}
+
+// --- the flying coins
+
+void TopUI::PlayCurrencyEffect(const engine::Vec3& startPositon, const engine::Vec3& scale,
+                               std::function<void()> callback) {
+  engine::Random& random = runtime().random();
+  for (std::size_t i = 0; i < currencyIcons.size(); ++i) {
+    // A fresh draw per coin, scaled by its index, so the first leaves at once.
+    const float delay = random.FloatRange(0.1f, 0.3f) * static_cast<float>(i);
+    StartSequence(IEFlyCoin(currencyIcons[i], delay, startPositon, scale));
+  }
+  if (callback) StartSequence(IECallbackAfter(kEffectCallbackSeconds, std::move(callback)));
+}
+
+engine::Sequence TopUI::IEFlyCoin(engine::Ref<engine::Transform> coin, float delay, engine::Vec3 start,
+                                  engine::Vec3 scale) {
+  if (delay > 0.0f) co_await engine::WaitSeconds(delay);
+  engine::Transform* t = coin.get();
+  if (!t) co_return;
+  t->SetPosition(start);
+  t->SetLocalScale(scale);
+  t->sceneObject().SetActive(true);
+  // The icon's place when the coin leaves; a bar without an icon lets the
+  // coin settle where it started.
+  const engine::Vec3 target = imgCurrency ? imgCurrency->transform().position() : start;
+  engine::Tweens::Of(runtime())
+      .Move(*t, target, kCoinFlightSeconds)
+      .SetEase(engine::Ease::InOutElastic)
+      .OnComplete([self = engine::Ref<TopUI>(this), coin] {
+        if (engine::Transform* c = coin.get()) c->sceneObject().SetActive(false);
+        if (TopUI* bar = self.get()) bar->ScaleIcon();
+      });
+}
+
+engine::Sequence TopUI::IECallbackAfter(float seconds, std::function<void()> callback) {
+  co_await engine::WaitSeconds(seconds);
+  callback();
+}
+
+void TopUI::ScaleIcon() {
+  engine::Image* icon = imgCurrency.get();
+  if (!icon) return;
+  engine::Tweens& tweens = engine::Tweens::Of(runtime());
+  tweens.KillByTarget(*icon);
+  tweens.KillByTarget(icon->sceneObject());
+  icon->transform().SetLocalScale(engine::Vec3::One());
+  tweens.PunchScale(icon->transform(), punchVector, 1.0f, 1, 1.0f);
+}
+
+// --- the buttons
+
+void TopUI::ActiveButtons(bool isSetting, bool isPause) {
+  SetShown(btnSetting, isSetting);
+  SetShown(btnPause, isPause);
+}
+
+void TopUI::OnSettingButtonClicked() {
+  PlayClick();
+  ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::Setting);
+}
+
+void TopUI::OnPauseButtonClicked() {
+  PlayClick();
+  // The pause button is shown in the game scene only; a tap anywhere else has
+  // no level to pause, and making a game manager here would start one.
+  if (OnGameManager::Exists()) {
+    OnGameManager::Instance().GamePause();
+  } else {
+    engine::log::Warning("TopUI: pause pressed with no level running");
+  }
+  ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::Pause);
+}
+
+void TopUI::OnAdminButtonClicked() {
+  PlayClick();
+  ++countAdmin;
+  if (countAdmin > kAdminTaps) {
+    countAdmin = 0;
+    ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::Admin);
+  }
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/actors/bomb_controller.h"
+#include "game/actors/bomb_physical.h"
+#include "game/session/level_enemy_table.h"
+#include "support/fight_session.h"
+
+namespace {
+
+// A manager with twelve bare bomb slots (a slot root with its body) and the
+// four background and one floor materials on two surfaces each.
+struct LevelSetup : game_testing::SessionFixture {
+  engine::CaptureSink log;
+  std::vector<engine::Material> backgrounds{4};
+  engine::Material floor;
+  engine::MeshRenderer* bg = nullptr;
+
+  LevelSetup() : SessionFixture(2) {
+    {
+      engine::ConstructionScope scope(rt);
+      engine::SceneObject& home = rt.CreateObject("Bombs", &manager->sceneObject());
+      for (int i = 0; i < 12; ++i) {
+        engine::SceneObject& root = rt.CreateObject("slot", &home);
+        auto& slot = root.AddComponent<BombController>();
+        engine::SceneObject& body = rt.CreateObject("body", &root);
+        slot.bombPhysical = &body.AddComponent<BombPhysical>();
+        slot.bombPhysical->bombController = &slot;
+        slot.bomb = &body;
+        slot.isBombPlayer = i < 6;
+        slot.parent = &home.transform();
+        body.SetActive(false);
+        manager->bombs.push_back(&root.transform());
+        manager->bombControllers.push_back(&slot);
+      }
+      for (auto& m : backgrounds) manager->materialsBG.push_back(&m);
+      manager->materialsFloor = {&floor};
+      bg = &rt.CreateObject("bg").AddComponent<engine::MeshRenderer>();
+      manager->meshRendererBG = bg;
+    }
+    rt.Tick(kFrame);
+  }
+
+  void Build(int level) {
+    user->SetCurrentLevel(level);
+    manager->LoadLevelEnemy();
+  }
+  std::vector<int> Shown(int from, int to) const {
+    std::vector<int> out;
+    for (int i = from; i < to; ++i) {
+      if (manager->bombControllers[static_cast<std::size_t>(i)]->bomb->activeSelf()) out.push_back(i);
+    }
+    return out;
+  }
+  BombController& Slot(int i) const { return *manager->bombControllers[static_cast<std::size_t>(i)]; }
+};
+
+// The level index is the stored level modulo 10; 5 and 9 announce a boss.
+TEST_F(LevelSetup, LayoutFollowsTheLevelCycle) {
+  for (const auto& [level, index] : {std::pair{0, 0}, {10, 0}, {20, 0}, {7, 7}, {19, 9}}) {
+    Build(level);
+    EXPECT_EQ(manager->_EnemyIndexLevel, index) << level;
+    EXPECT_EQ(manager->EnemyRemain, 2);
+    EXPECT_EQ(manager->_CurrentLevel->transform().parent(), &manager->transform());
+  }
+  rt.Tick(kFrame);  // earlier builds are destroyed at the end of the frame
+  EXPECT_EQ(manager->transform().childCount(), 2u);  // the slots' home and the running layout
+}
+
+// Levels 3, 6 and 9 move the arena on by one background (wrapping after the
+// fourth), every time they are built.
+TEST_F(LevelSetup, EveryThirdLevelAdvancesTheBackground) {
+  user->SetCurrentBG(3);
+  Build(3);
+  EXPECT_EQ(user->CurrentBG(), 0);
+  EXPECT_EQ(user->CurrentFLoor(), 0);
+  EXPECT_EQ(bg->material(), &backgrounds[0]);
+  Build(3);  // a retry
+  EXPECT_EQ(user->CurrentBG(), 1);
+  EXPECT_EQ(bg->material(), &backgrounds[1]);
+  Build(4);
+  EXPECT_EQ(user->CurrentBG(), 1);
+}
+
+// First bombs: the enemies' share from the level table, six at most; none at
+// all on the boss level; slow ones on the mini-boss level.
+TEST_F(LevelSetup, FirstBombsOnBothSides) {
+  config->levelEnemyDatas[1].amountBombEnemy = 7;
+  Build(1);
+  manager->amountBombPlayer = 2;
+  manager->SetPositionBomb();
+  EXPECT_EQ(Shown(6, 12).size(), 6u);  // the seventh request finds no free slot
+  EXPECT_EQ(Shown(0, 6).size(), 2u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(Slot(i)._oldPosition, manager->bombs[static_cast<std::size_t>(i)]->position());
+
+  for (int i = 0; i < 12; ++i) Slot(i).bomb->SetActive(false);
+  config->levelEnemyDatas[5].amountBombEnemy = 3;
+  Build(5);
+  manager->SetPositionBomb();
+  ASSERT_EQ(Shown(6, 12).size(), 3u);
+  for (int i : Shown(6, 12)) EXPECT_EQ(Slot(i).type, TypeBomb::Slow);
+
+  for (int i = 0; i < 12; ++i) Slot(i).bomb->SetActive(true);
+  Build(9);
+  manager->SetPositionBomb();
+  EXPECT_TRUE(Shown(6, 12).empty());
+}
+
+// A chosen kind applies to the next player bomb placed, and only to it.
+TEST_F(LevelSetup, PlayerBombKindAppliesOnce) {
+  Build(0);
+  manager->typeBombPlayer = TypeBomb::Fire;
+  manager->SpawnRandom(0, 6);
+  manager->SpawnRandom(0, 6);
+  const std::vector<int> placed = Shown(0, 6);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(Slot(placed[0]).type == TypeBomb::Fire, Slot(placed[1]).type == TypeBomb::Normal);
+  EXPECT_EQ(manager->typeBombPlayer, TypeBomb::Normal);
+}
+
+// The bomb skills change waiting and held bombs, skip thrown ones, and wait
+// for the next bomb when nothing was changed.
+TEST_F(LevelSetup, BombSkillsChangeWaitingAndHeldBombs) {
+  Build(0);
+  Slot(0).bomb->SetActive(true);
+  Slot(1).bomb->SetActive(true);
+  Slot(1).isHold = true;  // in the hand
+  Slot(2).bomb->SetActive(true);
+  Slot(2).isHold = true;
+  Slot(2).bombPhysical->canActive = true;  // thrown
+  manager->UseBombIceSkill();
+  EXPECT_EQ(Slot(0).type, TypeBomb::Ice);
+  EXPECT_EQ(Slot(1).type, TypeBomb::Ice);
+  EXPECT_EQ(Slot(2).type, TypeBomb::Normal);
+  EXPECT_EQ(manager->typeBombPlayer, TypeBomb::Normal);
+
+  Slot(0).bomb->SetActive(false);
+  Slot(1).bomb->SetActive(false);
+  manager->UseBombFireSkill();
+  EXPECT_EQ(Slot(2).type, TypeBomb::Normal);
+  EXPECT_EQ(manager->typeBombPlayer, TypeBomb::Fire);
+}
+
+// The level table's entry for a level, checked: a short table gives the last
+// entry, an absent field the nearest entry's value, a health outside the bar
+// the nearest end of it; each with an error naming the entry.
+TEST(LevelEnemyTable, RepairsBrokenEntries) {
+  engine::CaptureSink log;
+  std::vector<LevelEnemyData> table(3);
+  for (int i = 0; i < 3; ++i) {
+    table[i] = {i + 1, 1.0f, 2.0f, 4.0f + static_cast<float>(i), 1.0f + static_cast<float>(i), i + 1};
+  }
+  const std::string text = R"({"lvEnemyDesign": [
+    {"lv": 1, "minTimeThrow": 1, "maxTimeThrow": 2, "health": 4, "dame": 1, "amountBombEnemy": 1},
+    {"lv": 2, "minTimeThrow": 1, "maxTimeThrow": 2, "health": 5, "amountBombEnemy": 2},
+    {"lv": 3, "minTimeThrow": 1, "maxTimeThrow": 2, "health": 6, "dame": 3, "AMOUNTBOMBENEMY": 3}]})";
+
+  EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 0), table[0]);
+  EXPECT_TRUE(log.Lines().empty());
+
+  table[1].dame = 0.0f;  // what the decoder leaves for the absent field
+  EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 1).dame, 1.0f);  // entry 0 is as near as entry 2, and lower
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "entry 1 (lv 2) has no 'dame'; using entry 0's"), 1);
+
+  const LevelEnemyData last = LevelEnemyTable::Resolve(table, text, 8);
+  EXPECT_EQ(last.lv, 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "no entry for level index 8 (it holds 3)"), 1);
+
+  struct Case {
+    float health, expected;
+  };
+  for (const Case c : {Case{-2.0f, 0.0f}, Case{15.0f, 15.0f}, Case{16.5f, 15.0f}, Case{0.0f, 0.0f}}) {
+    log.Clear();
+    table[2].health = c.health;
+    EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 2).health, c.expected) << c.health;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "is outside 0..15"), c.health == c.expected ? 0 : 1);
+  }
+
+  log.Clear();
+  EXPECT_EQ(LevelEnemyTable::Resolve({}, "", 4), LevelEnemyTable::Defaults());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "has no entries"), 1);
+}
+
+}  // namespace
