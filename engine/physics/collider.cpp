@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/log.h"
+
 #include "engine/physics/physics.h"
 #include "engine/physics/world_pose.h"
 #include "engine/runtime/runtime.h"
@@ -19,6 +21,14 @@ void Collider::OnDisabled() {
   // Looked up, not added: a collider only registers through OnEnabled, so with
   // no system there is nothing to leave.
   if (Physics* physics = runtime().FindSystem<Physics>()) physics->Unregister(*this);
+}
+
+void Collider::SetLayer(int layer) {
+  if (layer < 0 || layer >= Physics::kLayers) {
+    log::Warning(Str("collider on '", sceneObject().name(), "': layer ", layer, " is not in 0..", Physics::kLayers - 1));
+    return;
+  }
+  layer_ = layer;
 }
 
 }  // namespace engine

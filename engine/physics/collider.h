@@ -29,6 +29,11 @@ class Collider : public Component {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+  // The collision layer, 0..31 (default 0). Which layers meet is the physics
+  // world's table (Physics::SetLayersMeet); pairs of layers that do not meet
+  // never touch. A value outside 0..31 is logged and ignored.
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
   // Offset of the shape's centre in the object's local space.
   const Vec3& center() const { return center_; }
   void SetCenter(const Vec3& center) { center_ = center; }
@@ -54,6 +59,7 @@ class Collider : public Component {
   std::string tag_;
   Vec3 center_;
   bool isTrigger_ = false;
+  int layer_ = 0;
   // The physics world's registration number while registered, 0 otherwise;
   // contacts are ordered by it.
   std::uint64_t physicsId_ = 0;

@@ -91,11 +91,24 @@ void Physics::PhysicsStep(float step) {
   events_.clear();
 }
 
+void Physics::SetLayersMeet(int a, int b, bool meet) {
+  if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return;
+  if (meet) {
+    layerMeets_[a] |= 1u << b;
+    layerMeets_[b] |= 1u << a;
+  } else {
+    layerMeets_[a] &= ~(1u << b);
+    layerMeets_[b] &= ~(1u << a);
+  }
+}
+
+bool Physics::LayersMeet(int a, int b) const { return (layerMeets_[a] >> b) & 1u; }
+
 void Physics::PlaceColliders() {
   proxies_.clear();
   for (Collider* c : colliders_) {
     WorldShape shape = c->worldShape();
-    proxies_.push_back({c, BodyOf(*c), c->physicsId_, c->isTrigger(), BoundsOf(shape), shape});
+    proxies_.push_back({c, BodyOf(*c), c->physicsId_, c->isTrigger(), c->layer(), BoundsOf(shape), shape});
   }
 }
 
@@ -126,6 +139,7 @@ void Physics::FindOverlaps() {
       const Proxy& q = proxies_[sweep_[j]];
       if (q.bounds.min.x > p.bounds.max.x) break;
       if (p.body == q.body) continue;  // both static, or parts of one body
+      if (!LayersMeet(p.layer, q.layer)) continue;
       if (!p.bounds.Intersects(q.bounds) || !Overlaps(p.shape, q.shape)) continue;
       const bool pFirst = p.id < q.id;
       const Proxy& a = pFirst ? p : q;

@@ -30,7 +30,8 @@ class SceneObject;
 // their velocities, then compares which enabled colliders overlap with the
 // previous step and raises the contact hooks:
 //  - a pair counts only when at least one side moves with a rigid body (on the
-//    collider's object or an ancestor) and the two do not share one;
+//    collider's object or an ancestor), the two do not share one, and their
+//    collision layers meet (all layers meet each other by default);
 //  - either side a trigger: trigger entered/left, otherwise collision
 //    entered/left;
 //  - each side is told, with the other side's collider: every active, enabled
@@ -50,8 +51,16 @@ class Physics final : public EngineSystem {
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 
+  static constexpr int kLayers = 32;
+
   // The runtime's physics world, added on first use.
   static Physics& Of(Runtime& runtime);
+
+  // Whether colliders on layers a and b touch (symmetric). A change takes
+  // effect at the next step: contacts between layers that no longer meet end
+  // there. Layers outside 0..31 are ignored.
+  void SetLayersMeet(int a, int b, bool meet);
+  bool LayersMeet(int a, int b) const;
 
   void PhysicsStep(float step) override;
 
@@ -75,6 +84,7 @@ class Physics final : public EngineSystem {
     const RigidBody* body;
     std::uint64_t id;
     bool trigger;
+    int layer;
     Bounds bounds;
     WorldShape shape;
   };
@@ -114,6 +124,10 @@ class Physics final : public EngineSystem {
   void TellSide(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook) const;
   static void TellObject(const Ref<SceneObject>& object, const Ref<Collider>& other, Hook hook);
 
+  // Bit b of layerMeets_[a]: layers a and b touch.
+  std::uint32_t layerMeets_[kLayers] = {
+      ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
+      ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
   std::vector<Collider*> colliders_;  // registration order, ids ascending
   std::vector<RigidBody*> bodies_;    // registration order
   // Enabled bodies by object, sorted by address, for the walk up a collider's

@@ -167,6 +167,35 @@ TEST(Physics, StaticCollidersNeverMeetUntilOneMovesWithABody) {
   EXPECT_EQ(j, (Journal{"a trigger- B", "b trigger- A"}));
 }
 
+TEST(Physics, LayersThatDoNotMeetNeverTouch) {
+  Journal j;
+  Runtime rt;
+  constexpr int kBombs = 2, kWalls = 3;
+  Physics::Of(rt).SetLayersMeet(kBombs, kWalls, false);
+  SceneObject& bomb = Place(rt, "bomb", {0, 0, 0});
+  bomb.AddComponent<RigidBody>().SetKinematic(true);
+  AddCollider<SphereCollider>(bomb, "Bomb", true).SetLayer(kBombs);
+  bomb.AddComponent<ContactLog>(j, "bomb");
+  SceneObject& wall = Place(rt, "wall", {0.3f, 0, 0});
+  AddCollider<BoxCollider>(wall, "Wall", false).SetLayer(kWalls);
+  SceneObject& ground = Place(rt, "ground", {-0.3f, 0, 0});
+  AddCollider<BoxCollider>(ground, "Ground", false);  // layer 0 meets everything
+  rt.Tick(kStep);
+  EXPECT_EQ(j, (Journal{"bomb trigger+ Ground"}));
+  EXPECT_FALSE(Physics::Of(rt).LayersMeet(kWalls, kBombs));
+
+  // Letting the layers meet starts the contact at the next step.
+  j.clear();
+  Physics::Of(rt).SetLayersMeet(kBombs, kWalls, true);
+  rt.Tick(kStep);
+  EXPECT_EQ(j, (Journal{"bomb trigger+ Wall"}));
+
+  CaptureSink log;
+  bomb.GetComponent<SphereCollider>()->SetLayer(32);
+  EXPECT_EQ(bomb.GetComponent<SphereCollider>()->layer(), kBombs);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "layer 32"), 1);
+}
+
 struct BombSlot : ScriptComponent {
   bool isGetDame = false;
 };
