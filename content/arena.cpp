@@ -1,9 +1,11 @@
 #include "content/arena.h"
 
+
 #include <string>
 
 #include "content/arena_layout.h"
 #include "content/materials.h"
+#include "content/physics_layers.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
@@ -74,7 +76,9 @@ void AddBorders(engine::Runtime& rt, engine::SceneObject& floor, arena::Side sid
     border.transform().SetEulerAngles({0.0f, arena::FacingCentre(side, end.angle), 0.0f});
     // Thin along the arc, so a walker stops right at it.
     const Vec3 size{0.3f, 2.0f, 2.4f};
-    border.AddComponent<engine::BoxCollider>(size).SetTag(end.tag);
+    auto& wall = border.AddComponent<engine::BoxCollider>(size);
+    wall.SetTag(end.tag);
+    wall.SetLayer(layers::kBorders);
     Mesh(border, MeshKind::Box, &m.border, {0.3f, 1.2f, 1.6f}, {0.0f, -0.4f, 0.0f});
   }
 }
@@ -131,6 +135,7 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
     auto& trigger = body.AddComponent<engine::SphereCollider>(kBombRadius);
     trigger.SetTrigger(true);
     trigger.SetTag(USER_DATA::TagBomb);
+    trigger.SetLayer(layers::kBombs);
     // Contacts need a body on one side: the slot's own, moved only by its
     // owners (hands and the throw path).
     body.AddComponent<engine::RigidBody>().SetKinematic(true);
@@ -148,12 +153,14 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
     auto& poison = skill.AddComponent<engine::SphereCollider>(kPoisonAreaRadius);
     poison.SetTrigger(true);
     poison.SetTag("SkillPoison");
+    poison.SetLayer(layers::kAreas);
     engine::SceneObject& ice = Effect(rt, slot, "VfxIce", {Color::Bytes(170, 230, 255), 30, 1.3f, 0.16f, 3.0f}, 0.8f, false);
     engine::SceneObject& fire =
         Effect(rt, slot, "VfxFire", {Color::Bytes(255, 120, 30), 40, kFireAreaRadius, 0.22f, 3.5f}, 1.0f, false);
     auto& flames = fire.AddComponent<engine::SphereCollider>(kFireAreaRadius);
     flames.SetTrigger(true);
     flames.SetTag("SkillFire");
+    flames.SetLayer(layers::kAreas);
     engine::SceneObject& slow = Effect(rt, slot, "VfxSlow", {Color::Bytes(170, 100, 230), 24, 1.2f, 0.16f, 2.0f}, 0.8f, false);
     engine::SceneObject& change =
         Effect(rt, slot, "VfxChange", {Color::Bytes(255, 255, 220), 16, 0.6f, 0.1f, 1.5f}, 1.0f, true);

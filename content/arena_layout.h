@@ -21,10 +21,10 @@ inline constexpr float kCharacterCentreHeight = 1.0f;
 inline constexpr engine::Vec3 kPlayerStart{0.0f, kCharacterCentreHeight, -kWalkRadius};
 // Borders stop the walkers this many degrees either side of their side's
 // middle (BorderL on -x, BorderR on +x, one pair per side).
-inline constexpr float kBorderAngle = 48.0f;
+inline constexpr float kBorderAngle = 38.0f;
 // The six bomb slots of a side lie on that side's walking arc, spread evenly
 // across this many degrees either side of the middle, so walking picks them up.
-inline constexpr float kSlotSpreadAngle = 40.0f;
+inline constexpr float kSlotSpreadAngle = 32.0f;
 // Bomb slots rest at this height above the ground (clear of it: a resting bomb
 // touches nothing but the walkers).
 inline constexpr float kSlotHeight = 0.4f;
@@ -32,14 +32,14 @@ inline constexpr float kSlotHeight = 0.4f;
 // positive toward +x).
 inline constexpr float kEnemyAngles[3][3] = {{0, 0, 0}, {-18, 18, 0}, {-28, 0, 28}};
 // Boss skill areas lie on the player's arc, spread across the player's side.
-inline constexpr float kSkillAreaSpreadAngle = 42.0f;
+inline constexpr float kSkillAreaSpreadAngle = 34.0f;
 inline constexpr float kSkillAreaRadius = 1.3f;
 // The boss stands in the middle of the enemies' arc: aim points turn on the
 // walking radius, so nothing farther out could be hit.
 inline constexpr float kBossRadius = kWalkRadius;
 // The in-level camera rig and its field of view on 16:9.
-inline constexpr engine::Vec3 kCameraPosition{0.0f, 7.5f, -14.0f};
-inline constexpr engine::Vec3 kCameraEuler{22.0f, 0.0f, 0.0f};
+inline constexpr engine::Vec3 kCameraPosition{0.0f, 9.0f, -16.0f};
+inline constexpr engine::Vec3 kCameraEuler{32.0f, 0.0f, 0.0f};
 inline constexpr float kCameraFieldOfView = 60.0f;
 
 // A point on a side's walking arc: the middle of the player's side is -z, of

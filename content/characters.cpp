@@ -1,11 +1,13 @@
 #include "content/characters.h"
 
+
 #include <string>
 
 #include "content/animations.h"
 #include "content/arena.h"
 #include "content/arena_layout.h"
 #include "content/materials.h"
+#include "content/physics_layers.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -187,7 +189,9 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
   engine::SceneObject& root = rt.CreateObject("Player", &parent);
   PlaceOnArc(root, arena::Side::Player, 0.0f, arena::kCharacterCentreHeight, arena::kWalkRadius);
   auto& body = root.AddComponent<engine::RigidBody>();
-  root.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight).SetTag(USER_DATA::TagPlayer);
+  auto& hitbox = root.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight);
+  hitbox.SetTag(USER_DATA::TagPlayer);
+  hitbox.SetLayer(layers::kCharacters);
   auto& player = root.AddComponent<PlayerController>();
   auto& physical = root.AddComponent<PlayerPhysical>();
 
@@ -241,7 +245,9 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   // collider, so bombs fly through where it stood. The hand stays, so a bomb
   // that burst in it still goes home.
   engine::SceneObject& visible = Child(rt, root, "Visible");
-  visible.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight).SetTag(USER_DATA::TagEnemy);
+  auto& hitbox = visible.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight);
+  hitbox.SetTag(USER_DATA::TagEnemy);
+  hitbox.SetLayer(layers::kCharacters);
   const Figure figure =
       BuildFigure(rt, visible, mini ? &m.miniBoss : &m.enemy, mini ? animations::MiniBoss() : animations::Enemy(), 1.0f);
   auto& model = figure.model->AddComponent<EnemyModelling>();
@@ -291,7 +297,9 @@ engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout)
   engine::SceneObject& root = rt.CreateObject("Boss", &layout);
   PlaceOnArc(root, arena::Side::Enemies, 0.0f, arena::kCharacterCentreHeight * kScale, arena::kBossRadius);
   // The boss stands still: its collider needs no body, the bombs bring theirs.
-  root.AddComponent<engine::CapsuleCollider>(kBodyRadius * kScale, kBodyHeight * kScale).SetTag(USER_DATA::TagEnemy);
+  auto& hitbox = root.AddComponent<engine::CapsuleCollider>(kBodyRadius * kScale, kBodyHeight * kScale);
+  hitbox.SetTag(USER_DATA::TagEnemy);
+  hitbox.SetLayer(layers::kCharacters);
   auto& boss = root.AddComponent<BossController>();
   auto& physical = root.AddComponent<BossPhysical>();
 
@@ -320,6 +328,7 @@ engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout)
     trigger.SetCenter({0.0f, 0.3f, 0.0f});
     trigger.SetTrigger(true);
     trigger.SetTag(USER_DATA::Skill);
+    trigger.SetLayer(layers::kAreas);
     strike.SetActive(false);
     auto& effect = area.AddComponent<SkillEffect>();
     effect.objEffect = &strike;

@@ -21,10 +21,11 @@
 // to the device's safe area, and the pieces are placed in bands that do not
 // meet:
 //
-//   top row       settings, pause | hidden admin area | currency counter
-//   below it      level caption, then the notice line
+//   top row       settings, pause | level caption (over the hidden admin
+//                 area) | currency counter
+//   below it      the notice line
 //   middle        the tap-to-play panel (hidden)
-//   bottom band   test win/lose (hidden) | joystick area | three skill buttons
+//   bottom band   joystick area (test win/lose above it, hidden) | three skill buttons in a row
 //   bottom edge   kept free for the ad banner
 //
 // Canvases, bottom to top: the HUD, the top bar, the popups, the flying coins
@@ -53,8 +54,13 @@ constexpr Anchor kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
 constexpr float kMargin = style::size::kEdgeMargin;
 constexpr float kGap = style::size::kGap;
 // The top row's height, and where the bands below it begin (from the top).
-constexpr float kTopRowBottom = kMargin + style::size::kTopButton;
-constexpr float kCaptionTop = kTopRowBottom + kGap;
+// The caption sits in the top row, centred in the gap between the two round
+// buttons and the counter, so nothing of the HUD hangs over the enemies' side
+// of the arena.
+constexpr float kTopRowGapLeft = kMargin + 2 * style::size::kTopButton + 2 * kGap;
+constexpr float kTopRowGapRight = style::kReferenceResolution.x - kMargin - style::size::kCurrencyPlate.x - kGap;
+constexpr engine::Vec2 kCaptionAt{(kTopRowGapLeft + kTopRowGapRight - style::kReferenceResolution.x) * 0.5f,
+                                  kMargin + (style::size::kTopButton - style::size::kCaption.y) * 0.5f};
 constexpr float kNoticeTop = 520.0f;
 // The bottom band starts above the banner's strip.
 constexpr float kBandBottom = style::size::kBannerReserve;
@@ -139,8 +145,10 @@ struct SkillButton {
 SkillButton BuildSkillButton(engine::Runtime& rt, engine::SceneObject& parent, const char* name, int row,
                              const engine::Color& rim, const char* icon) {
   const float side = style::size::kSkillButton;
+  // A row from the right edge, low enough that the player's figure, drawn
+  // above the band, never stands behind a button.
   engine::SceneObject& o = Element(rt, parent, name, kBottomRight,
-                                   {-kMargin, kBandBottom + static_cast<float>(row) * kSkillStep}, {side, side});
+                                   {-kMargin - static_cast<float>(row) * kSkillStep, kBandBottom}, {side, side});
   engine::Button& button = RoundButton(rt, o, side, rim, icon);
 
   const engine::Vec2 badge{style::size::kBadge, style::size::kBadge};
@@ -156,7 +164,7 @@ SkillButton BuildSkillButton(engine::Runtime& rt, engine::SceneObject& parent, c
 
 engine::Joystick& BuildJoystick(engine::Runtime& rt, engine::SceneObject& parent) {
   // The whole area takes the touch; the base drawn in it marks the reach.
-  engine::SceneObject& area = Element(rt, parent, "Joystick", kBottomCentre, {0, kBandBottom}, style::size::kStickArea);
+  engine::SceneObject& area = Element(rt, parent, "Joystick", kBottomLeft, {kMargin, kBandBottom}, style::size::kStickArea);
   AddImage(area, nullptr, style::palette::kTouchOnly, true);
   auto& stick = area.AddComponent<engine::Joystick>();
   stick.SetHandleRange(style::size::kStickHandleRange);
@@ -173,9 +181,9 @@ engine::Joystick& BuildJoystick(engine::Runtime& rt, engine::SceneObject& parent
 }
 
 // A caption on a plate; the plate goes with the text when the text is hidden.
-engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const char* name, float top,
+engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const char* name, engine::Vec2 at,
                          engine::Vec2 size, int fontSize, const engine::Color& color) {
-  engine::SceneObject& o = Element(rt, parent, name, kTopCentre, {0, -top}, size);
+  engine::SceneObject& o = Element(rt, parent, name, kTopCentre, {at.x, -at.y}, size);
   AddImage(o, style::sprite::kPlate, style::palette::kPlate, false);
   engine::Text& text = AddText(o, "", fontSize, color);
   o.SetActive(false);
@@ -190,16 +198,17 @@ engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::str
   return button;
 }
 
-// The session's test buttons, in the left column beside the joystick; off
+// The session's test buttons, in the left column above the joystick; off
 // unless someone switches them on.
 void BuildTestButtons(engine::Runtime& rt, engine::SceneObject& parent, GamePanel& panel) {
   const engine::Vec2 side{style::size::kSkillButton, style::size::kSkillButton};
-  engine::SceneObject& win = Element(rt, parent, "BtnGameWin", kBottomLeft, {kMargin, kBandBottom + kSkillStep}, side);
+  const float above = kBandBottom + style::size::kStickArea.y + kGap;
+  engine::SceneObject& win = Element(rt, parent, "BtnGameWin", kBottomLeft, {kMargin, above + kSkillStep}, side);
   WideButton(rt, win, "WIN", style::palette::kAccept).onClick.AddListener([p = engine::Ref<GamePanel>(panel)] {
     if (GamePanel* g = p.get()) g->OnGameWinButtonClicked();
   });
   win.SetActive(false);
-  engine::SceneObject& lose = Element(rt, parent, "BtnGameLose", kBottomLeft, {kMargin, kBandBottom}, side);
+  engine::SceneObject& lose = Element(rt, parent, "BtnGameLose", kBottomLeft, {kMargin, above}, side);
   WideButton(rt, lose, "LOSE", style::palette::kReject).onClick.AddListener([p = engine::Ref<GamePanel>(panel)] {
     if (GamePanel* g = p.get()) g->OnGameLoseButtonClicked();
   });
@@ -228,9 +237,9 @@ GamePanel& BuildHud(engine::Runtime& rt) {
   panel.textNumberBombFireSkill = fire.counter;
   panel.adsBombFireSkill = fire.videoBadge;
 
-  panel.textLevel = &PlatedText(rt, safe, "TextLevel", kCaptionTop, style::size::kCaption, style::font::kCaption,
+  panel.textLevel = &PlatedText(rt, safe, "TextLevel", kCaptionAt, style::size::kCaption, style::font::kCaption,
                                 style::palette::kPaper);
-  panel.textNotify = &PlatedText(rt, safe, "TextNotify", kNoticeTop, style::size::kNotice, style::font::kNotice,
+  panel.textNotify = &PlatedText(rt, safe, "TextNotify", {0, kNoticeTop}, style::size::kNotice, style::font::kNotice,
                                  style::palette::kNotice);
 
   engine::SceneObject& tap = Element(rt, safe, "TapPanel", kCentre, {0, 0}, style::size::kWideButton);

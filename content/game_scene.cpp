@@ -4,6 +4,8 @@
 #include "content/characters.h"
 #include "content/enemy_layouts.h"
 #include "content/game_hud.h"
+#include "content/physics_layers.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -42,6 +44,7 @@ engine::SceneObject& BuildCoinButton(engine::Runtime& rt) {
 }  // namespace
 
 void BuildGameScene(engine::Runtime& rt) {
+  layers::Configure(engine::Physics::Of(rt));
   engine::SceneObject& root = rt.CreateObject("GameWorld");
   engine::SceneObject& managerObject = rt.CreateObject("OnGameManager", &root);
   auto& manager = managerObject.AddComponent<OnGameManager>();

@@ -86,7 +86,7 @@ inline constexpr float kGap = 24.0f;
 inline constexpr float kBannerReserve = 160.0f;
 // Round buttons: the rim is what is left around the face.
 inline constexpr float kTopButton = 120.0f;
-inline constexpr float kSkillButton = 160.0f;
+inline constexpr float kSkillButton = 136.0f;
 inline constexpr float kRim = 10.0f;
 // Icons on round buttons, as a share of the button.
 inline constexpr float kIconShare = 0.6f;
@@ -94,12 +94,12 @@ inline constexpr engine::Vec2 kCurrencyPlate{360.0f, 104.0f};
 inline constexpr float kCurrencyIcon = 84.0f;
 inline constexpr float kCoin = 72.0f;
 inline constexpr engine::Vec2 kAdminArea{200.0f, 120.0f};
-inline constexpr engine::Vec2 kCaption{600.0f, 96.0f};
+inline constexpr engine::Vec2 kCaption{320.0f, 96.0f};
 inline constexpr engine::Vec2 kNotice{960.0f, 140.0f};
 inline constexpr float kBadge = 60.0f;
 // The stick's touch area; the stick's reach is handle range x half its
 // smaller side, and the drawn base matches that reach.
-inline constexpr engine::Vec2 kStickArea{640.0f, 520.0f};
+inline constexpr engine::Vec2 kStickArea{480.0f, 440.0f};
 inline constexpr float kStickHandleRange = 0.6f;
 inline constexpr float kStickDeadZone = 0.1f;
 inline constexpr float kStickKnob = 132.0f;

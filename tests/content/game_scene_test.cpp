@@ -110,6 +110,11 @@ TEST_F(FightScene, FireAreaHurtsOneEnemyOnce) {
   enemies[0]->transform().SetPosition({-1.2f, 1.0f, 5.6f});
   enemies[1]->transform().SetPosition({1.2f, 1.0f, 5.6f});
   for (EnemyController* e : enemies) e->canActivity = false;
+  auto health = [&] {
+    return enemies[0]->GetHealthBarController()->GetValueCurrent() +
+           enemies[1]->GetHealthBarController()->GetValueCurrent();
+  };
+  const int before = health();
   BombController& slot = Slot(0);
   slot.bomb->SetActive(true);
   slot.SetUpBomb(TypeBomb::Fire);
@@ -117,8 +122,7 @@ TEST_F(FightScene, FireAreaHurtsOneEnemyOnce) {
   slot.BombActive();
   EXPECT_TRUE(Shown(slot.vfxFireExplosion));
   Frames(5);
-  const int lost = 2 * 5 - enemies[0]->GetHealthBarController()->GetValueCurrent() -
-                   enemies[1]->GetHealthBarController()->GetValueCurrent();
+  const int lost = before - health();
   EXPECT_EQ(lost, 1);
   EXPECT_TRUE(slot.isGetDame);
 }

@@ -1,0 +1,13 @@
+#include "content/physics_layers.h"
+
+#include "engine/physics/physics.h"
+
+namespace content::layers {
+
+void Configure(engine::Physics& physics) {
+  physics.SetLayersMeet(kBombs, kBombs, false);
+  physics.SetLayersMeet(kBombs, kBorders, false);
+  physics.SetLayersMeet(kBombs, kAreas, false);
+}
+
+}  // namespace content::layers
