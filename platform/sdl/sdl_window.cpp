@@ -31,6 +31,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(w, 180, 320);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
   if (!r) {
     if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -39,6 +40,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Typed text arrives as text events (what the keyboard layout makes of
+  // the keys), which input fields want rather than key codes.
+  SDL_StartTextInput();
   return std::unique_ptr<SdlWindow>(new SdlWindow(w, r));
 }
 
@@ -48,12 +52,17 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool SdlWindow::PumpEvents() {
+bool SdlWindow::PumpEvents(const EventHandler& onEvent) {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+    }
+    if (onEvent) onEvent(e);
   }
   return open;
 }
@@ -76,6 +85,14 @@ int SdlWindow::height() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
+}
+
+engine::Vec2 SdlWindow::pixelsPerWindowUnit() const {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (windowWidth <= 0 || windowHeight <= 0) return {1.0f, 1.0f};
+  return {static_cast<float>(width()) / static_cast<float>(windowWidth),
+          static_cast<float>(height()) / static_cast<float>(windowHeight)};
 }
 
 int SdlWindow::refreshRate() const {

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/math/vec2.h"
+#include "platform/render/letterbox.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace platform {
 
-// A desktop window with an SDL2 renderer.
+// A desktop window with an SDL2 software renderer. The game draws in the
+// largest portrait 9:16 area that fits (gameArea()), with bars around it when
+// the window has another shape; the window can be resized freely.
 //
-//   auto window = SdlWindow::Open({"Pebblemoor", 540, 960}, &error);
-//   while (window->PumpEvents()) { window->Clear(color); ...; window->Present(); }
+//   auto window = SdlWindow::Open({}, &error);
+//   while (window->PumpEvents([&](const SDL_Event& e) { input.Handle(e, ...); })) {
+//     ...draw into window->renderer()...;
+//     window->Present();
+//   }
 class SdlWindow {
  public:
   struct Options {
@@ -22,6 +31,7 @@ class SdlWindow {
     int height = 960;
     bool resizable = true;
   };
+  using EventHandler = std::function<void(const SDL_Event&)>;
 
   // Whether a display can be opened at all; `why` says what is missing if not.
   static bool DisplayAvailable(std::string* why);
@@ -32,13 +42,22 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Handles pending window events; false once the user has closed the window.
-  bool PumpEvents();
+  // Handles pending events: window events here (close, focus), every event
+  // also to `onEvent`. False once the user has closed the window or the
+  // system asked the program to quit.
+  bool PumpEvents(const EventHandler& onEvent = {});
   void Clear(const engine::Color& color);
   void Present();
   // Size of the drawable area in pixels.
   int width() const;
   int height() const;
+  // Where the game is drawn in the drawable area.
+  Letterbox gameArea() const { return Letterbox::Fit(width(), height()); }
+  // Drawable pixels per window coordinate (mouse positions come in window
+  // coordinates; they differ on high-density displays).
+  engine::Vec2 pixelsPerWindowUnit() const;
+  // Whether the window has the keyboard focus.
+  bool focused() const { return focused_; }
   // The display's refresh rate in Hz (0 when unknown).
   int refreshRate() const;
   SDL_Window* window() const { return window_; }
@@ -48,6 +67,7 @@ class SdlWindow {
   SdlWindow(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool focused_ = true;
 };
 
 }  // namespace platform

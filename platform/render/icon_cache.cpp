@@ -1,0 +1,115 @@
+#include "platform/render/icon_cache.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/sdl_color.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 120;
+// Icons larger than this on screen are drawn as triangles instead: a texture
+// that size would cost more memory than the blit saves.
+constexpr int kMaxSide = 1024;
+constexpr int kSupersample = 2;
+
+}  // namespace
+
+IconCache::~IconCache() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+}
+
+SDL_Texture* IconCache::Get(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) {
+  if (icon.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+  // Icons are told apart by where their triangles live: SpriteIcons keeps
+  // each icon's triangles in one place for its whole life.
+  const Key key{icon.data(), width, height,
+                static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{Rasterize(icon, width, height, tint), frame_}).first;
+  it->second.lastUsed = frame_;
+  return it->second.texture;
+}
+
+void IconCache::EndFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Texture* IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const {
+  const int w = width * kSupersample;
+  const int h = height * kSupersample;
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!big) return nullptr;
+  SDL_Renderer* painter = SDL_CreateSoftwareRenderer(big);
+  if (!painter) {
+    SDL_FreeSurface(big);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(painter, 0, 0, 0, 0);
+  SDL_RenderClear(painter);
+  // Later shapes replace what they cover, alpha included: the icon's own
+  // pixels, as a sprite has them.
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(icon.size() * 3);
+  const engine::Color multiply = engine::Color::Bytes(tint.r, tint.g, tint.b);
+  for (const UnitTriangle& t : icon) {
+    const SDL_Color c =
+        ToSdlColor({t.color.r * multiply.r, t.color.g * multiply.g, t.color.b * multiply.b, t.color.a});
+    for (const engine::Vec2& p : t.points) {
+      vertices.push_back({{p.x * static_cast<float>(w), (1.0f - p.y) * static_cast<float>(h)}, c, {0, 0}});
+    }
+  }
+  SDL_RenderGeometry(painter, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  SDL_RenderFlush(painter);
+
+  // Average each block of samples, weighting colour by coverage so that
+  // edges fade out instead of darkening toward the transparent black around.
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (small) {
+    for (int y = 0; y < height; ++y) {
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(small->pixels) + y * small->pitch);
+      for (int x = 0; x < width; ++x) {
+        unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
+        for (int sy = 0; sy < kSupersample; ++sy) {
+          const auto* in =
+              reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(big->pixels) + (y * kSupersample + sy) * big->pitch);
+          for (int sx = 0; sx < kSupersample; ++sx) {
+            const Uint32 p = in[x * kSupersample + sx];
+            const unsigned a = p >> 24;
+            sumA += a;
+            sumR += ((p >> 16) & 0xFF) * a;
+            sumG += ((p >> 8) & 0xFF) * a;
+            sumB += (p & 0xFF) * a;
+          }
+        }
+        const unsigned samples = kSupersample * kSupersample;
+        const unsigned a = sumA / samples;
+        const unsigned r = sumA ? sumR / sumA : 0, g = sumA ? sumG / sumA : 0, b = sumA ? sumB / sumA : 0;
+        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      }
+    }
+  }
+  SDL_DestroyRenderer(painter);
+  SDL_FreeSurface(big);
+  if (!small) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, small);
+  SDL_FreeSurface(small);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace platform

@@ -1,0 +1,226 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "platform/render/camera_view.h"
+#include "platform/render/particle_painter.h"
+#include "platform/render/sdl_color.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+constexpr int kSkyBands = 96;
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
+}
+
+// The 2D part of a matrix that maps an element's plane (z = 0) somewhere.
+Affine2D PlaneOf(const engine::Mat4& m) {
+  return {{m.m[0][3], m.m[1][3]}, {m.m[0][0], m.m[1][0]}, {m.m[0][1], m.m[1][1]}};
+}
+
+// `outer` after `inner`.
+Affine2D Then(const Affine2D& inner, const Affine2D& outer) {
+  return {outer.Apply(inner.origin), outer.x * inner.x.x + outer.y * inner.x.y, outer.x * inner.y.x + outer.y * inner.y.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const Options& options)
+    : target_(target),
+      particles_(std::make_unique<ParticlePainter>(target)),
+      iconTextures_(target),
+      texts_(target, options.fonts),
+      ui_(target, texts_, icons_, iconTextures_) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
+  stats_ = {};
+  DrawBars(area);
+  if (area.empty()) {
+    texts_.EndFrame();
+    iconTextures_.EndFrame();
+    return;
+  }
+  const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(target_, &viewport);
+
+  engine::RenderWorld& world = engine::RenderWorld::Of(runtime);
+  const engine::Camera* camera = world.mainCamera();
+  graphics_.clear();
+  engine::UiSystem::Of(runtime).ForEachGraphic(
+      [this](engine::Canvas& canvas, engine::Graphic& graphic, const engine::RectTransform::Placement& placement) {
+        graphics_.push_back({&canvas, &graphic, placement.world, placement.rect});
+      });
+  stats_.graphics = static_cast<int>(graphics_.size());
+  const double time = runtime.clock().unscaledTime();
+
+  // The scene's triangles are made and sorted first: the sky is then drawn
+  // only where the large faces among them leave gaps.
+  coverage_.Reset(area.width, area.height);
+  scene_.Clear();
+  std::optional<CameraView> view;
+  if (camera) {
+    view.emplace(*camera, area.width, area.height);
+    meshes_.Add(world.meshRenderers(), *view, scene_);
+    scene_.SortFarToNear();
+    scene_.MarkCovered(coverage_);
+  }
+  DrawBackground(camera ? camera->clearColor() : kNoCameraColor);
+
+  if (view) {
+    scene_.Submit(target_);
+    stats_.sceneTriangles = static_cast<int>(scene_.size());
+    stats_.geometryBatches = scene_.lastBatchCount();
+
+    overlayLines_.Clear();
+    lines_.Add(world.lineRenderers(), *view, overlayLines_);
+    overlayLines_.Submit(target_);
+    stats_.geometryBatches += overlayLines_.lastBatchCount();
+
+    particles_->Draw(world.particleEffects(), *view);
+    stats_.particles = particles_->lastSpriteCount();
+    DrawWorldCanvases(*view, time);
+  }
+  DrawOverlay(area, time);
+  ui_.Flush();
+  DrawFrameRate();
+  texts_.EndFrame();
+  iconTextures_.EndFrame();
+  SDL_RenderSetViewport(target_, nullptr);
+}
+
+void Renderer::DrawBars(const Letterbox& area) {
+  SDL_RenderSetViewport(target_, nullptr);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(target_, &width, &height);
+  if (area.empty()) {
+    SDL_RenderClear(target_);
+    return;
+  }
+  // Only the bars: the game area is painted over in full by the sky, and
+  // clearing it as well would write every pixel of the frame twice.
+  const SDL_Rect bars[] = {{0, 0, width, area.y},
+                           {0, area.y + area.height, width, height - area.y - area.height},
+                           {0, area.y, area.x, area.height},
+                           {area.x + area.width, area.y, width - area.x - area.width, area.height}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+  }
+}
+
+void Renderer::DrawBackground(const Color& clear) {
+  // Deeper at the top, lighter toward the horizon, in bands of solid
+  // rectangles: the software renderer fills those at memory speed, where one
+  // quad with interpolated colours would cost a blend per pixel. Rows the
+  // scene covers in full are left out; a band of open rows is one rectangle,
+  // a partly covered row gets a rectangle per gap.
+  const Color top = Mix(clear, Color::Black(), 0.2f);
+  const Color bottom = Mix(clear, Color::White(), 0.22f);
+  const int width = coverage_.width();
+  const int height = coverage_.height();
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  for (int band = 0; band < kSkyBands; ++band) {
+    const int y0 = height * band / kSkyBands;
+    const int y1 = height * (band + 1) / kSkyBands;
+    const SDL_Color c = ToSdlColor(Mix(top, bottom, (static_cast<float>(band) + 0.5f) / kSkyBands));
+    SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
+    skyRects_.clear();
+    int openFrom = -1;  // the first of a run of fully open rows
+    for (int y = y0; y <= y1; ++y) {
+      const bool open = y < y1 && coverage_.RowEmpty(y);
+      if (open) {
+        if (openFrom < 0) openFrom = y;
+        continue;
+      }
+      if (openFrom >= 0) {
+        skyRects_.push_back({0, openFrom, width, y - openFrom});
+        openFrom = -1;
+      }
+      if (y == y1 || coverage_.RowCovered(y)) continue;
+      coverage_.ForEachGap(y, [&](int x0, int x1) { skyRects_.push_back({x0, y, x1 - x0, 1}); });
+    }
+    if (!skyRects_.empty()) SDL_RenderFillRects(target_, skyRects_.data(), static_cast<int>(skyRects_.size()));
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawWorldCanvases(const CameraView& view, double time) {
+  // Each world-space canvas is drawn flat, facing the camera, at its
+  // distance: its units map to pixels at the depth of its pivot. A health bar
+  // reads the same from any side of its character.
+  worldCanvases_.clear();
+  for (const CanvasGraphic& g : graphics_) {
+    if (g.canvas->renderMode() != engine::CanvasRenderMode::WorldSpace) continue;
+    const bool known = std::any_of(worldCanvases_.begin(), worldCanvases_.end(),
+                                   [&](const WorldCanvas& w) { return w.canvas == g.canvas; });
+    if (known) continue;
+    const engine::Mat4 canvasWorld = g.canvas->rectTransform().placement().world;
+    const Vec3 pivot = view.ToView(canvasWorld.MultiplyPoint({}));
+    if (pivot.z < view.nearClip() || pivot.z > view.farClip()) continue;
+    const Vec3 scale = g.canvas->transform().lossyScale();
+    const float pixels = view.PixelsPerUnit(pivot.z);
+    worldCanvases_.push_back({g.canvas, pivot.z,
+                              Affine2D{view.Project(pivot), {scale.x * pixels, 0.0f}, {0.0f, -scale.y * pixels}},
+                              canvasWorld.Inverse()});
+  }
+  std::sort(worldCanvases_.begin(), worldCanvases_.end(),
+            [](const WorldCanvas& a, const WorldCanvas& b) { return a.depth > b.depth; });
+  for (const WorldCanvas& w : worldCanvases_) {
+    for (const CanvasGraphic& g : graphics_) {
+      if (g.canvas != w.canvas) continue;
+      ui_.Draw(*g.graphic, g.rect, Then(PlaneOf(w.fromWorld * g.world), w.toScreen), time);
+    }
+  }
+}
+
+void Renderer::DrawOverlay(const Letterbox& area, double time) {
+  // Overlay canvases place their elements in screen pixels with y up.
+  const Affine2D flip{{0.0f, static_cast<float>(area.height)}, {1.0f, 0.0f}, {0.0f, -1.0f}};
+  for (const CanvasGraphic& g : graphics_) {
+    if (g.canvas->renderMode() != engine::CanvasRenderMode::ScreenOverlay) continue;
+    ui_.Draw(*g.graphic, g.rect, Then(PlaneOf(g.world), flip), time);
+  }
+}
+
+void Renderer::DrawFrameRate() {
+  if (frameRate_ < 0.0f) return;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(target_, &viewport);
+  char label[32];
+  std::snprintf(label, sizeof label, "%d fps", static_cast<int>(std::lround(frameRate_)));
+  const int size = TextCache::QuantizedSize(std::max(14.0f, static_cast<float>(viewport.h) / 60.0f));
+  const TextCache::Texture t = texts_.Get(label, size, 0, TextWeight::Bold, BitmapFont::Align::Left);
+  if (!t.texture) return;
+  const int pad = size / 3;
+  const SDL_Rect box{pad, pad, t.width + 2 * pad, t.height + pad};
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 120);
+  SDL_RenderFillRect(target_, &box);
+  const SDL_Rect dst{2 * pad, pad + pad / 2, t.width, t.height};
+  SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.texture, 255);
+  SDL_RenderCopy(target_, t.texture, nullptr, &dst);
+}
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/render/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+
+namespace platform {
+
+namespace {
+
+// Frames a string stays after it was last drawn: a text that blinks or is
+// hidden for a moment comes back without being rendered again.
+constexpr std::uint64_t kKeepFrames = 120;
+// Opened sizes kept at most; beyond it they are closed and reopened on use.
+constexpr std::size_t kMaxFonts = 32;
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !out.empty();
+}
+
+std::uint64_t Key(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight, BitmapFont::Align align) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  auto mix = [&h](std::uint64_t byte) {
+    h ^= byte;
+    h *= 1099511628211ull;
+  };
+  for (char c : text) mix(static_cast<unsigned char>(c));
+  for (int value : {pixelSize, wrapWidth, static_cast<int>(weight), static_cast<int>(align)}) {
+    for (int shift = 0; shift < 32; shift += 8) mix((static_cast<std::uint32_t>(value) >> shift) & 0xFF);
+  }
+  return h;
+}
+
+int TtfAlign(BitmapFont::Align align) {
+  switch (align) {
+    case BitmapFont::Align::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case BitmapFont::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case BitmapFont::Align::Left: break;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer_(renderer) {
+  if (TTF_Init() != 0) {
+    engine::log::Warning(engine::Str("text: cannot start SDL_ttf (", TTF_GetError(), "); using the built-in bitmap font"));
+    return;
+  }
+  ttfStarted_ = true;
+  if (!ReadFile(files.regular, regular_)) {
+    engine::log::Warning(engine::Str("text: cannot read the font '", files.regular, "'; using the built-in bitmap font"));
+    regular_.clear();
+    return;
+  }
+  if (!ReadFile(files.bold, bold_)) {
+    engine::log::Warning(engine::Str("text: cannot read the bold font '", files.bold, "'; bold text uses the regular font"));
+    bold_.clear();
+  }
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+  }
+  CloseFonts();
+  if (ttfStarted_) TTF_Quit();
+}
+
+void TextCache::CloseFonts() {
+  for (const SizedFont& f : fonts_) TTF_CloseFont(f.font);
+  fonts_.clear();
+}
+
+int TextCache::QuantizedSize(float pixels) {
+  const float p = std::clamp(pixels, 4.0f, 400.0f);
+  const float step = p <= 24.0f ? 1.0f : p <= 64.0f ? 2.0f : 4.0f;
+  return static_cast<int>(std::lround(p / step) * step);
+}
+
+TTF_Font* TextCache::FontFor(TextWeight weight, int pixelSize) {
+  const std::vector<unsigned char>& data = (weight == TextWeight::Bold && !bold_.empty()) ? bold_ : regular_;
+  const TextWeight loaded = &data == &bold_ ? TextWeight::Bold : TextWeight::Regular;
+  for (const SizedFont& f : fonts_) {
+    if (f.weight == loaded && f.pixelSize == pixelSize) return f.font;
+  }
+  if (fonts_.size() >= kMaxFonts) CloseFonts();
+  // Opening from memory: the file was read once, and the buffer outlives
+  // every font made from it.
+  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (!font) return nullptr;
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_.push_back({loaded, pixelSize, font});
+  return font;
+}
+
+SDL_Surface* TextCache::RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
+                                      BitmapFont::Align align) {
+  if (usingBitmapFont()) return BitmapFont::Render(text, pixelSize, wrapWidth, align);
+  TTF_Font* font = FontFor(weight, pixelSize);
+  if (!font) return BitmapFont::Render(text, pixelSize, wrapWidth, align);
+  TTF_SetFontWrappedAlign(font, TtfAlign(align));
+  // SDL_ttf wants a terminated string; texts are short, and this runs only
+  // when a string is not in the cache yet.
+  const std::string terminated(text);
+  return TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), SDL_Color{255, 255, 255, 255},
+                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+}
+
+TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
+                                  BitmapFont::Align align) {
+  if (text.empty() || pixelSize <= 0) return {};
+  const std::uint64_t key = Key(text, pixelSize, wrapWidth, weight, align);
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    Entry& e = it->second;
+    if (e.text == text && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.weight == weight && e.align == align) {
+      e.lastUsed = frame_;
+      return e.rendered;
+    }
+    // A hash collision: the newer string takes the slot.
+    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    entries_.erase(it);
+  }
+  Texture rendered;
+  if (SDL_Surface* surface = RenderSurface(text, pixelSize, wrapWidth, weight, align)) {
+    if (surface->w > 0 && surface->h > 0) {
+      rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      rendered.width = surface->w;
+      rendered.height = surface->h;
+      if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(surface);
+  }
+  if (!rendered.texture) rendered = {};
+  entries_.emplace(key, Entry{std::string(text), pixelSize, wrapWidth, weight, align, rendered, frame_});
+  return rendered;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/bitmap_font.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Where the renderer's fonts come from.
+struct FontFiles {
+  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+enum class TextWeight { Regular, Bold };
+
+// Rendered strings, kept as textures while they are drawn. Text is rendered
+// white and tinted when drawn, so a colour change or a fade costs nothing;
+// a string not drawn for a couple of seconds of frames is dropped, which keeps
+// a counter that changes every frame from filling memory.
+//
+//   TextCache texts(renderer, FontFiles{});
+//   TextCache::Texture t = texts.Get("Level 3", 36, 0, TextWeight::Bold, BitmapFont::Align::Center);
+//   ...draw t.texture...
+//   texts.EndFrame();
+//
+// When the font files cannot be read the built-in bitmap font draws every
+// string instead; that is logged once, when the cache is made.
+class TextCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+    int width = 0;
+    int height = 0;
+  };
+
+  TextCache(SDL_Renderer* renderer, const FontFiles& files);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // `text` at `pixelSize` pixels, broken into lines at '\n' and, when
+  // `wrapWidth` is positive, wherever a line would grow wider than that many
+  // pixels; lines aligned within the block by `align`. The texture is owned by
+  // the cache and valid until the next EndFrame.
+  Texture Get(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight, BitmapFont::Align align);
+  // Ends a frame: strings unused for a while are freed.
+  void EndFrame();
+
+  // The size a string of `pixels` pixels is rendered at. Sizes are rounded to
+  // a coarser step as they grow, so an animated scale reuses a few renderings
+  // (drawn scaled) instead of making one per frame.
+  static int QuantizedSize(float pixels);
+
+  bool usingBitmapFont() const { return regular_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::string text;
+    int pixelSize;
+    int wrapWidth;
+    TextWeight weight;
+    BitmapFont::Align align;
+    Texture rendered;
+    std::uint64_t lastUsed;
+  };
+  struct SizedFont {
+    TextWeight weight;
+    int pixelSize;
+    TTF_Font* font;
+  };
+
+  TTF_Font* FontFor(TextWeight weight, int pixelSize);
+  SDL_Surface* RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
+                             BitmapFont::Align align);
+  void CloseFonts();
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  // Font files are read once and every size is opened from memory.
+  std::vector<unsigned char> regular_;
+  std::vector<unsigned char> bold_;
+  std::vector<SizedFont> fonts_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,248 @@
+#include "platform/render/ui_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "platform/render/icon_cache.h"
+#include "platform/render/sdl_color.h"
+#include "platform/render/sprite_icons.h"
+#include "platform/render/text_cache.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+// How far up the tree a graphic looks for the control it belongs to: a
+// button's caption is its child, an input field's text a child or grandchild.
+constexpr int kControlDepth = 3;
+// Canvas units from which a text counts as a title and is set in bold.
+constexpr int kTitleFontSize = 60;
+
+const engine::Selectable* OwningControl(const engine::Graphic& graphic) {
+  const engine::Transform* t = &graphic.transform();
+  for (int depth = 0; t != nullptr && depth <= kControlDepth; ++depth, t = t->parent()) {
+    if (const auto* control = t->sceneObject().GetComponent<engine::Selectable>()) return control;
+  }
+  return nullptr;
+}
+
+// The graphic's colour as its control's state shows it.
+Color StateColor(const engine::Graphic& graphic) {
+  Color c = graphic.color();
+  const engine::Selectable* control = OwningControl(graphic);
+  if (!control) return c;
+  const engine::SelectableState state = control->visualState();
+  const bool isTarget = control->targetGraphic() == &graphic;
+  if (state == engine::SelectableState::Pressed && isTarget) {
+    c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
+  } else if (state == engine::SelectableState::Disabled) {
+    if (isTarget) {
+      const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+      c = {0.85f * (grey + 0.3f * (c.r - grey)), 0.85f * (grey + 0.3f * (c.g - grey)),
+           0.85f * (grey + 0.3f * (c.b - grey)), c.a};
+    }
+    c.a *= 0.5f;
+  }
+  return c;
+}
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Vec2 InRect(const Rect& rect, Vec2 unit) { return {rect.x + unit.x * rect.width, rect.y + unit.y * rect.height}; }
+
+bool SetInBold(const engine::Text& text) {
+  if (text.fontSize() >= kTitleFontSize) return true;
+  const engine::Selectable* control = OwningControl(text);
+  return control && (dynamic_cast<const engine::Button*>(control) || dynamic_cast<const engine::Toggle*>(control));
+}
+
+const engine::InputField* FocusedFieldShowing(const engine::Text& text) {
+  const engine::Selectable* control = OwningControl(text);
+  const auto* field = dynamic_cast<const engine::InputField*>(control);
+  return field && field->textComponent() == &text && field->isFocused() ? field : nullptr;
+}
+
+BitmapFont::Align Horizontal(engine::TextAlignment a) {
+  switch (a) {
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::MiddleLeft:
+    case engine::TextAlignment::LowerLeft: return BitmapFont::Align::Left;
+    case engine::TextAlignment::UpperRight:
+    case engine::TextAlignment::MiddleRight:
+    case engine::TextAlignment::LowerRight: return BitmapFont::Align::Right;
+    default: return BitmapFont::Align::Center;
+  }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int Vertical(engine::TextAlignment a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, TextCache& texts, const SpriteIcons& icons, IconCache& iconTextures)
+    : renderer_(renderer), texts_(texts), icons_(icons), iconTextures_(iconTextures) {}
+
+void UiPainter::Draw(const engine::Graphic& graphic, const Rect& rect, const Affine2D& toScreen, double unscaledTime) {
+  const Color color = StateColor(graphic);
+  if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
+    DrawImage(*image, color, rect, toScreen);
+  } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
+    DrawText(*text, color, rect, toScreen, unscaledTime);
+  }
+}
+
+void UiPainter::Flush() {
+  if (pending_.empty()) return;
+  pending_.Submit(renderer_);
+  pending_.Clear();
+}
+
+void UiPainter::FillRect(const Rect& local, const Affine2D& toScreen, const Color& color) {
+  const SDL_Color c = ToSdlColor(color);
+  if (c.a == 0) return;
+  const Vec2 a = toScreen.Apply({local.x, local.y});
+  const Vec2 b = toScreen.Apply({local.xMax(), local.yMax()});
+  const SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  if (r.w <= 0.0f || r.h <= 0.0f) return;
+  Flush();
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void UiPainter::DrawImage(const engine::Image& image, const Color& color, const Rect& rect, const Affine2D& toScreen) {
+  if (color.a <= 0.0f || rect.width == 0.0f || rect.height == 0.0f) return;
+  const FillClip::Fill fill = FillClip::Of(image);
+  if (fill.amount <= 0.0f) return;
+  std::span<const UnitTriangle> shape = icons_.Find(image.sprite());
+  const bool plain = shape.empty();
+  if (plain && toScreen.AxisAligned() && FillClip::KeepsRectangle(fill)) {
+    // A plain rectangle is one fill call rather than two triangles.
+    const Rect kept = FillClip::KeptRectangle(fill);
+    const Vec2 lo = InRect(rect, {kept.x, kept.y});
+    const Vec2 hi = InRect(rect, {kept.xMax(), kept.yMax()});
+    FillRect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toScreen, color);
+    return;
+  }
+  if (!plain && BlitIcon(shape, fill, color, rect, toScreen)) return;
+  if (plain) shape = icons_.PlainQuad();
+  clipped_.clear();
+  FillClip::Apply(shape, fill, clipped_);
+  for (const UnitTriangle& t : clipped_) {
+    const SDL_Color c = ToSdlColor(Multiply(color, t.color));
+    pending_.Add(toScreen.Apply(InRect(rect, t.points[0])), toScreen.Apply(InRect(rect, t.points[1])),
+                 toScreen.Apply(InRect(rect, t.points[2])), c);
+  }
+}
+
+bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill, const Color& color,
+                         const Rect& rect, const Affine2D& toScreen) {
+  // A cut-out texture shows a linear fill; a radial one needs the triangles.
+  if (!FillClip::KeepsRectangle(fill)) return false;
+  const bool rotated = !toScreen.AxisAligned();
+  if (rotated && fill.amount < 1.0f) return false;
+  const int width = static_cast<int>(std::lround(std::fabs(rect.width) * toScreen.ScaleX()));
+  const int height = static_cast<int>(std::lround(std::fabs(rect.height) * toScreen.ScaleY()));
+  const SDL_Color c = ToSdlColor(color);
+  SDL_Texture* texture = iconTextures_.Get(icon, width, height, c);
+  if (!texture) return false;
+
+  const Rect kept = FillClip::KeptRectangle(fill);
+  // The kept part in texture pixels (y down) and on screen.
+  const SDL_Rect source{static_cast<int>(std::lround(kept.x * width)),
+                        static_cast<int>(std::lround((1.0f - kept.yMax()) * height)),
+                        static_cast<int>(std::lround(kept.width * width)),
+                        static_cast<int>(std::lround(kept.height * height))};
+  if (source.w <= 0 || source.h <= 0) return true;
+  Flush();
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (rotated) {
+    const Vec2 centre = toScreen.Apply(InRect(rect, {0.5f, 0.5f}));
+    const SDL_FRect dst{centre.x - 0.5f * static_cast<float>(width), centre.y - 0.5f * static_cast<float>(height),
+                        static_cast<float>(width), static_cast<float>(height)};
+    const double angle = std::atan2(toScreen.x.y, toScreen.x.x) * engine::mathf::kRadToDeg;
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    return true;
+  }
+  const Vec2 a = toScreen.Apply(InRect(rect, {kept.x, kept.y}));
+  const Vec2 b = toScreen.Apply(InRect(rect, {kept.xMax(), kept.yMax()}));
+  // Whole pixels, so an icon at its texture's size is a plain copy.
+  const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+                     source.w, source.h};
+  SDL_RenderCopy(renderer_, texture, &source, &dst);
+  return true;
+}
+
+void UiPainter::DrawText(const engine::Text& text, const Color& color, const Rect& rect, const Affine2D& toScreen,
+                         double unscaledTime) {
+  const float scaleX = toScreen.ScaleX();
+  const float scaleY = toScreen.ScaleY();
+  const float pixels = static_cast<float>(text.fontSize()) * scaleY;
+  if (color.a <= 0.0f || pixels < 1.0f || scaleX <= 0.0f) return;
+  const int renderSize = TextCache::QuantizedSize(pixels);
+  const float drawScale = pixels / static_cast<float>(renderSize);
+  // Wrap at the rectangle's width, unless it is too narrow to hold a couple
+  // of characters: such a rectangle is a label's anchor, not its box.
+  int wrap = static_cast<int>(rect.width * scaleX / drawScale);
+  if (wrap < 2 * renderSize) wrap = 0;
+  const BitmapFont::Align align = Horizontal(text.alignment());
+  const TextCache::Texture rendered =
+      texts_.Get(text.text(), renderSize, wrap, SetInBold(text) ? TextWeight::Bold : TextWeight::Regular, align);
+
+  // The text's size and place in local units.
+  const float width = static_cast<float>(rendered.width) * drawScale / scaleX;
+  const float height = rendered.texture ? static_cast<float>(rendered.height) * drawScale / scaleY
+                                        : static_cast<float>(text.fontSize()) * 1.2f;
+  const float left = align == BitmapFont::Align::Left     ? rect.x
+                     : align == BitmapFont::Align::Center ? rect.x + 0.5f * (rect.width - width)
+                                                          : rect.xMax() - width;
+  const int vertical = Vertical(text.alignment());
+  const float top = vertical == 0 ? rect.yMax() : vertical == 1 ? rect.y + 0.5f * (rect.height + height) : rect.y + height;
+
+  if (rendered.texture) {
+    const Vec2 centre = toScreen.Apply({left + 0.5f * width, top - 0.5f * height});
+    const float w = static_cast<float>(rendered.width) * drawScale;
+    const float h = static_cast<float>(rendered.height) * drawScale;
+    SDL_FRect dst{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
+    const SDL_Color c = ToSdlColor(color);
+    Flush();
+    SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(rendered.texture, c.a);
+    const float angle = std::atan2(toScreen.x.y, toScreen.x.x) * engine::mathf::kRadToDeg;
+    if (std::fabs(angle) < 0.01f) {
+      if (renderSize == static_cast<int>(pixels + 0.5f)) {
+        // Unscaled: whole pixels keep the glyphs crisp.
+        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(rendered.width),
+               static_cast<float>(rendered.height)};
+      }
+      SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    }
+    ++textsDrawn_;
+  }
+
+  if (FocusedFieldShowing(text) && std::fmod(unscaledTime, 1.0) < 0.5 && toScreen.AxisAligned()) {
+    const float caretWidth = std::max(2.0f / scaleX, 0.06f * static_cast<float>(text.fontSize()));
+    const float caretHeight = static_cast<float>(text.fontSize()) * 1.1f;
+    const float middle = top - 0.5f * height;
+    FillRect({left + width + caretWidth, middle - 0.5f * caretHeight, caretWidth, caretHeight}, toScreen, color);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "platform/render/affine_2d.h"
+#include "platform/render/fill_clip.h"
+#include "platform/render/triangle_list.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace platform {
+
+class IconCache;
+class SpriteIcons;
+class TextCache;
+
+// Draws UI graphics, one at a time in draw order, each through the map from
+// its element's local space to the screen (the renderer makes that map for
+// overlay and world-space canvases alike).
+//
+// - Images: a plain colour quad, or a built-in icon for a known sprite name
+//   (SpriteIcons, drawn from IconCache's textures), with alpha; a filled image
+//   shows only its fill.
+// - Texts: rendered strings (TextCache) placed by their alignment in the
+//   rectangle, wrapped to its width, bold on buttons and toggles and for large
+//   titles; a focused input field shows a blinking caret after its text.
+// - Controls: the graphic a Selectable tints is drawn darker while pressed and
+//   greyed, half transparent, while not interactable; the rest of a
+//   non-interactable control (its caption) is dimmed with it.
+//
+// Untextured shapes collect into one batch until a text, a plain rectangle or
+// the end of the pass needs it drawn, so the order on screen is the order of
+// the calls.
+class UiPainter {
+ public:
+  UiPainter(SDL_Renderer* renderer, TextCache& texts, const SpriteIcons& icons, IconCache& iconTextures);
+
+  // `rect` is the element's rectangle in its local space; `unscaledTime`
+  // paces the caret's blink.
+  void Draw(const engine::Graphic& graphic, const engine::Rect& rect, const Affine2D& toScreen, double unscaledTime);
+  // Draws what is still batched; call at the end of a pass.
+  void Flush();
+
+  // Texts drawn since the painter was made (for the renderer's statistics).
+  int textsDrawn() const { return textsDrawn_; }
+
+ private:
+  void DrawImage(const engine::Image& image, const engine::Color& color, const engine::Rect& rect,
+                 const Affine2D& toScreen);
+  void DrawText(const engine::Text& text, const engine::Color& color, const engine::Rect& rect,
+                const Affine2D& toScreen, double unscaledTime);
+  void FillRect(const engine::Rect& local, const Affine2D& toScreen, const engine::Color& color);
+  // Draws an icon from its texture; false when it must be drawn as triangles.
+  bool BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill, const engine::Color& color,
+                const engine::Rect& rect, const Affine2D& toScreen);
+
+  SDL_Renderer* renderer_;
+  TextCache& texts_;
+  const SpriteIcons& icons_;
+  IconCache& iconTextures_;
+  TriangleList pending_;
+  std::vector<UnitTriangle> clipped_;  // scratch
+  int textsDrawn_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_system.h"
+
+namespace platform {
+
+namespace {
+
+// The engine's key for an SDL key code, or Key::Count for keys it does not know.
+engine::Key EngineKey(SDL_Keycode code) {
+  using engine::Key;
+  switch (code) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    default: break;
+  }
+  if (code >= SDLK_a && code <= SDLK_z) return engine::KeyFromLetter(static_cast<char>('a' + (code - SDLK_a)));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+  return Key::Count;
+}
+
+}  // namespace
+
+engine::Vec2 SdlInput::ToGame(int windowX, int windowY, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit) {
+  const float x = static_cast<float>(windowX) * pixelsPerWindowUnit.x - static_cast<float>(area.x);
+  const float y = static_cast<float>(windowY) * pixelsPerWindowUnit.y - static_cast<float>(area.y);
+  return {x, static_cast<float>(area.height) - y};
+}
+
+void SdlInput::Handle(const SDL_Event& event, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit) {
+  engine::Input& input = engine::Input::Of(runtime_);
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+      mouseDown_ = true;
+      mousePosition_ = ToGame(event.button.x, event.button.y, area, pixelsPerWindowUnit);
+      input.PressPointer(kMousePointer, mousePosition_);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!mouseDown_) break;
+      mousePosition_ = ToGame(event.motion.x, event.motion.y, area, pixelsPerWindowUnit);
+      input.MovePointer(kMousePointer, mousePosition_);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      mousePosition_ = ToGame(event.button.x, event.button.y, area, pixelsPerWindowUnit);
+      input.ReleasePointer(kMousePointer, mousePosition_);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      OnKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+      break;
+    case SDL_TEXTINPUT:
+      input.TypeText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::OnKey(int keycode, bool down, bool repeat) {
+  engine::Input& input = engine::Input::Of(runtime_);
+  const engine::Key key = EngineKey(keycode);
+  if (key != engine::Key::Count) {
+    // A key that went down while a text field took it still comes up here.
+    keysDown_[static_cast<std::size_t>(key)] = down;
+    input.SetKey(key, down);
+  }
+  const bool typing = TextFieldFocused();
+  switch (keycode) {
+    case SDLK_LEFT:
+      leftHeld_ = down;
+      ApplyJoystickAxis();
+      break;
+    case SDLK_RIGHT:
+      rightHeld_ = down;
+      ApplyJoystickAxis();
+      break;
+    case SDLK_a:
+      if (!typing || !down) leftHeld_ = down;
+      ApplyJoystickAxis();
+      break;
+    case SDLK_d:
+      if (!typing || !down) rightHeld_ = down;
+      ApplyJoystickAxis();
+      break;
+    case SDLK_SPACE:
+      if (down && !repeat && !spaceDown_ && !typing) {
+        spaceDown_ = true;
+        spacePosition_ = UncoveredPoint();
+        input.PressPointer(kSpacePointer, spacePosition_);
+      } else if (!down && spaceDown_) {
+        spaceDown_ = false;
+        input.ReleasePointer(kSpacePointer, spacePosition_);
+      }
+      break;
+    case SDLK_ESCAPE:
+      if (down && !repeat) ClickPauseButton();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::ReleaseAll() {
+  engine::Input& input = engine::Input::Of(runtime_);
+  if (mouseDown_) input.ReleasePointer(kMousePointer, mousePosition_);
+  if (spaceDown_) input.ReleasePointer(kSpacePointer, spacePosition_);
+  mouseDown_ = spaceDown_ = false;
+  for (int k = 0; k < engine::kKeyCount; ++k) {
+    if (keysDown_[static_cast<std::size_t>(k)]) input.SetKey(static_cast<engine::Key>(k), false);
+  }
+  keysDown_.fill(false);
+  const bool axisHeld = leftHeld_ || rightHeld_;
+  leftHeld_ = rightHeld_ = false;
+  if (axisHeld) ApplyJoystickAxis();
+}
+
+void SdlInput::ApplyJoystickAxis() {
+  const float x = (rightHeld_ ? 1.0f : 0.0f) - (leftHeld_ ? 1.0f : 0.0f);
+  for (engine::Joystick* joystick : runtime_.FindAll<engine::Joystick>()) {
+    if (joystick->IsActiveAndEnabled()) joystick->SetKeyboardAxis(x, 0.0f);
+  }
+}
+
+bool SdlInput::TextFieldFocused() const {
+  const engine::UiSystem* ui = runtime_.FindSystem<engine::UiSystem>();
+  return ui && ui->focusedField() != nullptr;
+}
+
+engine::Vec2 SdlInput::UncoveredPoint() const {
+  const float w = static_cast<float>(runtime_.device().screenWidth);
+  const float h = static_cast<float>(runtime_.device().screenHeight);
+  // Fractions of the screen (y up), best first: above the arena's middle,
+  // under the top bar, then further round.
+  static constexpr engine::Vec2 kCandidates[] = {{0.5f, 0.78f}, {0.5f, 0.66f}, {0.5f, 0.54f}, {0.3f, 0.7f},
+                                                 {0.7f, 0.7f},  {0.5f, 0.42f}, {0.2f, 0.5f},  {0.8f, 0.5f}};
+  const engine::UiSystem* ui = runtime_.FindSystem<engine::UiSystem>();
+  for (const engine::Vec2 c : kCandidates) {
+    const engine::Vec2 p{c.x * w, c.y * h};
+    if (!ui || ui->RaycastTopmost(p) == nullptr) return p;
+  }
+  return {kCandidates[0].x * w, kCandidates[0].y * h};
+}
+
+void SdlInput::ClickPauseButton() {
+  engine::SceneObject* object = runtime_.FindObject(kPauseButtonName);
+  engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (button && button->IsActiveAndEnabled() && button->interactable()) button->onClick.Invoke();
+}
+
+}  // namespace platform

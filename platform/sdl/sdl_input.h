@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+
+#include "engine/input/key.h"
+#include "engine/math/vec2.h"
+#include "platform/render/letterbox.h"
+
+union SDL_Event;
+
+namespace engine {
+class Runtime;
+}
+
+namespace platform {
+
+// Desktop controls for a touch game: SDL's mouse and keyboard events become
+// the engine's input on one runtime (queued; they take effect at the next
+// frame, like any injected input).
+//
+//   SdlInput input(runtime);
+//   window.PumpEvents([&](const SDL_Event& e) { input.Handle(e, window.gameArea(), window.pixelsPerWindowUnit()); });
+//
+// - The left mouse button is the primary touch: press, drag, release, at the
+//   game-area pixel under the cursor (origin bottom-left, y up). A drag on the
+//   on-screen joystick moves it, since the UI takes the pointer from there.
+// - Left / right arrows, and A / D, hold the joystick's keyboard axis at -1 or
+//   +1 on every active joystick (0 once released, or with both held).
+// - Space is a tap on the 3D view: going down it presses a pointer at a point
+//   of the game area no UI element covers (preferably the upper middle), and
+//   coming up it releases it there, so holding Space and letting go is the
+//   primary touch's release when no other pointer is down. It is a pointer of
+//   its own, apart from the mouse.
+// - Typed text, Backspace and Enter go to the focused input field; while one
+//   is focused, Space and A / D are typing, not controls.
+// - Escape clicks the pause button: an active, interactable button on an
+//   object named "PauseButton", when there is one.
+// Every key the engine knows is also passed on as a key (Input::SetKey).
+class SdlInput {
+ public:
+  static constexpr int kMousePointer = 0;
+  static constexpr int kSpacePointer = 1;
+  static constexpr const char* kPauseButtonName = "PauseButton";
+
+  explicit SdlInput(engine::Runtime& runtime) : runtime_(runtime) {}
+
+  // `area` is where the game is drawn in the output and `pixelsPerWindowUnit`
+  // turns the event's window coordinates into output pixels.
+  void Handle(const SDL_Event& event, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit);
+  // Lets go of every held pointer, key and axis: the window lost the focus,
+  // so their releases would never arrive.
+  void ReleaseAll();
+
+  // A window position (in window coordinates) as a game-area pixel.
+  static engine::Vec2 ToGame(int windowX, int windowY, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit);
+
+ private:
+  void OnKey(int keycode, bool down, bool repeat);
+  void ApplyJoystickAxis();
+  bool TextFieldFocused() const;
+  engine::Vec2 UncoveredPoint() const;
+  void ClickPauseButton();
+
+  engine::Runtime& runtime_;
+  bool mouseDown_ = false;
+  engine::Vec2 mousePosition_;
+  bool spaceDown_ = false;
+  engine::Vec2 spacePosition_;
+  bool leftHeld_ = false;
+  bool rightHeld_ = false;
+  std::array<bool, engine::kKeyCount> keysDown_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/render/fill_clip.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/sprite_icons.h"
+
+namespace platform {
+namespace {
+
+using engine::FillMethod;
+using engine::MeshKind;
+using engine::Vec2;
+using engine::Vec3;
+
+TEST(RenderGeometry, LetterboxFitsThePortraitAreaAndCentresIt) {
+  struct Case {
+    int width, height;
+    Letterbox expected;
+  };
+  const Case cases[] = {
+      {1080, 1920, {0, 0, 1080, 1920}},  // exactly 9:16
+      {540, 960, {0, 0, 540, 960}},
+      {1280, 1024, {352, 0, 576, 1024}},  // wide: bars left and right
+      {1080, 2340, {0, 210, 1080, 1920}},  // tall: bars above and below
+      {541, 960, {0, 0, 540, 960}},       // a pixel too wide: the odd pixel is a bar
+      {0, 960, {}},
+      {-5, 100, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Letterbox::Fit(c.width, c.height), c.expected) << c.width << " x " << c.height;
+  }
+}
+
+// The area of what a fill keeps of the whole unit square, and where it is.
+float Area(const std::vector<UnitTriangle>& triangles) {
+  float area = 0.0f;
+  for (const UnitTriangle& t : triangles) {
+    const Vec2 a = t.points[1] - t.points[0];
+    const Vec2 b = t.points[2] - t.points[0];
+    area += 0.5f * std::fabs(a.x * b.y - a.y * b.x);
+  }
+  return area;
+}
+bool Covers(const std::vector<UnitTriangle>& triangles, Vec2 p) {
+  for (const UnitTriangle& t : triangles) {
+    auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    const float s0 = side(t.points[0], t.points[1]);
+    const float s1 = side(t.points[1], t.points[2]);
+    const float s2 = side(t.points[2], t.points[0]);
+    if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+  }
+  return false;
+}
+
+TEST(RenderGeometry, AFillKeepsItsAmountOfTheShapeOnTheOriginsSide) {
+  struct Case {
+    const char* name;
+    FillClip::Fill fill;
+    Vec2 inside;
+    Vec2 outside;
+  };
+  const Case cases[] = {
+      {"horizontal from the left", {FillMethod::Horizontal, 0, true, 0.3f}, {0.2f, 0.5f}, {0.4f, 0.5f}},
+      {"horizontal from the right", {FillMethod::Horizontal, 1, true, 0.3f}, {0.8f, 0.5f}, {0.6f, 0.5f}},
+      {"vertical from the bottom", {FillMethod::Vertical, 0, true, 0.6f}, {0.5f, 0.5f}, {0.5f, 0.7f}},
+      {"vertical from the top", {FillMethod::Vertical, 1, true, 0.6f}, {0.5f, 0.5f}, {0.5f, 0.3f}},
+      // From the bottom, clockwise (toward the left on a y-up screen).
+      {"radial quarter clockwise", {FillMethod::Radial360, 0, true, 0.25f}, {0.3f, 0.3f}, {0.7f, 0.3f}},
+      {"radial quarter counter-clockwise", {FillMethod::Radial360, 0, false, 0.25f}, {0.7f, 0.3f}, {0.3f, 0.3f}},
+      {"radial three quarters from the top", {FillMethod::Radial360, 2, true, 0.75f}, {0.3f, 0.3f}, {0.3f, 0.7f}},
+      {"radial half from the right", {FillMethod::Radial360, 1, true, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}},
+  };
+  SpriteIcons icons;
+  for (const Case& c : cases) {
+    std::vector<UnitTriangle> kept;
+    FillClip::Apply(icons.PlainQuad(), c.fill, kept);
+    EXPECT_NEAR(Area(kept), c.fill.amount, 1e-4f) << c.name;
+    EXPECT_TRUE(Covers(kept, c.inside)) << c.name;
+    EXPECT_FALSE(Covers(kept, c.outside)) << c.name;
+  }
+
+  std::vector<UnitTriangle> kept;
+  FillClip::Apply(icons.PlainQuad(), {FillMethod::Radial360, 0, true, 0.0f}, kept);
+  EXPECT_TRUE(kept.empty());
+  FillClip::Apply(icons.PlainQuad(), {FillMethod::Radial360, 0, true, 1.0f}, kept);
+  EXPECT_NEAR(Area(kept), 1.0f, 1e-5f);
+  // A round icon keeps the same share of itself.
+  const std::span<const UnitTriangle> coin = icons.Find("coin");
+  const float whole = Area(std::vector<UnitTriangle>(coin.begin(), coin.end()));
+  kept.clear();
+  FillClip::Apply(coin, {FillMethod::Horizontal, 0, true, 0.5f}, kept);
+  EXPECT_NEAR(Area(kept), 0.5f * whole, 0.01f * whole);
+}
+
+TEST(RenderGeometry, SpriteNamesPickIconsByWholeWords) {
+  SpriteIcons icons;
+  const std::span<const UnitTriangle> pause = icons.Find("pause");
+  const std::span<const UnitTriangle> coin = icons.Find("coin");
+  const std::span<const UnitTriangle> panel = icons.Find("panel");
+  ASSERT_FALSE(pause.empty());
+  ASSERT_FALSE(coin.empty());
+  ASSERT_FALSE(panel.empty());
+  EXPECT_EQ(icons.Find("PauseButton").data(), pause.data());  // the first keyword in the list wins
+  EXPECT_EQ(icons.Find("icon_Coins").data(), coin.data());
+  EXPECT_EQ(icons.Find("bg-popup").data(), panel.data());
+  EXPECT_TRUE(icons.Find("btnStart").empty());   // "start" is not "star"
+  EXPECT_TRUE(icons.Find("notice").empty());     // nor "notice" "ice"
+  EXPECT_TRUE(icons.Find("healthbar").empty());
+  EXPECT_TRUE(icons.Find("").empty());
+}
+
+// The signed volume a closed mesh encloses: positive only when every face is
+// wound outward, and near the shape's own volume when it is closed.
+float Volume(const UnitMesh& mesh, MeshKind kind, const Vec3& size) {
+  float volume = 0.0f;
+  for (const auto& t : mesh.triangles) {
+    const Vec3 a = MeshLibrary::Place(mesh.vertices[t[0]], kind, size);
+    const Vec3 b = MeshLibrary::Place(mesh.vertices[t[1]], kind, size);
+    const Vec3 c = MeshLibrary::Place(mesh.vertices[t[2]], kind, size);
+    volume += engine::Dot(a, engine::Cross(b, c)) / 6.0f;
+  }
+  return volume;
+}
+
+TEST(RenderGeometry, ShapesAreClosedOutwardAndFillTheirSize) {
+  constexpr float kPi = 3.14159265f;
+  struct Case {
+    MeshKind kind;
+    Vec3 size;
+    float volume;  // of the true shape; tessellation loses a few percent
+  };
+  const Case cases[] = {
+      {MeshKind::Box, {1, 1, 1}, 1.0f},
+      {MeshKind::Box, {2, 0.5f, 3}, 3.0f},
+      {MeshKind::Sphere, {1, 1, 1}, kPi / 6},
+      {MeshKind::Cylinder, {1, 1, 1}, kPi / 4},
+      {MeshKind::Cone, {1, 1, 1}, kPi / 12},
+      // Caps of radius 0.5 stay round on a capsule 3 tall: a cylinder of 2
+      // between two half spheres.
+      {MeshKind::Capsule, {1, 3, 1}, kPi * 0.25f * 2 + kPi / 6},
+      {MeshKind::Capsule, {1, 1, 1}, kPi / 6},
+  };
+  MeshLibrary library;
+  for (const Case& c : cases) {
+    const float volume = Volume(library.Get(c.kind), c.kind, c.size);
+    EXPECT_GT(volume, 0.93f * c.volume) << static_cast<int>(c.kind);
+    EXPECT_LE(volume, 1.0001f * c.volume) << static_cast<int>(c.kind);
+  }
+  const UnitMesh& plane = library.Get(MeshKind::Plane);
+  EXPECT_FALSE(plane.closed);
+  for (const auto& t : plane.triangles) {
+    const Vec3 n = engine::Cross(plane.vertices[t[1]].position - plane.vertices[t[0]].position,
+                                 plane.vertices[t[2]].position - plane.vertices[t[0]].position);
+    EXPECT_GT(n.y, 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+
+namespace platform {
+namespace {
+
+using engine::Key;
+using engine::Vec2;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+SDL_Event KeyEvent(SDL_Keycode code, bool down, bool repeat = false) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = code;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+SDL_Event Typed(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  return e;
+}
+
+// A 1280 x 1024 window (bars left and right of a 576 x 1024 game area) on a
+// display of two pixels per window unit in each direction.
+class WindowInput : public ::testing::Test {
+ protected:
+  WindowInput() {
+    rt.device().screenWidth = area.width;
+    rt.device().screenHeight = area.height;
+    canvas.AddComponent<engine::Canvas>();
+  }
+  void Send(const SDL_Event& e) { input.Handle(e, area, {2.0f, 2.0f}); }
+  engine::SceneObject& Element(const std::string& name, Vec2 at, Vec2 size) {
+    engine::SceneObject& o = rt.CreateObject(name, &canvas);
+    auto& rect = engine::RectTransform::Of(o);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    o.AddComponent<engine::Image>();
+    return o;
+  }
+
+  engine::Runtime rt;
+  engine::Input& engineInput = engine::Input::Of(rt);
+  engine::SceneObject& canvas = rt.CreateObject("Canvas");
+  Letterbox area = Letterbox::Fit(2560, 2048);
+  SdlInput input{rt};
+};
+
+// A first look: the mouse is the primary touch, at the game-area pixel under
+// it, y up from the area's bottom edge.
+TEST_F(WindowInput, TheMouseIsThePrimaryTouchInGameAreaPixels) {
+  ASSERT_EQ(area, (Letterbox{704, 0, 1152, 2048}));
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 400, 100));  // output pixel (800, 200)
+  rt.Tick(kFrame);
+  EXPECT_TRUE(engineInput.primaryPressedThisFrame());
+  EXPECT_EQ(engineInput.primaryPosition(), (Vec2{96.0f, 1848.0f}));
+
+  Send(Mouse(SDL_MOUSEMOTION, 500, 1000));
+  rt.Tick(kFrame);
+  EXPECT_EQ(engineInput.primaryPosition(), (Vec2{296.0f, 48.0f}));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 500, 1000));
+  Send(Mouse(SDL_MOUSEMOTION, 600, 900));  // hovering: no pointer
+  rt.Tick(kFrame);
+  EXPECT_TRUE(engineInput.primaryReleasedThisFrame());
+  EXPECT_EQ(engineInput.pointerCount(), 0);
+}
+
+TEST_F(WindowInput, ArrowsAndADHoldTheJoysticksKeyboardAxis) {
+  auto& stick = rt.CreateObject("Stick", &canvas).AddComponent<engine::Joystick>();
+  struct Step {
+    SDL_Keycode key;
+    bool down;
+    float axis;
+  };
+  const Step steps[] = {{SDLK_RIGHT, true, 1.0f}, {SDLK_a, true, 0.0f},  {SDLK_RIGHT, false, -1.0f},
+                        {SDLK_a, false, 0.0f},    {SDLK_LEFT, true, -1.0f}, {SDLK_d, true, 0.0f},
+                        {SDLK_LEFT, false, 1.0f}, {SDLK_d, false, 0.0f}};
+  for (const Step& s : steps) {
+    Send(KeyEvent(s.key, s.down));
+    EXPECT_EQ(stick.Direction(), (Vec2{s.axis, 0.0f})) << s.key << (s.down ? " down" : " up");
+  }
+  Send(KeyEvent(SDLK_d, true));
+  rt.Tick(kFrame);
+  EXPECT_TRUE(engineInput.KeyDown(Key::D));
+  input.ReleaseAll();  // the window lost the focus
+  rt.Tick(kFrame);
+  EXPECT_FALSE(engineInput.KeyDown(Key::D));
+  EXPECT_EQ(stick.Direction(), (Vec2{0.0f, 0.0f}));
+}
+
+TEST_F(WindowInput, SpaceTapsThe3DViewWhereNoUiElementIs) {
+  // A panel across the upper middle of the screen, where Space would tap
+  // first (60% to 84% of the height, in canvas units of 1080 / 1152 pixels).
+  Element("Panel", {0, 423}, {2160, 470});
+  Send(KeyEvent(SDLK_SPACE, true));
+  Send(KeyEvent(SDLK_SPACE, true, true));  // key repeat changes nothing
+  rt.Tick(kFrame);
+  ASSERT_TRUE(engineInput.primaryDown());
+  const Vec2 tap = engineInput.primaryPosition();
+  EXPECT_EQ(engine::UiSystem::Of(rt).RaycastTopmost(tap), nullptr);
+  EXPECT_GT(tap.y, area.height * 0.4f);
+  EXPECT_LT(tap.y, area.height * 0.6f);
+
+  Send(KeyEvent(SDLK_SPACE, false));
+  rt.Tick(kFrame);
+  EXPECT_TRUE(engineInput.primaryReleasedThisFrame());
+  EXPECT_EQ(engineInput.primaryPosition(), tap);
+}
+
+TEST_F(WindowInput, TypingGoesToTheFocusedFieldAndSpaceIsThenJustASpace) {
+  engine::SceneObject& object = Element("Name", {0, 0}, {400, 80});
+  auto& field = object.AddComponent<engine::InputField>();
+  field.SetTextComponent(&rt.CreateObject("Label", &object).AddComponent<engine::Text>());
+  field.Focus();
+  for (const SDL_Event& e : {Typed("ab"), KeyEvent(SDLK_SPACE, true), Typed(" "), KeyEvent(SDLK_SPACE, false),
+                             Typed("c"), KeyEvent(SDLK_BACKSPACE, true), KeyEvent(SDLK_BACKSPACE, false), Typed("d")}) {
+    Send(e);
+  }
+  rt.Tick(kFrame);
+  EXPECT_EQ(field.text(), "ab d");
+  EXPECT_EQ(engineInput.pointerCount(), 0);
+
+  Send(KeyEvent(SDLK_RETURN, true));
+  rt.Tick(kFrame);
+  EXPECT_FALSE(field.isFocused());
+}
+
+TEST_F(WindowInput, EscapeClicksThePauseButtonWhileItCanBeClicked) {
+  int clicks = 0;
+  engine::SceneObject& object = Element(SdlInput::kPauseButtonName, {400, 800}, {100, 100});
+  auto& button = object.AddComponent<engine::Button>();
+  button.onClick.AddListener([&] { ++clicks; });
+  Send(KeyEvent(SDLK_ESCAPE, true));
+  Send(KeyEvent(SDLK_ESCAPE, true, true));
+  Send(KeyEvent(SDLK_ESCAPE, false));
+  EXPECT_EQ(clicks, 1);
+
+  button.SetInteractable(false);
+  Send(KeyEvent(SDLK_ESCAPE, true));
+  Send(KeyEvent(SDLK_ESCAPE, false));
+  object.SetActive(false);
+  button.SetInteractable(true);
+  Send(KeyEvent(SDLK_ESCAPE, true));
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace platform
