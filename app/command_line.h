@@ -15,6 +15,19 @@ struct CommandLine {
   std::optional<int> frames;       // run this many frames, unpaced
   std::optional<double> seconds;   // run this long in real time
   std::optional<std::uint64_t> seed;
+  // Stored as the player's current level before the first scene.
+  std::optional<int> level;
+  // Render off-screen after `screenshotAfter` seconds of game time, write the
+  // PNG here and exit.
+  std::string screenshotPath;
+  double screenshotAfter = 0.0;
+  // The screenshot's size, or the window's first size.
+  std::optional<int> width;
+  std::optional<int> height;
+  bool showFrameRate = false;
+  // The autoplay bot plays `levels` levels (every level it can, when unset).
+  bool autoplay = false;
+  std::optional<int> levels;
 };
 
 // Parses the arguments. Either the options, or the exit code to leave with at

@@ -4,15 +4,29 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
+#include "app/autoplay_bot.h"
 #include "app/data_folder.h"
+#include "app/level_flow.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/scenes.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/prefs/sqlite_preference_store.h"
+#include "engine/runtime/frame_pacing.h"
+#include "engine/runtime/quit_request.h"
+#include "engine/runtime/run_scoped.h"
 #include "engine/runtime/runtime.h"
+#include "game/data/user_data_constants.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/settings/deployment.h"
 
@@ -31,6 +45,22 @@ void RequestStop(int) { gStopRequested = 1; }
 
 std::uint64_t ClockSeed() {
   return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) ^ std::random_device{}();
+}
+
+Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
+
+// Why a screenshot could not be written there, or empty when it can: checked
+// before the run, so a bad path fails at once rather than after it.
+std::string UnwritablePathReason(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file(path);
+  if (fs::is_directory(file, ec)) return "'" + path + "' is a folder";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "the folder '" + folder.string() + "' does not exist";
+  if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' is not writable";
+  if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "'" + path + "' is not writable";
+  return {};
 }
 
 }  // namespace
@@ -86,30 +116,86 @@ int GameApp::Run() {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
+  if (!commandLine_.screenshotPath.empty()) return RunScreenshot();
   if (!commandLine_.headless) {
     std::string why;
     if (!platform::SdlWindow::DisplayAvailable(&why)) {
-      std::fprintf(stderr, "pebblemoor: %s. Run with --headless (and --frames N or --seconds S) to play without a window.\n",
+      std::fprintf(stderr,
+                   "pebblemoor: %s. Run with --headless (and --frames N or --seconds S) to play without a window, "
+                   "or with --screenshot FILE --after S to render one frame off-screen.\n",
                    why.c_str());
       return 2;
     }
+    return RunWindow();
   }
+  return RunHeadless();
+}
+
+void GameApp::BeginPlay() {
+  if (commandLine_.level) runtime_->prefs().SetInt(USER_DATA::CurrentLevel, *commandLine_.level);
   runtime_->scenes().Load(content::kStartScene);
-  return commandLine_.headless ? RunHeadless() : RunWindow();
+  StartLevels();
+}
+
+void GameApp::StartLevels() {
+  const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
+  engine::SceneObject& holder = runtime_->CreateObject("Levels");
+  holder.KeepAcrossScenes();
+  flow_ = &holder.AddComponent<LevelFlow>(
+      levels,
+      [this](const LevelFlow::LevelResult& r) {
+        if (!commandLine_.autoplay) return;
+        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits\n", r.number, r.index, r.kind.c_str(),
+                    r.won ? "won" : "lost", r.seconds, r.throws, r.hits);
+        std::fflush(stdout);
+      },
+      [this] { levelsDone_ = true; });
+  if (commandLine_.autoplay) holder.AddComponent<AutoplayBot>(*flow_);
+}
+
+void GameApp::PrintSummary() const {
+  if (!commandLine_.autoplay) return;
+  int won = 0, throws = 0, hits = 0;
+  double seconds = 0.0;
+  for (const auto& r : flow_->results()) {
+    won += r.won ? 1 : 0;
+    throws += r.throws;
+    hits += r.hits;
+    seconds += r.seconds;
+  }
+  const int played = static_cast<int>(flow_->results().size());
+  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits\n", played, won,
+              played - won, seconds, throws, hits);
+  std::fflush(stdout);
+}
+
+void GameApp::Step(double frameSeconds) { runtime_->Tick(frameSeconds); }
+
+bool GameApp::QuitRequested() const { return engine::RunScoped<engine::QuitRequest>(*runtime_).requested; }
+
+void GameApp::UseScreen(int width, int height) {
+  engine::DeviceFacts& device = runtime_->device();
+  if (device.screenWidth == width && device.screenHeight == height) return;
+  device.screenWidth = width;
+  device.screenHeight = height;
+  device.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
 bool GameApp::Finished(long long frames, double elapsed) const {
-  if (gStopRequested) return true;
+  if (gStopRequested || QuitRequested() || levelsDone_) return true;
   if (commandLine_.frames && frames >= *commandLine_.frames) return true;
   if (commandLine_.seconds && elapsed >= *commandLine_.seconds) return true;
   return false;
 }
 
 int GameApp::RunHeadless() {
-  if (commandLine_.frames && !commandLine_.seconds) {
+  BeginPlay();
+  if (!commandLine_.seconds && (commandLine_.frames || commandLine_.autoplay)) {
     // Unpaced: as fast as the machine goes, each frame a 60th of a second.
-    for (long long f = 0; !Finished(f, 0.0); ++f) runtime_->Tick(kFrameSeconds);
-    return 0;
+    for (long long f = 0; !Finished(f, 0.0); ++f) Step(kFrameSeconds);
+    PrintSummary();
+    // A run that could not finish its levels has said why in the log.
+    return commandLine_.levels && static_cast<int>(flow_->results().size()) < *commandLine_.levels ? 1 : 0;
   }
   // Real time, paced at 60 frames a second: the services' threads and timers
   // see the clock they would see in a window.
@@ -119,34 +205,119 @@ int GameApp::RunHeadless() {
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - start).count();
     if (Finished(f, elapsed)) break;
-    runtime_->Tick(std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds));
+    Step(std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds));
     last = now;
-    std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)));
+    std::this_thread::sleep_until(now + Seconds(kFrameSeconds));
   }
   return 0;
 }
 
 int GameApp::RunWindow() {
   std::string error;
-  auto window = platform::SdlWindow::Open({}, &error);
+  platform::SdlWindow::Options options;
+  options.width = commandLine_.width.value_or(options.width);
+  options.height = commandLine_.height.value_or(options.height);
+  auto window = platform::SdlWindow::Open(options, &error);
   if (!window) {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
-  runtime_->device().screenWidth = window->width();
-  runtime_->device().screenHeight = window->height();
-  runtime_->device().safeArea = {0, 0, static_cast<float>(window->width()), static_cast<float>(window->height())};
+  platform::Renderer renderer(window->renderer());
+  platform::SdlInput input(*runtime_);
+  engine::AudioMixer::Of(*runtime_).SetDevice(platform::SdlAudioDevice::OpenOrSilent());
+  if (const int hz = window->refreshRate(); hz > 0) runtime_->device().refreshRate = hz;
+  platform::Letterbox area = window->gameArea();
+  if (!area.empty()) UseScreen(area.width, area.height);
+  BeginPlay();
+
   const auto start = Clock::now();
   auto last = start;
+  auto deadline = start;
+  bool focused = window->focused();
+  // The frame rate shown with --fps, measured over half-second spans.
+  auto spanStart = start;
+  int spanFrames = 0;
   for (long long f = 0;; ++f) {
     const auto now = Clock::now();
-    if (!window->PumpEvents() || Finished(f, std::chrono::duration<double>(now - start).count())) break;
-    runtime_->Tick(std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds));
+    const engine::Vec2 pixelsPerUnit = window->pixelsPerWindowUnit();
+    const bool open = window->PumpEvents([&](const SDL_Event& e) { input.Handle(e, area, pixelsPerUnit); });
+    if (!open || Finished(f, std::chrono::duration<double>(now - start).count())) break;
+    if (window->focused() != focused) {
+      focused = window->focused();
+      if (!focused) input.ReleaseAll();
+      runtime_->SetAppPaused(!focused);
+    }
+    area = window->gameArea();
+    // A minimised window has no area; the game keeps the screen it had.
+    if (!area.empty()) UseScreen(area.width, area.height);
+
+    Step(std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds));
     last = now;
-    window->Clear(engine::Color::Bytes(38, 50, 72));
+    ++spanFrames;
+    if (const double span = std::chrono::duration<double>(now - spanStart).count(); span >= 0.5) {
+      if (commandLine_.showFrameRate) renderer.SetFrameRateLabel(static_cast<float>(spanFrames / span));
+      spanStart = now;
+      spanFrames = 0;
+    }
+    renderer.Draw(*runtime_, area);
     window->Present();
-    std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)));
+
+    // Paced by sleeping to the game's target rate, read every frame since the
+    // game may change it; no vertical sync. A frame that ran late starts the
+    // next one's deadline afresh rather than rushing to catch up.
+    const int target = engine::RunScoped<engine::FramePacing>(*runtime_).targetFrameRate;
+    if (target > 0) {
+      deadline += Seconds(1.0 / target);
+      const auto after = Clock::now();
+      if (deadline < after - Seconds(1.0 / target)) deadline = after;
+      std::this_thread::sleep_until(deadline);
+    } else {
+      deadline = Clock::now();
+    }
   }
+  return 0;
+}
+
+int GameApp::RunScreenshot() {
+  const std::string& path = commandLine_.screenshotPath;
+  if (const std::string why = UnwritablePathReason(path); !why.empty()) {
+    std::fprintf(stderr, "pebblemoor: cannot write the screenshot: %s\n", why.c_str());
+    return 1;
+  }
+  const int width = commandLine_.width.value_or(1080);
+  const int height = commandLine_.height.value_or(1920);
+  std::string error;
+  auto target = platform::OffscreenTarget::Create(width, height, &error);
+  if (!target) {
+    std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
+    return 1;
+  }
+  platform::Renderer renderer(target->renderer());
+  UseScreen(width, height);
+  BeginPlay();
+
+  // Game time, in frames of a 60th of a second, unpaced; at least one frame,
+  // so the first scene is there. While the game holds time still (a paused
+  // game or a popup at time scale 0), real frames stand in for it, or the
+  // shot would never come.
+  const double after = commandLine_.screenshotAfter;
+  const engine::GameClock& clock = runtime_->clock();
+  // A quit the game asks for ends the run early, with the shot of its last frame.
+  auto held = [&] { return clock.timeScale() == 0.0f && clock.unscaledTime() + 1e-9 >= after; };
+  do {
+    Step(kFrameSeconds);
+  } while (!gStopRequested && !QuitRequested() && clock.time() + 1e-9 < after && !held());
+  if (held() && clock.time() + 1e-9 < after) {
+    engine::log::Info(engine::Str("screenshot: game time was held at ", clock.time(), " s; taken after ",
+                                  clock.unscaledTime(), " s of frames"));
+  }
+  renderer.Draw(*runtime_, platform::Letterbox::Whole(width, height));
+  if (!target->SavePng(path, &error)) {
+    std::fprintf(stderr, "pebblemoor: cannot write the screenshot: %s\n", error.c_str());
+    return 1;
+  }
+  engine::log::Info(engine::Str("screenshot: wrote ", path, " (", width, " x ", height, ", ", clock.time(),
+                                " s of game time)"));
   return 0;
 }
 

@@ -11,9 +11,17 @@ class Runtime;
 }
 
 namespace app {
+class LevelFlow;
+}
+
+namespace app {
 
 // The program: resolves folders and settings, builds the runtime with the game
-// content, and runs it headless or in a window.
+// content, and runs it headless, in a window, or off-screen for a screenshot.
+//
+// Every mode starts the game in BeginPlay and moves it on in Step: what a run
+// shows (its first scene) and who plays it (a bot injecting input before each
+// frame) go there, one line each, and hold for all three modes.
 class GameApp {
  public:
   explicit GameApp(CommandLine commandLine);
@@ -24,15 +32,30 @@ class GameApp {
 
  private:
   bool Prepare(int& exitCode);
+  // The stored level (--level), then the first scene.
+  void BeginPlay();
+  // One frame of the game.
+  void Step(double frameSeconds);
+  // Makes the runtime's screen the game area: the UI lays out on it.
+  void UseScreen(int width, int height);
   int RunHeadless();
   int RunWindow();
-  // Whether the run should end after `frames` frames and `elapsed` real seconds.
+  int RunScreenshot();
+  // Whether the run should end after `frames` frames and `elapsed` real
+  // seconds, or because a signal or the game asked it to.
   bool Finished(long long frames, double elapsed) const;
+  bool QuitRequested() const;
+  // The flow from the start scene through the levels, and with --autoplay the
+  // bot that plays them, reporting each level on stdout.
+  void StartLevels();
+  void PrintSummary() const;
 
   CommandLine commandLine_;
   engine::ConsoleSink console_;
   platform::DeploymentSettings settings_;
   std::unique_ptr<engine::Runtime> runtime_;
+  LevelFlow* flow_ = nullptr;  // owned by its scene object, which outlives every scene
+  bool levelsDone_ = false;
 };
 
 }  // namespace app

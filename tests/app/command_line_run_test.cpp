@@ -1,0 +1,90 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "engine/prefs/sqlite_preference_store.h"
+#include "game/data/user_data_constants.h"
+#include "support/game_process.h"
+#include "tests/engine/support/temp_dir.h"
+
+namespace app {
+namespace {
+
+using testing::Binary;
+using testing::Outcome;
+using testing::RunGame;
+
+class CommandLineRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(Binary())) << "build the pebblemoor target first: " << Binary();
+  }
+  std::string DataDir() const { return "--data-dir '" + temp.File("data") + "' "; }
+
+  engine::testing::TempDir temp;
+};
+
+// A first look: a screenshot needs no display, and shows the game (sky above,
+// the arena below).
+TEST_F(CommandLineRun, AScreenshotIsAPngOfTheRequestedSize) {
+  for (const auto& [size, width, height] : {std::tuple{std::string(), 1080, 1920}, {"--size 270x480", 270, 480}}) {
+    const std::string file = temp.File("shot " + std::to_string(width) + ".png");
+    const Outcome run =
+        RunGame(DataDir() + "--screenshot '" + file + "' --after 0.5 " + size, "-u DISPLAY -u WAYLAND_DISPLAY");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, width);
+    EXPECT_EQ(shot->h, height);
+    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    const Uint8* top = pixels + 2 * shot->pitch + 3 * (width / 2);
+    const Uint8* bottom = pixels + (height - 3) * shot->pitch + 3 * (width / 2);
+    EXPECT_NE(std::tuple(top[0], top[1], top[2]), std::tuple(bottom[0], bottom[1], bottom[2]));
+    SDL_FreeSurface(shot);
+  }
+}
+
+TEST_F(CommandLineRun, LevelIsStoredAsTheCurrentLevelBeforeTheFirstScene) {
+  const Outcome run = RunGame(DataDir() + "--headless --frames 2 --level 7");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  engine::SqlitePreferenceStore prefs(temp.File("data") + "/prefs.db");
+  EXPECT_EQ(prefs.GetInt(USER_DATA::CurrentLevel, -1), 7);
+}
+
+TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenIsAnErrorAtOnce) {
+  const Outcome run = RunGame(DataDir() + "--screenshot '" + temp.File("missing/shot.png") + "' --after 30");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("does not exist"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(temp.File("missing")));
+}
+
+TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
+  struct Case {
+    std::string arguments;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"", "--headless"},  // a window run with no display to open it on
+      {"", "--screenshot FILE --after S"},
+      {"--screenshot shot.png", "--after"},
+      {"--screenshot shot.png --after 1 --size 12by5", "WxH"},
+      {"--level -1", "--level"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace app

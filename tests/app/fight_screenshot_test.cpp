@@ -1,0 +1,82 @@
+// What a player must see in the fight, checked on screenshots the game takes
+// of itself with the autoplay bot at 1080 x 1920: the arena, each character,
+// the HUD's text, and on the boss level a cast in progress.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/game_process.h"
+#include "tests/engine/support/temp_dir.h"
+
+namespace app {
+namespace {
+
+using testing::Picture;
+using testing::RunGame;
+
+struct Region {
+  float left, top, right, bottom;  // fractions of the picture
+};
+
+// Pixels of `region` for which `match(r, g, b)` holds.
+int Count(const Picture& p, Region region, const std::function<bool(int, int, int)>& match) {
+  int n = 0;
+  for (int y = static_cast<int>(region.top * p.height()); y < static_cast<int>(region.bottom * p.height()); ++y) {
+    for (int x = static_cast<int>(region.left * p.width()); x < static_cast<int>(region.right * p.width()); ++x) {
+      const Uint8* c = p.At(x, y);
+      if (match(c[0], c[1], c[2])) ++n;
+    }
+  }
+  return n;
+}
+
+// Shaded surfaces keep their hue: test the channels' order and spread.
+bool Blueish(int r, int g, int b) { return b > g + 20 && g > r + 25 && b > 110; }        // the first skin
+bool Reddish(int r, int g, int b) { return r > 190 && g < 120 && b < 110 && r > g + 90; }  // enemy health
+bool Purple(int r, int g, int b) { return b > g + 25 && r > g + 15 && g < 90; }           // the boss
+bool Orange(int r, int g, int b) { return r > 200 && g > 80 && g < 170 && b < 80; }       // a skill strike
+bool Grass(int r, int g, int b) { return g > r + 10 && g > b + 20 && g > 90; }            // the floor
+bool White(int r, int g, int b) { return r > 235 && g > 235 && b > 235; }
+
+constexpr Region kWhole{0, 0, 1, 1};
+constexpr Region kArenaFar{0.05f, 0.12f, 0.95f, 0.45f};   // the enemies' side
+constexpr Region kArenaNear{0.0f, 0.40f, 1.0f, 0.72f};    // the player's side
+constexpr Region kCaption{0.26f, 0.01f, 0.62f, 0.08f};    // "Level N", top row
+
+class FightScreenshot : public ::testing::Test {
+ protected:
+  Picture Shoot(int level, double after) {
+    const std::string file = temp.File("level" + std::to_string(level) + ".png");
+    const testing::Outcome run = RunGame("--data-dir '" + temp.File("data") + "' --screenshot '" + file + "' --after " +
+                                             std::to_string(after) + " --autoplay --level " + std::to_string(level) +
+                                             " --seed 3 --size 1080x1920",
+                                         "-u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return Picture(file);
+  }
+  engine::testing::TempDir temp;
+};
+
+TEST_F(FightScreenshot, AnEnemyLevelShowsTheArenaBothSidesAndTheHud) {
+  const Picture shot = Shoot(2, 6.0);  // two enemies
+  ASSERT_TRUE(shot.valid());
+  ASSERT_EQ(shot.width(), 1080);
+  EXPECT_GT(Count(shot, kWhole, Grass), 600000);
+  EXPECT_GT(Count(shot, kArenaNear, Blueish), 4000) << "the player";
+  EXPECT_GT(Count(shot, kArenaFar, Reddish), 300) << "the enemies' health bars";
+  EXPECT_GT(Count(shot, kCaption, White), 800) << "the level caption";
+}
+
+TEST_F(FightScreenshot, TheBossLevelShowsTheBossMidCast) {
+  const Picture shot = Shoot(9, 8.0);
+  ASSERT_TRUE(shot.valid());
+  EXPECT_GT(Count(shot, kWhole, Grass), 600000);
+  EXPECT_GT(Count(shot, kArenaFar, Purple), 8000) << "the boss";
+  EXPECT_GT(Count(shot, kArenaNear, Blueish), 4000) << "the player";
+  EXPECT_GT(Count(shot, kArenaNear, Orange), 3000) << "a skill area striking";
+  EXPECT_GT(Count(shot, kCaption, White), 800) << "the level caption";
+}
+
+}  // namespace
+}  // namespace app

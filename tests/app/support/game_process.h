@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Running the built game as a user would, and reading the PNGs it writes.
+namespace app::testing {
+
+// The built game: $PM_PEBBLEMOOR, else the one this build made (the build
+// passes its path).
+inline std::string Binary() {
+  if (const char* path = std::getenv("PM_PEBBLEMOOR"); path && *path) return path;
+  return PM_PEBBLEMOOR_PATH;
+}
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs the game with `arguments` (and `environment` assignments before it, as
+// a shell reads them) and waits for it to end.
+inline Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
+  const std::string command = "env " + environment + " '" + Binary() + "' " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, n);
+  const int status = pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+// A PNG read back as 24-bit RGB rows.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+      surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0));
+      SDL_FreeSurface(loaded);
+    }
+  }
+  bool valid() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  const Uint8* At(int x, int y) const {
+    return static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + 3 * x;
+  }
+
+ private:
+  struct Free {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  };
+  std::unique_ptr<SDL_Surface, Free> surface_;
+};
+
+}  // namespace app::testing
