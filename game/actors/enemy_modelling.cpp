@@ -1,5 +1,6 @@
 #include "game/actors/enemy_modelling.h"
 
+#include "game/actors/character_anim_events.h"
 #include "game/actors/enemy_controller.h"
 #include "game/actors/enemy_physical.h"
 #include "game/data/items/global_config.h"
@@ -25,23 +26,4 @@ void EnemyModelling::ChangeSkin() { SetupSkin(GlobalConfig::Instance().GetIdItem
 
 void EnemyModelling::EndChangeSkin() { SetOffAnimChangeSkin(); }
 
-bool EnemyModelling::OnAnimationEvent(std::string_view handler) {
-  if (handler == "EndThrowObject") {
-    EndThrowObject();
-  } else if (handler == "BeginThrow") {
-    BeginThrow();
-  } else if (handler == "EndGetObject") {
-    EndGetObject();
-  } else if (handler == "EndDeath") {
-    EndDeath();
-  } else if (handler == "EndHit") {
-    EndHit();
-  } else if (handler == "ChangeSkin") {
-    ChangeSkin();
-  } else if (handler == "EndChangeSkin") {
-    EndChangeSkin();
-  } else {
-    return false;
-  }
-  return true;
-}
+bool EnemyModelling::OnAnimationEvent(std::string_view handler) { return DispatchCharacterAnimEvent(*this, handler); }

@@ -1,5 +1,6 @@
 #include "game/actors/player_modelling.h"
 
+#include "game/actors/character_anim_events.h"
 #include "game/actors/player_controller.h"
 #include "game/config/remote_config.h"
 #include "game/data/items/global_config.h"
@@ -24,23 +25,4 @@ void PlayerModelling::ChangeSkin() { SetupSkin(GlobalConfig::Instance().GetIdIte
 
 void PlayerModelling::EndChangeSkin() { SetOffAnimChangeSkin(); }
 
-bool PlayerModelling::OnAnimationEvent(std::string_view handler) {
-  if (handler == "EndThrowObject") {
-    EndThrowObject();
-  } else if (handler == "BeginThrow") {
-    BeginThrow();
-  } else if (handler == "EndGetObject") {
-    EndGetObject();
-  } else if (handler == "EndDeath") {
-    EndDeath();
-  } else if (handler == "EndHit") {
-    EndHit();
-  } else if (handler == "ChangeSkin") {
-    ChangeSkin();
-  } else if (handler == "EndChangeSkin") {
-    EndChangeSkin();
-  } else {
-    return false;
-  }
-  return true;
-}
+bool PlayerModelling::OnAnimationEvent(std::string_view handler) { return DispatchCharacterAnimEvent(*this, handler); }
