@@ -1,6 +1,8 @@
 #include "game/actors/bomb_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/bomb_physical.h"
 #include "game/config/remote_config.h"
 #include "game/services/sound_manager.h"
@@ -96,4 +98,13 @@ engine::Sequence BombController::IEChangeFlash() {
   Show(vfxChangeBomb, true);
   co_await engine::WaitSeconds(kChangeFlashSeconds);
   Show(vfxChangeBomb, false);
+}
+
+BombController* UnspentBurstSlot(engine::Collider& area, std::string_view reader) {
+  BombController* slot = area.sceneObject().GetComponentInParent<BombController>();
+  if (!slot) {
+    engine::log::Warning(engine::Str(reader, ": area '", area.sceneObject().name(), "' belongs to no bomb"));
+    return nullptr;
+  }
+  return slot->isGetDame ? nullptr : slot;
 }

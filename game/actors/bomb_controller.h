@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/ref.h"
 #include "engine/math/vec3.h"
 #include "engine/physics/collider.h"
@@ -64,3 +66,8 @@ class BombController : public engine::ScriptComponent {
   engine::Sequence IESpawnBomb();
   engine::Sequence IEChangeFlash();
 };
+
+// The slot whose burst made `area`, while that burst has hurt no one yet;
+// null once it has, or (with a warning naming `reader`) when the area belongs
+// to no slot. The caller marks the slot `isGetDame` after dealing the damage.
+BombController* UnspentBurstSlot(engine::Collider& area, std::string_view reader);

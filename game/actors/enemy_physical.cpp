@@ -1,6 +1,5 @@
 #include "game/actors/enemy_physical.h"
 
-#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/bomb_controller.h"
@@ -31,12 +30,8 @@ void EnemyPhysical::OnTriggerEntered(engine::Collider& other) {
   const std::string& tag = other.tag();
   if (tag == "SkillFire") {
     // A fire burst's area hurts one enemy only, by 1.
-    BombController* slot = other.sceneObject().GetComponentInParent<BombController>();
-    if (!slot) {
-      engine::log::Warning(engine::Str("EnemyPhysical: area '", other.sceneObject().name(), "' belongs to no bomb"));
-      return;
-    }
-    if (slot->isGetDame) return;
+    BombController* slot = UnspentBurstSlot(other, "EnemyPhysical");
+    if (!slot) return;
     if (health->SetValue(1.0f)) enemy->EnemyDeath();
     slot->isGetDame = true;
     return;

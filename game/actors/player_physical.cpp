@@ -1,6 +1,5 @@
 #include "game/actors/player_physical.h"
 
-#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/bomb_controller.h"
@@ -33,12 +32,8 @@ void PlayerPhysical::OnTriggerEntered(engine::Collider& other) {
   const std::string& tag = other.tag();
   if (tag == "SkillPoison") {
     // The burst area of a mini boss's bomb hurts once, whoever it touches first.
-    BombController* slot = other.sceneObject().GetComponentInParent<BombController>();
-    if (!slot) {
-      engine::log::Warning(engine::Str("PlayerPhysical: area '", other.sceneObject().name(), "' belongs to no bomb"));
-      return;
-    }
-    if (slot->isGetDame) return;
+    BombController* slot = UnspentBurstSlot(other, "PlayerPhysical");
+    if (!slot) return;
     TakeDamage(_dameB);
     slot->isGetDame = true;
     return;
