@@ -59,4 +59,5 @@ pm_generator() {
   if command -v ninja >/dev/null 2>&1; then echo "-GNinja"; fi
 }
 
-pm_jobs() { nproc 2>/dev/null || echo 2; }
+# PM_JOBS caps parallel compile and test jobs (a shared machine); default: every core.
+pm_jobs() { echo "${PM_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
