@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/overlay.h"
+#include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
@@ -36,20 +37,21 @@ namespace {
 
 namespace style = ui;
 
-struct Anchor {
-  engine::Vec2 min;
-  engine::Vec2 max;
-  engine::Vec2 pivot;
-};
-constexpr Anchor kTopLeft{{0, 1}, {0, 1}, {0, 1}};
-constexpr Anchor kTopCentre{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
-constexpr Anchor kTopRight{{1, 1}, {1, 1}, {1, 1}};
-constexpr Anchor kCentre{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
-constexpr Anchor kLeftMiddle{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
-constexpr Anchor kBottomLeft{{0, 0}, {0, 0}, {0, 0}};
-constexpr Anchor kBottomCentre{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
-constexpr Anchor kBottomRight{{1, 0}, {1, 0}, {1, 0}};
-constexpr Anchor kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
+using ui::AddImage;
+using ui::AddText;
+using ui::Element;
+using ui::kBottomLeft;
+using ui::kBottomRight;
+using ui::kCentre;
+using ui::kLeftMiddle;
+using ui::kTopCentre;
+using ui::kTopLeft;
+using ui::kTopRight;
+using ui::RoundButton;
+using ui::SafePanel;
+using ui::ScreenCanvas;
+using ui::Stretched;
+using ui::WideButton;
 
 constexpr float kMargin = style::size::kEdgeMargin;
 constexpr float kGap = style::size::kGap;
@@ -66,71 +68,6 @@ constexpr float kNoticeTop = 520.0f;
 constexpr float kBandBottom = style::size::kBannerReserve;
 constexpr float kSkillStep = style::size::kSkillButton + kGap;
 constexpr int kFlyingCoins = 6;
-
-engine::SceneObject& Element(engine::Runtime& rt, engine::SceneObject& parent, const char* name, const Anchor& anchor,
-                             engine::Vec2 position, engine::Vec2 size) {
-  engine::SceneObject& o = rt.CreateObject(name, &parent);
-  engine::RectTransform& r = engine::RectTransform::Of(o);
-  r.SetAnchors(anchor.min, anchor.max);
-  r.SetPivot(anchor.pivot);
-  r.SetSizeDelta(size);
-  r.SetAnchoredPosition(position);
-  return o;
-}
-
-engine::SceneObject& Stretched(engine::Runtime& rt, engine::SceneObject& parent, const char* name) {
-  return Element(rt, parent, name, kStretch, {0, 0}, {0, 0});
-}
-
-engine::Image& AddImage(engine::SceneObject& o, const char* sprite, const engine::Color& color, bool touchable) {
-  auto& image = o.AddComponent<engine::Image>();
-  if (sprite) image.SetSprite(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(touchable);
-  return image;
-}
-
-engine::Text& AddText(engine::SceneObject& o, std::string_view text, int fontSize, const engine::Color& color) {
-  auto& t = o.AddComponent<engine::Text>();
-  t.SetText(std::string(text));
-  t.SetFontSize(fontSize);
-  t.SetColor(color);
-  return t;
-}
-
-// A text filling a child of `parent`: a button's label.
-engine::Text& Label(engine::Runtime& rt, engine::SceneObject& parent, const char* name, std::string_view text,
-                    int fontSize, const engine::Color& color) {
-  return AddText(Stretched(rt, parent, name), text, fontSize, color);
-}
-
-engine::SceneObject& ScreenCanvas(engine::Runtime& rt, const char* name, int sortOrder) {
-  engine::SceneObject& o = rt.CreateObject(name);
-  auto& canvas = o.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay);
-  style::FitToScreen(canvas, rt.device());
-  canvas.SetSortOrder(sortOrder);
-  return o;
-}
-
-engine::SceneObject& SafePanel(engine::Runtime& rt, engine::SceneObject& canvas) {
-  engine::SceneObject& panel = rt.CreateObject("SafeArea", &canvas);
-  style::AnchorToSafeArea(engine::RectTransform::Of(panel), rt.device());
-  return panel;
-}
-
-// A round button: a disc in the rim colour, a dark face on it and the icon in
-// its own colours on the face. The disc takes the touch.
-engine::Button& RoundButton(engine::Runtime& rt, engine::SceneObject& o, float side, const engine::Color& rim,
-                            const char* icon) {
-  AddImage(o, style::sprite::kRoundButton, rim, true);
-  auto& button = o.AddComponent<engine::Button>();
-  const float face = side - 2 * style::size::kRim;
-  AddImage(Element(rt, o, "Face", kCentre, {0, 0}, {face, face}), style::sprite::kRoundButton,
-           style::palette::kButtonFace, false);
-  const float iconSide = side * style::size::kIconShare;
-  AddImage(Element(rt, o, "Icon", kCentre, {0, 0}, {iconSide, iconSide}), icon, style::palette::kPaper, false);
-  return button;
-}
 
 // --- the HUD
 
@@ -188,14 +125,6 @@ engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const
   engine::Text& text = AddText(o, "", fontSize, color);
   o.SetActive(false);
   return text;
-}
-
-engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::string_view label,
-                           const engine::Color& color) {
-  AddImage(o, style::sprite::kPanel, color, true);
-  auto& button = o.AddComponent<engine::Button>();
-  Label(rt, o, "Label", label, style::font::kButtonLabel, style::palette::kPaper);
-  return button;
 }
 
 // The session's test buttons, in the left column above the joystick; off
@@ -296,7 +225,7 @@ TopUI& BuildTopBar(engine::Runtime& rt) {
   const float inset = (style::size::kCurrencyPlate.y - icon) / 2;
   // Pivot at its centre: the punch scales about the pivot, so the icon swells
   // in place, and the coins fly to its middle.
-  constexpr Anchor kLeftMiddleCentred{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
+  constexpr ui::Anchor kLeftMiddleCentred{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
   engine::SceneObject& coin =
       Element(rt, plate, "ImgCurrency", kLeftMiddleCentred, {inset + icon / 2, 0}, {icon, icon});
   bar.imgCurrency = &AddImage(coin, style::sprite::kCoin, style::palette::kPaper, false);

@@ -1,5 +1,6 @@
 #include "content/overlay.h"
 
+#include "content/ui_kit.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,30 +14,11 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
-using engine::Vec2;
-
-SceneObject& Stretched(engine::Runtime& rt, SceneObject& parent, const char* name) {
-  SceneObject& o = rt.CreateObject(name, &parent);
-  engine::RectTransform& r = engine::RectTransform::Of(o);
-  r.SetAnchors({0, 0}, {1, 1});
-  r.SetSizeDelta({0, 0});
-  return o;
-}
-
-SceneObject& Centred(engine::Runtime& rt, SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
-  SceneObject& o = rt.CreateObject(name, &parent);
-  engine::RectTransform& r = engine::RectTransform::Of(o);
-  r.SetSizeDelta(size);
-  r.SetAnchoredPosition(position);
-  return o;
-}
+using ui::Centred;
+using ui::Stretched;
 
 engine::Text& Caption(SceneObject& o, const char* text, int fontSize, Color color) {
-  auto& caption = o.AddComponent<engine::Text>();
-  caption.SetText(text);
-  caption.SetFontSize(fontSize);
-  caption.SetColor(color);
-  return caption;
+  return ui::AddText(o, text, fontSize, color);
 }
 
 }  // namespace

@@ -66,6 +66,11 @@ inline constexpr engine::Color kUnavailable = engine::Color::Bytes(40, 44, 60, 1
 // Buttons that go ahead, and ones that give up.
 inline constexpr engine::Color kAccept = engine::Color::Bytes(64, 190, 96);
 inline constexpr engine::Color kReject = engine::Color::Bytes(228, 56, 64);
+// Dialogs: the layer that dims the screen behind a popup, the popup's window
+// and the dark ink written on it.
+inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr engine::Color kDialogPanel = engine::Color::Bytes(250, 244, 230);
+inline constexpr engine::Color kInk = engine::Color::Bytes(60, 48, 40);
 }  // namespace palette
 
 // Font sizes in canvas units (the text's line height).
@@ -75,6 +80,7 @@ inline constexpr int kCaption = 60;
 inline constexpr int kCounter = 56;
 inline constexpr int kBadge = 36;
 inline constexpr int kButtonLabel = 52;
+inline constexpr int kDialogButton = 40;
 }  // namespace font
 
 // Sizes and spacing in canvas units.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/ui_kit.h"
+#include "content/ui_style.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
 #include "engine/runtime/runtime.h"
@@ -24,69 +26,13 @@ using engine::SceneObject;
 using engine::Vec2;
 using ZKSDK::UI::PopUpAnimate;
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kPanel = Color::Bytes(250, 244, 230);
-constexpr Color kInk = Color::Bytes(60, 48, 40);
+using ui::Caption;
+using ui::Dialog;
+using ui::DialogButton;
+using ui::MakeDialog;
+using ui::palette::kInk;
 constexpr Color kConfirm = Color::Bytes(96, 176, 88);
 constexpr Color kCancel = Color::Bytes(204, 92, 80);
-
-// A centred element of a fixed size, in canvas units.
-SceneObject& Element(Runtime& rt, const char* name, SceneObject& parent, Vec2 position, Vec2 size) {
-  SceneObject& o = rt.CreateObject(name, &parent);
-  engine::RectTransform& rect = engine::RectTransform::Of(o);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return o;
-}
-
-// An element covering its parent exactly.
-SceneObject& Stretched(Runtime& rt, const std::string& name, SceneObject* parent) {
-  SceneObject& o = rt.CreateObject(name, parent);
-  engine::RectTransform& rect = engine::RectTransform::Of(o);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  return o;
-}
-
-engine::Image& Fill(SceneObject& o, Color color) {
-  auto& image = o.AddComponent<engine::Image>();
-  image.SetColor(color);
-  return image;
-}
-
-engine::Text& Caption(Runtime& rt, SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                      const std::string& text, int fontSize, Color color) {
-  auto& caption = Element(rt, name, parent, position, size).AddComponent<engine::Text>();
-  caption.SetText(text);
-  caption.SetFontSize(fontSize);
-  caption.SetColor(color);
-  return caption;
-}
-
-engine::Button& MakeButton(Runtime& rt, SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                           const std::string& label, Color color) {
-  SceneObject& o = Element(rt, name, parent, position, size);
-  Fill(o, color);
-  auto& button = o.AddComponent<engine::Button>();
-  Caption(rt, o, "Text", {0, 0}, size, label, 40, Color::White());
-  return button;
-}
-
-// The root every dialog shares: the dimming full-screen background (which also
-// keeps touches from the screen below) and the centred window panel.
-struct Dialog {
-  SceneObject& root;
-  engine::Image& backGround;
-  SceneObject& window;
-};
-
-Dialog MakeDialog(Runtime& rt, SceneObject* parent, const char* name, Vec2 windowSize) {
-  SceneObject& root = Stretched(rt, name, parent);
-  engine::Image& background = Fill(Stretched(rt, "BackGround", &root), kDim);
-  SceneObject& window = Element(rt, "Window", root, {0, 0}, windowSize);
-  Fill(window, kPanel);
-  return {root, background, window};
-}
 
 SceneObject& BuildMessagePopup(Runtime& rt, SceneObject* parent) {
   Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::Message_Popup, {900, 560});
@@ -95,16 +41,16 @@ SceneObject& BuildMessagePopup(Runtime& rt, SceneObject* parent) {
   popup.backGround = &d.backGround;
   popup.window = &d.window;
   popup.message = &Caption(rt, d.window, "Message", {0, 70}, {820, 320}, "", 44, kInk);
-  popup._closeBtn = &MakeButton(rt, d.window, "CloseButton", {0, -185}, {320, 110}, "OK", kConfirm);
+  popup._closeBtn = &DialogButton(rt, d.window, "CloseButton", {0, -185}, {320, 110}, "OK", kConfirm);
   return d.root;
 }
 
 SceneObject& BuildSmallMessagePopup(Runtime& rt, SceneObject* parent) {
   // No background and a strip that is not a raycast target: play goes on
   // under a small message.
-  SceneObject& root = Stretched(rt, CONFIG_POPUP::SMALLMESSAGEPOPUP, parent);
-  SceneObject& window = Element(rt, "Window", root, {0, -520}, {920, 150});
-  Fill(window, {0.0f, 0.0f, 0.0f, 0.75f}).SetRaycastTarget(false);
+  SceneObject& root = ui::Stretched(rt, parent, CONFIG_POPUP::SMALLMESSAGEPOPUP);
+  SceneObject& window = ui::Centred(rt, root, "Window", {0, -520}, {920, 150});
+  ui::AddImage(window, nullptr, {0.0f, 0.0f, 0.0f, 0.75f}, false);
   auto& popup = root.AddComponent<MessagePopup>();
   popup.animate = PopUpAnimate::AUTO_CLOSE;
   popup.autoCloseTime = 2.5f;
@@ -120,8 +66,8 @@ SceneObject& BuildExitPopUp(Runtime& rt, SceneObject* parent) {
   popup.backGround = &d.backGround;
   popup.window = &d.window;
   Caption(rt, d.window, "Message", {0, 80}, {780, 200}, "Do you want to quit?", 48, kInk);
-  popup.yesButton = &MakeButton(rt, d.window, "YesButton", {-190, -140}, {300, 110}, "Yes", kCancel);
-  popup.noButton = &MakeButton(rt, d.window, "NoButton", {190, -140}, {300, 110}, "No", kConfirm);
+  popup.yesButton = &DialogButton(rt, d.window, "YesButton", {-190, -140}, {300, 110}, "Yes", kCancel);
+  popup.noButton = &DialogButton(rt, d.window, "NoButton", {190, -140}, {300, 110}, "No", kConfirm);
   return d.root;
 }
 
@@ -132,9 +78,9 @@ SceneObject& BuildForceUpdate(Runtime& rt, SceneObject* parent) {
   popup.window = &d.window;
   Caption(rt, d.window, "Message", {0, 90}, {820, 260}, "A new version is available.\nUpdate now to keep playing!", 44,
           kInk);
-  popup.updateNowBtn = &MakeButton(rt, d.window, "UpdateNowButton", {0, -190}, {420, 120}, "Update now", kConfirm);
+  popup.updateNowBtn = &DialogButton(rt, d.window, "UpdateNowButton", {0, -190}, {420, 120}, "Update now", kConfirm);
   // Hidden in the template; the popup shows it on its first frame.
-  engine::Button& close = MakeButton(rt, d.window, "CloseButton", {390, 240}, {100, 100}, "X", kCancel);
+  engine::Button& close = DialogButton(rt, d.window, "CloseButton", {390, 240}, {100, 100}, "X", kCancel);
   close.sceneObject().SetActive(false);
   popup.closePopUpBtn = &close;
   return d.root;
