@@ -1,0 +1,121 @@
+#include "platform/files/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+
+std::string Reason(const char* what, const std::string& path) {
+  return std::string(what) + " '" + path + "': " + std::strerror(errno);
+}
+
+// Unique within the process and across processes sharing the folder.
+std::string TemporaryPathBeside(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The rename itself is only durable once the folder's entry is on disk.
+void SyncFolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  const std::string temporary = TemporaryPathBeside(path);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = Reason("cannot create", temporary);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes);
+  if (!ok && error) *error = Reason("cannot write", temporary);
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    if (error) *error = Reason("cannot flush", temporary);
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    if (error) *error = Reason("cannot close", temporary);
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    if (error) *error = Reason("cannot replace", path);
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string* error,
+                                         bool* missing) {
+  if (missing) *missing = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (missing) *missing = errno == ENOENT;
+    if (error) *error = Reason("cannot open", path);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (error) *error = "'" + path + "' is not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    if (error) *error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = Reason("cannot read", path);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    // The file may have grown since fstat.
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      if (error) *error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device/wall_clock.h"
+#include "platform/notifications/desktop_notifier.h"
+#include "platform/notifications/local_notifications.h"
+#include "platform/notifications/notification_schedule_file.h"
+
+namespace platform {
+
+// Local notifications on a desktop: the schedule lives in a file (the data
+// folder's notifications.json, see notification_schedule_file.h), so it
+// survives restarts. There is no process waiting for the delivery times;
+// instead, when the game starts (Initialize) every notification that has come
+// due is delivered: shown through the desktop notifier when there is one, and
+// always logged, one line each; then it leaves the schedule.
+//
+// A schedule file that cannot be read (corrupt, empty, too large, of a newer
+// version) counts as an empty schedule: one error in the log, and the next
+// change replaces it. A clock that reads earlier than a notification's
+// scheduling time has been set back; that notification is not due, whatever
+// its delivery time says.
+//
+// Changes are written at the end of the frame they happen in (and when the
+// service is destroyed), atomically: a crash leaves the old file or the new.
+class FileLocalNotifications final : public LocalNotifications {
+ public:
+  FileLocalNotifications(std::string schedulePath, const WallClock& clock, std::unique_ptr<DesktopNotifier> notifier);
+  ~FileLocalNotifications() override;
+
+  void Initialize(std::vector<NotificationChannel> channels) override;
+  void CancelAllNotifications() override;
+  std::optional<GameNotification> CreateNotification() override;
+  PendingNotification& ScheduleNotification(const GameNotification& notification) override;
+  const std::vector<PendingNotification>& pending() const override { return schedule_.pending; }
+
+  const std::vector<NotificationChannel>& channels() const { return channels_; }
+  const std::string& schedulePath() const { return path_; }
+
+  // Writes the schedule if it changed.
+  void EndFrame() override;
+
+ private:
+  void Load();
+  void DeliverDue();
+
+  std::string path_;
+  const WallClock& clock_;
+  std::unique_ptr<DesktopNotifier> notifier_;
+  std::vector<NotificationChannel> channels_;
+  NotificationSchedule schedule_;
+  bool dirty_ = false;
+};
+
+}  // namespace platform
