@@ -3,21 +3,62 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/url_escape.h"
 #include "engine/runtime/runtime.h"
 #include "platform/settings/deployment.h"
+#include "platform/url_opener/url_opener.h"
+
+namespace {
+
+const platform::StoreLinks& Links() { return platform::Deployment::Of(engine::Runtime::Get()).settings.links; }
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+}  // namespace
+
+std::string APP_CONFIG::IOS_STORE() { return Links().iosStore; }
+std::string APP_CONFIG::ANDROID_STORE() { return Links().androidStore; }
+std::string APP_CONFIG::PolycyLink() { return Links().policy; }
+std::string APP_CONFIG::SupportEmail() { return Links().supportEmail; }
 
 std::string AppHelper::GetAppUrl() {
-  engine::Runtime& rt = engine::Runtime::Get();
-  std::string url = platform::Deployment::Of(rt).settings.links.androidStore;
+  std::string url = APP_CONFIG::ANDROID_STORE();
   if (url.empty()) {
     engine::log::Warning("AppHelper: no store link configured (links.androidStore)");
     return url;
   }
-  constexpr std::string_view kPlaceholder = "{0}";
-  const std::string& packageId = rt.device().packageId;
-  for (std::size_t at = url.find(kPlaceholder); at != std::string::npos;
-       at = url.find(kPlaceholder, at + packageId.size())) {
-    url.replace(at, kPlaceholder.size(), packageId);
-  }
+  ReplaceAll(url, "{0}", engine::Runtime::Get().device().packageId);
   return url;
+}
+
+void AppHelper::GoToPolicyLink() {
+  const std::string link = APP_CONFIG::PolycyLink();
+  if (link.empty()) {
+    engine::log::Warning("AppHelper: no policy link configured (links.policy)");
+    return;
+  }
+  platform::UrlOpener::Of(engine::Runtime::Get()).Open(link);
+}
+
+void AppHelper::SendEmail() {
+  const std::string address = APP_CONFIG::SupportEmail();
+  if (address.empty()) {
+    engine::log::Warning("AppHelper: no support address configured (links.supportEmail)");
+    return;
+  }
+  engine::Runtime& rt = engine::Runtime::Get();
+  const engine::DeviceFacts& device = rt.device();
+  const std::string subject = MyEscapeURL("Review " + device.productName);
+  const std::string body = MyEscapeURL("\n\n\n" + device.deviceModel + "-V" + device.appVersion);
+  platform::UrlOpener::Of(rt).Open("mailto:" + address + "?subject=" + subject + "&body=" + body);
+}
+
+std::string AppHelper::MyEscapeURL(const std::string& url) {
+  std::string escaped = engine::EscapeUrl(url);
+  ReplaceAll(escaped, "+", "%20");
+  return escaped;
 }
