@@ -12,9 +12,11 @@
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
 #include "game/services/analytic_helper.h"
+#include "game/services/notification_manager.h"
 #include "game/services/services_initializer.h"
 #include "game/services/social_sdk_init.h"
 #include "game/services/sound_manager.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/settings/deployment.h"
 #include "telemetry/net_starter.h"
 
@@ -82,6 +84,8 @@ void BuildInitScene(engine::Runtime& rt) {
   AddMusic(rt, root);
   AddSound(rt, root);
   Child(rt, root, "NetStarter").AddComponent<NetStarter>().uri = platform::Deployment::Of(rt).settings.publishUrl;
+  Child(rt, root, "NotificationManager").AddComponent<NotificationManager>().manager =
+      &platform::LocalNotifications::Of(rt);
 }
 
 }  // namespace content
