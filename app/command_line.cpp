@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <ctime>
+
 namespace app {
 
 namespace {
@@ -22,11 +25,36 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   }
 }
 
+// "YYYY-MM-DDTHH:MM:SSZ" (UTC) as seconds since 1970.
+bool ParseUtcTime(const std::string& text, std::int64_t& seconds) {
+  std::tm t{};
+  char zone = 0;
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                  &t.tm_min, &t.tm_sec, &zone, &consumed) != 7 ||
+      zone != 'Z' || static_cast<std::size_t>(consumed) != text.size()) {
+    return false;
+  }
+  if (t.tm_year < 1970 || t.tm_year > 9999 || t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 ||
+      t.tm_hour > 23 || t.tm_min > 59 || t.tm_sec > 59) {
+    return false;
+  }
+  const int day = t.tm_mday;
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  const std::time_t at = ::timegm(&t);
+  // timegm normalises 31 February into March: refuse dates that moved.
+  if (at == static_cast<std::time_t>(-1) || t.tm_mday != day) return false;
+  seconds = static_cast<std::int64_t>(at);
+  return true;
+}
+
 }  // namespace
 
 std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
   std::string size;
+  std::string now;
   CLI::App cli{"Pebblemoor: a slingshot-bomb arena game.", "pebblemoor"};
   cli.add_option("--config", cl.configPath, "Settings file (default: settings.json in the data folder)");
   cli.add_option("--data-dir", cl.dataDir, "Folder for preferences and game files (default: ~/.local/share/pebblemoor)");
@@ -49,7 +77,16 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
             return ParseSize(text, w, h) ? std::string() : "expected WxH with positive sizes, e.g. 1080x1920";
           },
           "WxH"));
-  cli.add_flag("--fps", cl.showFrameRate, "Show the frame rate in a corner of the window");
+  cli.add_flag("--fps", cl.showFrameRate, "Show the frame rate meter in the top-left corner (click it to reset its average)");
+  cli.add_option("--notch", cl.notch, "Keep the HUD and popups clear of the top PX pixels, as on a phone with a notch")
+      ->check(CLI::Range(0, 4096));
+  cli.add_option("--now", now, "Start the game's calendar clock at this UTC time, e.g. 2027-01-05T20:15:00Z")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            std::int64_t s = 0;
+            return ParseUtcTime(text, s) ? std::string() : "expected a UTC time like 2027-01-05T20:15:00Z";
+          },
+          "TIME"));
   CLI::Option* autoplay = cli.add_flag("--autoplay", cl.autoplay, "Let the bot play (in a window, headless or for a screenshot)");
   cli.add_option("--levels", cl.levels, "With --autoplay: play N levels, print a line per level and a summary, exit")
       ->check(CLI::PositiveNumber)
@@ -67,6 +104,11 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
     ParseSize(size, w, h);
     cl.width = w;
     cl.height = h;
+  }
+  if (!now.empty()) {
+    std::int64_t seconds = 0;
+    ParseUtcTime(now, seconds);
+    cl.now = seconds;
   }
   return cl;
 }

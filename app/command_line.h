@@ -25,6 +25,12 @@ struct CommandLine {
   std::optional<int> width;
   std::optional<int> height;
   bool showFrameRate = false;
+  // Pixels at the top of the game's screen covered as by a phone's notch: the
+  // HUD and popups keep clear of them.
+  std::optional<int> notch;
+  // The date the game believes it is at start, in seconds since 1970 UTC
+  // (--now); the clock runs on from there.
+  std::optional<std::int64_t> now;
   // The autoplay bot plays `levels` levels (every level it can, when unset).
   bool autoplay = false;
   std::optional<int> levels;

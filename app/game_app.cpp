@@ -22,7 +22,9 @@
 #include "engine/runtime/quit_request.h"
 #include "engine/runtime/run_scoped.h"
 #include "engine/runtime/runtime.h"
+#include "framework/utility/fps_helper.h"
 #include "game/data/user_data_constants.h"
+#include "platform/device/wall_clock.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -105,6 +107,15 @@ bool GameApp::Prepare(int& exitCode) {
   options.seed = commandLine_.seed.value_or(ClockSeed());
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   platform::Deployment::Of(*runtime_).settings = settings_;
+  if (commandLine_.now) {
+    const auto wanted = std::chrono::system_clock::time_point(std::chrono::seconds(*commandLine_.now));
+    runtime_->AddSystemAs<platform::WallClock, platform::SystemWallClock>(wanted - std::chrono::system_clock::now());
+  }
+  if (commandLine_.notch) {
+    // A phone's screen: the UI keeps to its safe area from the first scene on.
+    runtime_->device().mobilePlatform = true;
+    UseScreen(runtime_->device().screenWidth, runtime_->device().screenHeight);
+  }
 
   content::RegisterContent(*runtime_);
   return true;
@@ -134,6 +145,11 @@ int GameApp::Run() {
 void GameApp::BeginPlay() {
   if (commandLine_.level) runtime_->prefs().SetInt(USER_DATA::CurrentLevel, *commandLine_.level);
   runtime_->scenes().Load(content::kStartScene);
+  if (commandLine_.showFrameRate) {
+    engine::SceneObject& meter = runtime_->CreateObject("FpsMeter");
+    meter.KeepAcrossScenes();
+    meter.AddComponent<ZKSDK::Utility::FpsHelper>();
+  }
   StartLevels();
 }
 
@@ -175,10 +191,11 @@ bool GameApp::QuitRequested() const { return engine::RunScoped<engine::QuitReque
 
 void GameApp::UseScreen(int width, int height) {
   engine::DeviceFacts& device = runtime_->device();
-  if (device.screenWidth == width && device.screenHeight == height) return;
   device.screenWidth = width;
   device.screenHeight = height;
-  device.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  // A notch covers the top of the screen; never all of it.
+  const int notch = std::min(commandLine_.notch.value_or(0), height - 1);
+  device.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height - notch)};
 }
 
 bool GameApp::Finished(long long frames, double elapsed) const {
@@ -234,9 +251,6 @@ int GameApp::RunWindow() {
   auto last = start;
   auto deadline = start;
   bool focused = window->focused();
-  // The frame rate shown with --fps, measured over half-second spans.
-  auto spanStart = start;
-  int spanFrames = 0;
   for (long long f = 0;; ++f) {
     const auto now = Clock::now();
     const engine::Vec2 pixelsPerUnit = window->pixelsPerWindowUnit();
@@ -253,12 +267,6 @@ int GameApp::RunWindow() {
 
     Step(std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds));
     last = now;
-    ++spanFrames;
-    if (const double span = std::chrono::duration<double>(now - spanStart).count(); span >= 0.5) {
-      if (commandLine_.showFrameRate) renderer.SetFrameRateLabel(static_cast<float>(spanFrames / span));
-      spanStart = now;
-      spanFrames = 0;
-    }
     renderer.Draw(*runtime_, area);
     window->Present();
 

@@ -73,7 +73,7 @@ engine::SceneObject& ScreenCanvas(engine::Runtime& rt, std::string_view name, in
 
 engine::SceneObject& SafePanel(engine::Runtime& rt, engine::SceneObject& canvas) {
   engine::SceneObject& panel = rt.CreateObject("SafeArea", &canvas);
-  AnchorToSafeArea(engine::RectTransform::Of(panel), rt.device());
+  FitToSafeArea(panel);
   return panel;
 }
 
@@ -99,7 +99,8 @@ engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::str
 Dialog MakeDialog(engine::Runtime& rt, engine::SceneObject* parent, std::string_view name, engine::Vec2 windowSize) {
   engine::SceneObject& root = Stretched(rt, parent, name);
   engine::Image& background = AddImage(Stretched(rt, root, "BackGround"), nullptr, palette::kDim, true);
-  engine::SceneObject& window = Centred(rt, root, "Window", {0, 0}, windowSize);
+  // The window keeps clear of notches; the background reaches the edges.
+  engine::SceneObject& window = Centred(rt, SafePanel(rt, root), "Window", {0, 0}, windowSize);
   AddImage(window, nullptr, palette::kDialogPanel, true);
   return {root, background, window};
 }

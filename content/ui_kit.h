@@ -70,7 +70,8 @@ engine::Text& Caption(engine::Runtime& rt, engine::SceneObject& parent, std::str
 // A screen-space canvas that fits the reference (FitToScreen), drawn in
 // `sortOrder` (ui::order).
 engine::SceneObject& ScreenCanvas(engine::Runtime& rt, std::string_view name, int sortOrder);
-// A panel over the device's safe area inside a screen canvas.
+// A panel over the device's safe area inside a screen canvas (or any parent
+// covering the screen), kept there by a SafeArea fitter as the area changes.
 engine::SceneObject& SafePanel(engine::Runtime& rt, engine::SceneObject& canvas);
 
 // A round button on `o`: a disc in the rim colour, a dark face on it and the
@@ -82,8 +83,8 @@ engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::str
                            const engine::Color& color);
 
 // The root most popups share: a full-screen dimming background (which keeps
-// touches from the screen below) and the centred window panel the popup
-// animates. The root is named `name`, so the popup can be found by it.
+// touches from the screen below) and the window panel the popup animates,
+// centred in a SafePanel so notches never cover it. The root is named `name`, so the popup can be found by it.
 struct Dialog {
   engine::SceneObject& root;
   engine::Image& backGround;

@@ -2,9 +2,9 @@
 
 
 #include "engine/core/device_facts.h"
-#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "framework/ui/safe_area.h"
 
 namespace content::ui {
 
@@ -17,22 +17,6 @@ void FitToScreen(engine::Canvas& canvas, const engine::DeviceFacts& device) {
   canvas.SetMatchWidthOrHeight(tall ? 0.0f : 1.0f);
 }
 
-void AnchorToSafeArea(engine::RectTransform& panel, const engine::DeviceFacts& device) {
-  panel.SetAnchors({0, 0}, {1, 1});
-  panel.SetSizeDelta({0, 0});
-  panel.SetAnchoredPosition({0, 0});
-  const engine::Rect safe = device.safeArea;
-  const float w = static_cast<float>(device.screenWidth);
-  const float h = static_cast<float>(device.screenHeight);
-  const bool fits = w > 0 && h > 0 && safe.width > 0 && safe.height > 0 && safe.x >= 0 && safe.y >= 0 &&
-                    safe.xMax() <= w && safe.yMax() <= h;
-  if (!fits) {
-    engine::log::Warning(engine::Str("UI: safe area (", safe.x, ", ", safe.y, ", ", safe.width, " x ", safe.height,
-                                     ") does not fit the ", device.screenWidth, " x ", device.screenHeight,
-                                     " screen; using the whole screen"));
-    return;
-  }
-  panel.SetAnchors({safe.x / w, safe.y / h}, {safe.xMax() / w, safe.yMax() / h});
-}
+void FitToSafeArea(engine::SceneObject& panel) { panel.AddComponent<SafeArea>(); }
 
 }  // namespace content::ui

@@ -5,7 +5,7 @@
 
 namespace engine {
 class Canvas;
-class RectTransform;
+class SceneObject;
 struct DeviceFacts;
 }  // namespace engine
 
@@ -16,7 +16,7 @@ struct DeviceFacts;
 // from here, so one screen reads like the next:
 //
 //   ui::FitToScreen(canvas, runtime.device());
-//   ui::AnchorToSafeArea(RectTransform::Of(panel), runtime.device());
+//   ui::FitToSafeArea(panel);
 //   image.SetSprite(ui::sprite::kRoundButton);
 //   image.SetColor(ui::palette::kIce);
 //   text.SetFontSize(ui::font::kCounter);
@@ -135,9 +135,9 @@ inline constexpr const char* kIconPause = "ui/icon_pause";
 // (tablets, desktop windows) match its height.
 void FitToScreen(engine::Canvas& canvas, const engine::DeviceFacts& device);
 
-// Stretches `panel` over the device's safe area (the screen clear of notches
-// and rounded corners) inside a full-screen parent. A safe area that is empty
-// or does not fit the screen is logged, and the panel covers the whole screen.
-void AnchorToSafeArea(engine::RectTransform& panel, const engine::DeviceFacts& device);
+// Keeps `panel`, a child of a full-screen parent, stretched over the device's
+// safe area (the screen clear of notches and rounded corners) through a
+// SafeArea fitter on it, so it follows the safe area when that changes.
+void FitToSafeArea(engine::SceneObject& panel);
 
 }  // namespace content::ui

@@ -49,7 +49,7 @@ SceneObject& BuildSmallMessagePopup(Runtime& rt, SceneObject* parent) {
   // No background and a strip that is not a raycast target: play goes on
   // under a small message.
   SceneObject& root = ui::Stretched(rt, parent, CONFIG_POPUP::SMALLMESSAGEPOPUP);
-  SceneObject& window = ui::Centred(rt, root, "Window", {0, -520}, {920, 150});
+  SceneObject& window = ui::Centred(rt, ui::SafePanel(rt, root), "Window", {0, -520}, {920, 150});
   ui::AddImage(window, nullptr, {0.0f, 0.0f, 0.0f, 0.75f}, false);
   auto& popup = root.AddComponent<MessagePopup>();
   popup.animate = PopUpAnimate::AUTO_CLOSE;

@@ -102,7 +102,6 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
   }
   DrawOverlay(area, time);
   ui_.Flush();
-  DrawFrameRate();
   texts_.EndFrame();
   iconTextures_.EndFrame();
   SDL_RenderSetViewport(target_, nullptr);
@@ -203,24 +202,5 @@ void Renderer::DrawOverlay(const Letterbox& area, double time) {
   }
 }
 
-void Renderer::DrawFrameRate() {
-  if (frameRate_ < 0.0f) return;
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(target_, &viewport);
-  char label[32];
-  std::snprintf(label, sizeof label, "%d fps", static_cast<int>(std::lround(frameRate_)));
-  const int size = TextCache::QuantizedSize(std::max(14.0f, static_cast<float>(viewport.h) / 60.0f));
-  const TextCache::Texture t = texts_.Get(label, size, 0, TextWeight::Bold, BitmapFont::Align::Left);
-  if (!t.texture) return;
-  const int pad = size / 3;
-  const SDL_Rect box{pad, pad, t.width + 2 * pad, t.height + pad};
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, 120);
-  SDL_RenderFillRect(target_, &box);
-  const SDL_Rect dst{2 * pad, pad + pad / 2, t.width, t.height};
-  SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t.texture, 255);
-  SDL_RenderCopy(target_, t.texture, nullptr, &dst);
-}
 
 }  // namespace platform

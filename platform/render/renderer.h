@@ -41,8 +41,8 @@ class ParticlePainter;
 // without a camera), painted only where the scene's large faces leave it in
 // view; the meshes, flat-shaded and depth-sorted; line
 // renderers; particle bursts; world-space canvases facing the camera, farther
-// ones first; the screen overlay canvases in the UI's draw order; the frame
-// rate label when one is set. Draw does not present.
+// ones first; the screen overlay canvases in the UI's draw order. Draw does
+// not present.
 //
 // The game area's size is the screen the runtime's UI lays out on: the caller
 // keeps DeviceFacts::screenWidth/Height equal to it.
@@ -69,10 +69,6 @@ class Renderer {
 
   void Draw(engine::Runtime& runtime, const Letterbox& area);
 
-  // Shows "N fps" in the game area's top-left corner from the next frame on;
-  // a negative value hides it.
-  void SetFrameRateLabel(float framesPerSecond) { frameRate_ = framesPerSecond; }
-
   const Stats& lastStats() const { return stats_; }
   const TextCache& texts() const { return texts_; }
 
@@ -94,7 +90,6 @@ class Renderer {
   void DrawBackground(const engine::Color& clear);
   void DrawWorldCanvases(const CameraView& view, double time);
   void DrawOverlay(const Letterbox& area, double time);
-  void DrawFrameRate();
 
   SDL_Renderer* target_;
   MeshPainter meshes_;
@@ -110,7 +105,6 @@ class Renderer {
   TriangleList overlayLines_;
   std::vector<CanvasGraphic> graphics_;  // this frame's, in draw order
   std::vector<WorldCanvas> worldCanvases_;
-  float frameRate_ = -1.0f;
   Stats stats_;
 };
 
