@@ -19,6 +19,7 @@ namespace {
 // Above every game canvas.
 constexpr int kSortOrder = 32000;
 constexpr float kGoodAverage = 55.0f;
+constexpr float kShortestFrame = 0.001f;
 constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 // A dark plate under the text, so it reads over any scene.
@@ -104,7 +105,13 @@ void FpsHelper::OnFrame() {
   if (device.screenWidth != _screenWidth || device.screenHeight != _screenHeight) {
     setRectButton(device.screenWidth, device.screenHeight);
   }
-  _deltaTime += (runtime().clock().unscaledDeltaTime() - _deltaTime) * 0.1f;
+  const float frame = runtime().clock().unscaledDeltaTime();
+  // A frame that short is the loop's first step after a start or a stall,
+  // not a rate anyone sees; the running average would keep it for good.
+  if (frame < kShortestFrame) return;
+  // The first reading starts the smoothing: moving up from zero would show
+  // ten times the real rate at first, and the average would keep that too.
+  _deltaTime = _deltaTime > 0.0f ? _deltaTime + (frame - _deltaTime) * 0.1f : frame;
   DrawMeter();
 }
 
