@@ -4,9 +4,6 @@
 
 #include "engine/core/ref.h"
 #include "engine/runtime/runtime.h"
-// The singleton base is over the concrete configuration; its hooks are
-// instantiated here, where that type is complete.
-#include "game/config/remote_config.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ namespace singleton_detail {
 template <class T>
 class LastWinsSingleton : public engine::ScriptComponent {
  public:
-  static T& Instance() { return FindOrCreate(_instance, NewObject::Plain); }
+  static T& Instance() { return FindOrCreate<T>(_instance, NewObject::Plain); }
   // Whether an instance is registered now (never creates one).
   static bool Exists() { return _instance.get() != nullptr; }
 
@@ -26,24 +26,27 @@ class LastWinsSingleton : public engine::ScriptComponent {
 
 // The first instance wins; a later one destroys its own object. With
 // `keepAcrossScenes` the winner also marks itself to survive scene loads.
+// The winner is held as this base, so T need be complete only where Instance()
+// is called: a lower layer's class may derive from the singleton of a higher
+// layer's subclass (the remote configuration's base is one).
 template <class T, bool keepAcrossScenes>
 class FirstWinsSingleton : public engine::ScriptComponent {
  public:
-  static T& Instance() { return FindOrCreate(_instance, NewObject::Plain); }
+  static T& Instance() { return FindOrCreate<T>(_instance, NewObject::Plain); }
   static bool Exists() { return _instance.get() != nullptr; }
 
  protected:
   void OnCreated() override {
     if (!_instance.get()) {
-      _instance = static_cast<T*>(this);
+      _instance = this;
       if constexpr (keepAcrossScenes) sceneObject().KeepAcrossScenes();
-    } else if (_instance.get() != static_cast<T*>(this)) {
+    } else if (_instance.get() != this) {
       runtime().Destroy(sceneObject());
     }
   }
 
  private:
-  static inline engine::Ref<T> _instance;
+  static inline engine::Ref<FirstWinsSingleton> _instance;
 };
 
 // The newest wins: each new instance destroys every older one, and survives
@@ -51,7 +54,7 @@ class FirstWinsSingleton : public engine::ScriptComponent {
 template <class T>
 class NewestWinsSingleton : public engine::ScriptComponent {
  public:
-  static T& Instance() { return FindOrCreate(_instance, NewObject::HiddenNeverSaved); }
+  static T& Instance() { return FindOrCreate<T>(_instance, NewObject::HiddenNeverSaved); }
   static bool Exists() { return _instance.get() != nullptr; }
 
   // Game time at which this instance ran its creation hook.

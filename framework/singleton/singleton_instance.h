@@ -25,9 +25,10 @@ std::string TypeName() {
   return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
 }
 
-template <class T>
-T& FindOrCreate(engine::Ref<T>& instance, NewObject kind) {
-  if (T* existing = instance.get()) return *existing;
+// `instance` holds T or a base of T.
+template <class T, class Registered>
+T& FindOrCreate(engine::Ref<Registered>& instance, NewObject kind) {
+  if (Registered* existing = instance.get()) return static_cast<T&>(*existing);
   engine::Runtime& rt = engine::Runtime::Get();
   if (T* found = rt.FindFirst<T>()) {
     instance = found;
@@ -40,7 +41,7 @@ T& FindOrCreate(engine::Ref<T>& instance, NewObject kind) {
   // scene is being built, when hooks are held back.
   T& created = object.AddComponent<T>();
   if (!instance.get()) instance = &created;
-  return *instance.get();
+  return static_cast<T&>(*instance.get());
 }
 
 }  // namespace singleton_detail
