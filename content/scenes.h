@@ -9,7 +9,8 @@ namespace content {
 // The name of the scene the game starts in.
 inline constexpr const char* kStartScene = "Init";
 
-// Registers every scene and template of the game with the runtime.
+// Registers every scene and template of the game with the runtime, and gives
+// the framework beneath the game its hooks into it. Once per run, first.
 void RegisterContent(engine::Runtime& runtime);
 
 }  // namespace content

@@ -5,14 +5,11 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "game/data/data_manager.h"
-#include "game/screens/overlay_ui.h"
-#include "game/services/analytic_helper.h"
-#include "game/services/log_events.h"
+#include "framework/game_hooks.h"
 #include "platform/settings/deployment.h"
-#include "publisher_sdk/mediation/mediation_info.h"
-#include "telemetry/log_manager.h"
 
+using ZKSDK::AdEvent;
+using ZKSDK::AdNetwork;
 using ZKSDK::Advertising::ShowAdsResult;
 
 namespace {
@@ -20,19 +17,10 @@ namespace {
 constexpr const char* kTag = "[Ads]";
 constexpr double kBannerRetrySeconds = 5.0;
 
-bool IsAdmin() {
-  if (!DataManager::Exists()) return false;
-  const GlobalData* global = DataManager::Instance().globalData.get();
-  return global != nullptr && global->IsAdmin();
-}
-
-void ShowOverlay() { OverlayUI::Instance().ShowOverlay("", false); }
-void CloseOverlay() { OverlayUI::Instance().OnBtnClose(); }
-
 // The serving network for the log; none when the lookup fails.
-std::optional<TarvoSDK::AdsInformation> ServingNetwork() {
+std::optional<AdNetwork> ServingNetwork(const ZKSDK::GameHooks& hooks) {
   try {
-    return TarvoSDK::MediationInfo::GetAvailableAdsInformation();
+    return hooks.availableAdsInformation();
   } catch (const std::exception&) {
     engine::log::Error(engine::Str(kTag, " Get Ads Information Failed"));
     return std::nullopt;
@@ -56,6 +44,8 @@ std::string Describe(const platform::AdError& error) {
 }  // namespace
 
 platform::AdMediation& AdsManager::Sdk() const { return platform::AdMediation::Of(runtime()); }
+
+ZKSDK::GameHooks& AdsManager::Game() const { return ZKSDK::GameHooks::Of(runtime()); }
 
 void AdsManager::OnFirstFrame() {
   if (&Instance() != this) return;  // a duplicate, on its way out
@@ -104,14 +94,15 @@ void AdsManager::RequestBanner() { Sdk().LoadBanner(platform::BannerSize::Standa
 
 void AdsManager::ShowRewardedAds(Callback onRewardedComplete, ResultCallback showAdsResult, const std::string& where,
                                  int level, bool showRewardInstead) {
-  ShowOverlay();
-  if (IsAdmin()) {
+  ZKSDK::GameHooks& game = Game();
+  game.showOverlay();
+  if (game.isAdmin()) {
     if (onRewardedComplete) onRewardedComplete();
-    CloseOverlay();
+    game.closeOverlay();
     return;
   }
-  AnalyticHelper::LogEvent(LOG_AD::rad_request);
-  CloseOverlay();
+  game.logEvent(AdEvent::RewardedRequest);
+  game.closeOverlay();
 
   platform::AdMediation& sdk = Sdk();
   if (sdk.IsRewardedVideoAvailable()) {
@@ -121,11 +112,10 @@ void AdsManager::ShowRewardedAds(Callback onRewardedComplete, ResultCallback sho
     // A video is already open: it keeps its log record, and this request
     // only replaced the reward.
     if (_isShowingAds) return;
-    const std::optional<TarvoSDK::AdsInformation> info = ServingNetwork();
+    const std::optional<AdNetwork> info = ServingNetwork(game);
     if (showAdsResult) showAdsResult(ShowAdsResult::Success);
-    OSNet::LogManager::LogAds(OSNet::AdsType::RewardedVideo, info ? OrUnknown(info->Id()) : "unknown",
-                              info ? OrUnknown(info->Detail()) : "unknown", info ? OrUnknown(info->Name()) : "unknown",
-                              where, level);
+    game.logAds(platform::AdFormat::RewardedVideo, info ? OrUnknown(info->id) : "unknown",
+                info ? OrUnknown(info->detail) : "unknown", info ? OrUnknown(info->name) : "unknown", where, level);
     return;
   }
   if (showRewardInstead) {
@@ -133,38 +123,38 @@ void AdsManager::ShowRewardedAds(Callback onRewardedComplete, ResultCallback sho
     ShowInterstitialAd(std::move(onRewardedComplete), std::move(showAdsResult), where, level, true);
     return;
   }
-  AnalyticHelper::LogEvent(LOG_AD::rad_not_availiable);
+  game.logEvent(AdEvent::RewardedNotAvailable);
   if (showAdsResult) showAdsResult(ShowAdsResult::AdsNotAvailable);
 }
 
 void AdsManager::ShowInterstitialAd(Callback onInterstitialClosed, ResultCallback showAdsResult,
                                     const std::string& where, int level, bool isReward) {
-  if (!isReward && IsAdmin()) {
+  ZKSDK::GameHooks& game = Game();
+  if (!isReward && game.isAdmin()) {
     if (onInterstitialClosed) onInterstitialClosed();
-    CloseOverlay();
+    game.closeOverlay();
     return;
   }
-  AnalyticHelper::LogEvent(LOG_AD::iad_request);
-  CloseOverlay();
+  game.logEvent(AdEvent::InterstitialRequest);
+  game.closeOverlay();
 
   platform::AdMediation& sdk = Sdk();
   if (!sdk.IsInterstitialReady()) {
     if (showAdsResult) showAdsResult(ShowAdsResult::AdsNotAvailable);
-    AnalyticHelper::LogEvent(LOG_AD::iad_not_availiable);
+    game.logEvent(AdEvent::InterstitialNotAvailable);
     sdk.LoadInterstitial();
     return;
   }
   sdk.ShowInterstitial();
-  AnalyticHelper::LogEvent(LOG_AD::iad_success);
+  game.logEvent(AdEvent::InterstitialSuccess);
   const bool wasShowing = _isShowingAds;
   _onInterstitialClosed = std::move(onInterstitialClosed);
   if (wasShowing) return;
   // The rewarded-video list, as the log has always been given.
-  const std::optional<TarvoSDK::AdsInformation> info = ServingNetwork();
+  const std::optional<AdNetwork> info = ServingNetwork(game);
   if (showAdsResult) showAdsResult(ShowAdsResult::Success);
-  const std::string name = info ? OrUnknown(info->Name()) : "unknown";
-  OSNet::LogManager::LogAds(OSNet::AdsType::Interstitial, info ? OrUnknown(info->Id()) : "unknown", name, name, where,
-                            level);
+  const std::string name = info ? OrUnknown(info->name) : "unknown";
+  game.logAds(platform::AdFormat::Interstitial, info ? OrUnknown(info->id) : "unknown", name, name, where, level);
 }
 
 void AdsManager::OnRewardedOpenEvent() { _isShowingAds = true; }
@@ -173,17 +163,18 @@ void AdsManager::OnRewardedCompleted() { _isFinishVideo = true; }
 
 void AdsManager::OnRewardedClosed() {
   _isShowingAds = false;
+  ZKSDK::GameHooks& game = Game();
   if (!_isFinishVideo) {
-    OSNet::LogManager::UpdateLogAds(OSNet::AdsStatus::Fail);
+    game.updateLogAds(false);
     return;
   }
   // A copy: the reward may ask for the next video, which replaces the stored
   // callback while this one runs.
   const Callback reward = _onRewardedComplete;
   if (reward) reward();
-  AnalyticHelper::LogEvent(LOG_AD::rad_complete);
-  CloseOverlay();
-  OSNet::LogManager::UpdateLogAds(OSNet::AdsStatus::Success);
+  game.logEvent(AdEvent::RewardedComplete);
+  game.closeOverlay();
+  game.updateLogAds(true);
 }
 
 void AdsManager::OnInterstitialOpenEvent() { _isShowingAds = true; }
@@ -193,7 +184,7 @@ void AdsManager::OnInterstitialClosedEvent() {
   Sdk().LoadInterstitial();
   const Callback closed = _onInterstitialClosed;
   if (closed) closed();
-  OSNet::LogManager::UpdateLogAds(OSNet::AdsStatus::Success);
+  Game().updateLogAds(true);
 }
 
 void AdsManager::OnInterstitialLoadFailEvent(const platform::AdError& error) {

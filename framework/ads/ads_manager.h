@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ads/show_ads_result.h"
+#include "framework/game_hooks.h"
 #include "framework/singleton/zk_singletons.h"
 #include "platform/ads/ad_mediation.h"
 
@@ -11,7 +12,8 @@
 // request answers at once through `showAdsResult` and later, for a watched
 // video or a closed interstitial, through the completion callback. Every ad
 // goes to analytics and to the telemetry log; admin mode skips ads and pays
-// at once.
+// at once. The admin flag, the overlay, analytics and the log belong to the
+// game above: the manager reaches them through ZKSDK::GameHooks.
 //
 //   AdsManager::Instance().ShowRewardedAds([] { Pay(); }, [](ShowAdsResult r) { ... }, "rad_shop_buy", level, false);
 //
@@ -60,6 +62,7 @@ class AdsManager : public ZKSDK::Singleton::ZK_PersistentSingleton<AdsManager> {
  private:
   engine::Sequence IERetryBanner();
   platform::AdMediation& Sdk() const;
+  ZKSDK::GameHooks& Game() const;
 
   bool _isFinishVideo = false;
   // Between the SDK's opened and closed events, of either kind.

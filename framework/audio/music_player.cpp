@@ -4,7 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/runtime/runtime.h"
-#include "game/data/data_manager.h"
+#include "framework/game_hooks.h"
 
 namespace {
 // A fade started before any frame has a duration would never advance: such a
@@ -27,7 +27,7 @@ void MusicPlayer::SetupAudioMusic(MUSIC_TYPE tYPE) {
 }
 
 void MusicPlayer::PlayMusic() {
-  if (!audioSource || !DataManager::Global().IsSoundOn()) return;
+  if (!audioSource || !SoundOn()) return;
   if (audioSource->isPaused()) {
     audioSource->UnPause();
   } else {
@@ -66,6 +66,8 @@ void MusicPlayer::SetVolume(float volume) {
 
 bool MusicPlayer::IsPlaying() const { return audioSource && audioSource->isPlaying(); }
 
+bool MusicPlayer::SoundOn() const { return ZKSDK::GameHooks::Of(runtime()).isSoundOn(); }
+
 float MusicPlayer::FadeStep(float timer) const {
   const float frame = runtime().clock().unscaledDeltaTime();
   return (frame > 0.0f ? frame : kNominalFrameSeconds) / timer;
@@ -98,7 +100,7 @@ engine::Sequence MusicPlayer::IESmoothPause(float timer, bool resetPosition) {
 
 engine::Sequence MusicPlayer::IESmoothPlay(float timer) {
   PlayMusic();
-  if (!DataManager::Global().IsSoundOn()) {
+  if (!SoundOn()) {
     SetVolume(0.0f);
     co_return;
   }

@@ -53,6 +53,8 @@ class MusicPlayer : public ZKSDK::Singleton::ZK_PersistentSingleton<MusicPlayer>
   // The fade's per-frame step: this frame's unscaled duration over the fade
   // time, taken once when the fade starts.
   float FadeStep(float timer) const;
+  // The player's sound setting, kept by the game.
+  bool SoundOn() const;
 
   float currVolume = 0.5f;
   bool isReady = false;

@@ -1,6 +1,6 @@
 #include "framework/ui/force_update.h"
 
-#include "game/services/app_helper.h"
+#include "framework/game_hooks.h"
 #include "platform/url_opener/url_opener.h"
 
 namespace ZKSDK::UI {
@@ -25,6 +25,6 @@ void ForceUpdate::OnFirstFrame() {
   if (engine::Button* close = closePopUpBtn.get()) close->sceneObject().SetActive(true);
 }
 
-void ForceUpdate::OnButtonUpdateClick() { platform::UrlOpener::Of(runtime()).Open(AppHelper::GetAppUrl()); }
+void ForceUpdate::OnButtonUpdateClick() { platform::UrlOpener::Of(runtime()).Open(GameHooks::Of(runtime()).appUrl()); }
 
 }  // namespace ZKSDK::UI

@@ -14,7 +14,7 @@ class ForceUpdate : public PopupUI<ForceUpdate> {
   engine::Ref<engine::Button> updateNowBtn;
   engine::Ref<engine::Button> closePopUpBtn;
 
-  // Opens AppHelper::GetAppUrl() with the system's URL opener.
+  // Opens the game's store page (GameHooks::appUrl) with the system's URL opener.
   void OnButtonUpdateClick();
   void OnButtonCloseClick() { Close(); }
 

@@ -9,8 +9,8 @@
 #include "engine/scene/script_component.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "framework/game_hooks.h"
 #include "framework/ui/pop_up_animate.h"
-#include "game/services/sound_manager.h"
 
 // The base of every popup: the root component of a popup template. Enabling it
 // animates its window in, Close animates it out and then destroys (or only
@@ -143,7 +143,7 @@ void PopupUI<T>::OnDestroyed() {
 template <class T>
 void PopupUI<T>::Close() {
   if (!sceneObject().activeInHierarchy() || _closing) return;
-  if (animate != PopUpAnimate::AUTO_CLOSE) SoundManager::Instance().PlayGameButton();
+  if (animate != PopUpAnimate::AUTO_CLOSE) GameHooks::Of(runtime()).playButtonClick();
   StartSequence(IEHidePopup());
 }
 

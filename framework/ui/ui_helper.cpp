@@ -1,8 +1,8 @@
 #include "framework/ui/ui_helper.h"
 
 #include "engine/core/log.h"
+#include "framework/game_hooks.h"
 #include "framework/ui/popup_names.h"
-#include "game/screens/message_popup.h"
 
 namespace ZKSDK::UI {
 
@@ -32,13 +32,12 @@ engine::SceneObject* UIHelper::ShowPopUp(const std::string& name, engine::SceneO
 
 void UIHelper::ShowMessage(const std::string& msg, bool showCloseButton) {
   if (!ShowPopUp(CONFIG_POPUP::Message_Popup)) return;
-  if (MessagePopup* popup = MessagePopup::instance()) popup->Set(msg, showCloseButton);
+  GameHooks::Of(engine::Runtime::Get()).setMessage(msg, showCloseButton);
 }
 
 void UIHelper::ShowSmallMessage(const std::string& msg) {
-  ShowPopUp(CONFIG_POPUP::SMALLMESSAGEPOPUP, nullptr, [&msg] {
-    if (MessagePopup* popup = MessagePopup::instance()) popup->Set(msg, true);
-  });
+  ShowPopUp(CONFIG_POPUP::SMALLMESSAGEPOPUP, nullptr,
+            [&msg] { GameHooks::Of(engine::Runtime::Get()).setMessage(msg, true); });
 }
 
 }  // namespace ZKSDK::UI

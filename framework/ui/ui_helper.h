@@ -21,6 +21,8 @@ class UIHelper {
   template <class T>
   static engine::SceneObject* ShowPopUpWithCloseCallback(const std::string& name, engine::SceneObject* parent,
                                                          std::function<void()> callback);
+  // Each opens its message popup, which the game then fills with `msg`
+  // (GameHooks::setMessage); the small one always shows its close button.
   static void ShowMessage(const std::string& msg, bool showCloseButton);
   static void ShowSmallMessage(const std::string& msg);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vec3.h"
+#include "framework/game_hooks.h"
 #include "framework/ui/ui_helper.h"
 #include "support/popup_fixture.h"
 
@@ -174,6 +175,17 @@ TEST_F(PopupUiTest, ClosesWithoutAHideTweenFinishAtOnce) {
     Frames(1);
   }
   EXPECT_EQ(clicks(), 6);
+}
+
+// The framework runs without a game above it: with no hooks installed a
+// closed popup plays no click and still goes away.
+TEST_F(PopupUiTest, WithoutTheGamesHooksACloseIsSilent) {
+  ZKSDK::GameHooks::Of(rt) = {};
+  ProbePopup& probe = Open(PopUpAnimate::NONE);
+  probe.Close();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(ProbePopup::instance(), nullptr);
+  EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(PopupUiTest, ASecondCloseWhileClosingIsIgnored) {

@@ -4,16 +4,19 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/data/data_manager.h"
+#include "game/services/framework_hooks.h"
 
 namespace game_testing {
 
-// A runtime with the persistent data manager wired as the start scene wires it.
+// A runtime with the persistent data manager wired as the start scene wires
+// it, and the framework's hooks into the game installed as at start-up.
 struct DataFixture : ::testing::Test {
   engine::Runtime rt;
   UserData* user = nullptr;
   GlobalData* global = nullptr;
 
   DataFixture() {
+    InstallFrameworkHooks(rt);
     engine::ConstructionScope scope(rt);
     engine::SceneObject& o = rt.CreateObject("DataManager");
     auto& manager = o.AddComponent<DataManager>();
