@@ -11,7 +11,7 @@
 #include "game/actors/boss_physical.h"
 #include "game/actors/player_modelling.h"
 #include "game/data/user_data_constants.h"
-#include "tests/game/support/fight_scene.h"
+#include "support/fight_scene.h"
 
 namespace {
 

@@ -51,13 +51,24 @@ TEST(OverlayUI, TheNoticesCloseButtonHidesItAndTheBlackLayerTakesTouchesWhileUp)
   EXPECT_EQ(engine::UiSystem::Of(rt).RaycastTopmost({10, 10}), nullptr);
 }
 
-TEST(OverlayUI, AnOverlayWithoutItsElementsChangesNothingAndDoesNotFail) {
+// An overlay may lack any of its elements (one made on demand has none): the
+// missing ones are skipped, the others still change.
+TEST(OverlayUI, AnOverlayMissingElementsChangesWhatIsThere) {
   engine::Runtime rt;
-  OverlayUI& bare = OverlayUI::Instance();  // made on demand: nothing wired
-  bare.ShowOverlay("text", true);
-  bare.ShowOverlay("", false);
-  bare.OnBtnClose();
-  rt.Tick(0.02);
+  OverlayUI& overlay = game_testing::PlaceOverlay(rt);
+  engine::SceneObject& loading = overlay.textLoading->sceneObject();
+  engine::Image& black = *overlay.imgBlack;
+  overlay.textLoading.reset();
+  overlay.imgBlack.reset();
+
+  overlay.ShowOverlay("", false);
+  overlay.ShowOverlay("Saved", true);
+  EXPECT_FALSE(loading.activeSelf());
+  EXPECT_FALSE(black.enabled());
+  EXPECT_TRUE(overlay.objNotify->activeSelf());
+  EXPECT_EQ(overlay.textNotify->text(), "Saved");
+  overlay.OnBtnClose();
+  EXPECT_FALSE(overlay.objNotify->activeSelf());
 }
 
 }  // namespace
