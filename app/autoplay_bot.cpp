@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/button_presser.h"
 #include "app/level_flow.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -18,6 +19,8 @@
 #include "game/actors/player_physical.h"
 #include "game/actors/skill_effect.h"
 #include "game/config/remote_config.h"
+#include "game/screens/home_panel.h"
+#include "game/screens/loading_panel.h"
 #include "game/session/on_game_manager.h"
 
 namespace app {
@@ -25,6 +28,7 @@ namespace app {
 namespace {
 
 constexpr int kFingerId = 41;
+constexpr const char* kPlayButton = "BtnPlay";
 // Close enough to the target, in world units along the screen's x.
 constexpr float kWalkTolerance = 0.25f;
 // The aim point turns about 1.25 degrees a frame: within a frame's turn of the
@@ -54,6 +58,7 @@ void AutoplayBot::OnFrame() {
       SetJoystick(0.0f);
     }
     wasPlaying_ = false;
+    if (flow && !flow->done()) PressPlayOnTheHomeScreen();
     return;
   }
   if (!wasPlaying_) {
@@ -71,6 +76,24 @@ void AutoplayBot::OnFrame() {
   CountHits();
   OnGameManager& manager = OnGameManager::Instance();
   if (PlayerController* player = manager.GetPlayerController()) Play(manager, *player);
+}
+
+void AutoplayBot::PressPlayOnTheHomeScreen() {
+  // Once per visit, when the screen is uncovered: a second tap would only be
+  // refused by the scene change already under way.
+  if (!HomePanel::Exists()) return;
+  HomePanel& home = HomePanel::Instance();
+  if (&home == pressedOn_.get()) return;
+  if (LoadingPanel::Exists() && (LoadingPanel::Instance().IsShown() || LoadingPanel::Instance().IsChangingScene())) {
+    return;
+  }
+  const PressResult result = PressButton(runtime(), kPlayButton);
+  if (result == PressResult::Pressed) {
+    pressedOn_ = &home;
+  } else if (result != lastRefusal_) {
+    engine::log::Warning(engine::Str("autoplay: the home screen's play button is ", Describe(result)));
+  }
+  lastRefusal_ = result;
 }
 
 void AutoplayBot::SetJoystick(float x) {

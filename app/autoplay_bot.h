@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "app/button_presser.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec3.h"
 #include "engine/scene/script_component.h"
 
+class HomePanel;
 class OnGameManager;
 class PlayerController;
 
@@ -15,9 +17,9 @@ class LevelFlow;
 
 // Plays levels as a player would. It reads only what a player sees on the
 // screen (where the bombs, the enemies, the boss's skill areas and its own aim
-// point are; its own health) and acts only as a player can: it pushes the
-// joystick and lifts its finger. The level flow beside it leads from level to
-// level; the bot counts its throws and hits on the level being played.
+// point are; its own health) and acts only as a player can: it presses the
+// home screen's play button, pushes the joystick and lifts its finger. The
+// bot counts its throws and hits on the level the level flow is following.
 class AutoplayBot : public engine::ScriptComponent {
  public:
   explicit AutoplayBot(LevelFlow& flow);
@@ -26,6 +28,7 @@ class AutoplayBot : public engine::ScriptComponent {
   void OnFrame() override;
 
  private:
+  void PressPlayOnTheHomeScreen();
   void Play(OnGameManager& manager, PlayerController& player);
   // The joystick's horizontal value that walks the player to `targetX`.
   float WalkToward(float playerX, float targetX) const;
@@ -38,6 +41,10 @@ class AutoplayBot : public engine::ScriptComponent {
   void SetJoystick(float x);
 
   engine::Ref<LevelFlow> flow_;
+  // The home screen whose play button it pressed last.
+  engine::Ref<HomePanel> pressedOn_;
+  // What stopped the last press, so a lasting cause is logged once.
+  PressResult lastRefusal_ = PressResult::Pressed;
   bool wasPlaying_ = false;
   bool fingerDown_ = false;
   bool wasHolding_ = false;

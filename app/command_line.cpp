@@ -77,6 +77,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
             return ParseSize(text, w, h) ? std::string() : "expected WxH with positive sizes, e.g. 1080x1920";
           },
           "WxH"));
+  cli.add_option("--scene", cl.scene, "Start on this scene rather than through the start-up (for screenshots)")
+      ->check(CLI::IsMember({"Home", "Game"}));
   cli.add_flag("--fps", cl.showFrameRate, "Show the frame rate meter in the top-left corner (click it to reset its average)");
   cli.add_option("--notch", cl.notch, "Keep the HUD and popups clear of the top PX pixels, as on a phone with a notch")
       ->check(CLI::Range(0, 4096));

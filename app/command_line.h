@@ -31,6 +31,9 @@ struct CommandLine {
   // The date the game believes it is at start, in seconds since 1970 UTC
   // (--now); the clock runs on from there.
   std::optional<std::int64_t> now;
+  // "Home" or "Game": changed to at once, without waiting for the start-up;
+  // empty for the normal start.
+  std::string scene;
   // The autoplay bot plays `levels` levels (every level it can, when unset).
   bool autoplay = false;
   std::optional<int> levels;

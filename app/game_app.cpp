@@ -13,6 +13,7 @@
 #include "app/autoplay_bot.h"
 #include "app/data_folder.h"
 #include "app/level_flow.h"
+#include "app/missing_popups_stand_in.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/scenes.h"
@@ -24,6 +25,8 @@
 #include "engine/runtime/runtime.h"
 #include "framework/utility/fps_helper.h"
 #include "game/data/user_data_constants.h"
+#include "game/screens/scene_changes.h"
+#include "game/screens/scene_name.h"
 #include "platform/device/wall_clock.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -150,6 +153,10 @@ void GameApp::BeginPlay() {
     meter.KeepAcrossScenes();
     meter.AddComponent<ZKSDK::Utility::FpsHelper>();
   }
+  // Straight on through the loading screen, without waiting for the
+  // configuration: the start-up stays put once the run has left "Init".
+  if (commandLine_.scene == SCENE_NAME::Home) scene_changes::GotoHome();
+  if (commandLine_.scene == SCENE_NAME::Game) scene_changes::GotoGame();
   StartLevels();
 }
 
@@ -157,6 +164,7 @@ void GameApp::StartLevels() {
   const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
   engine::SceneObject& holder = runtime_->CreateObject("Levels");
   holder.KeepAcrossScenes();
+  holder.AddComponent<MissingPopupsStandIn>();
   flow_ = &holder.AddComponent<LevelFlow>(
       levels,
       [this](const LevelFlow::LevelResult& r) {

@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/scenes.h"
+#include "engine/core/ref.h"
 #include "engine/scene/script_component.h"
+
+class OnGameManager;
 
 namespace app {
 
-// Leads the run from the start scene into levels and from each level to the
-// next, standing in for the screens that do it in the finished game: once the
-// remote configuration has loaded it loads the game scene and prepares the
-// level there (as the loading panel would), takes the loadout popup's free
-// start (one normal bomb, time running, the level title shown), and when the
-// level is won or lost loads the game scene again for the next one (as the
-// level-end popups would). Lives on an object that survives scene loads.
+// Follows the run from level to level and keeps the score of each: a level
+// starts when its scene has been prepared and the loading screen is gone
+// with time running, and ends when its session is won or lost. After the
+// last of `levels` levels the run is over. It only watches; the screens (and
+// the stand-in for the missing popups beside it) move the game on. Lives on
+// an object that survives scene loads.
 class LevelFlow : public engine::ScriptComponent {
  public:
   struct LevelResult {
@@ -45,18 +46,17 @@ class LevelFlow : public engine::ScriptComponent {
   void OnFrame() override;
 
  private:
-  enum class Phase { WaitConfig, LoadScene, WaitScene, Preparing, Playing, Done };
+  enum class Phase { Waiting, Playing, Done };
 
   void Finish();
 
   int levels_;
   std::function<void(const LevelResult&)> onLevel_;
   std::function<void()> onDone_;
-  Phase phase_ = Phase::WaitConfig;
-  engine::SceneLoad load_;
-  // Frames since the new scene was activated: its objects get their first
-  // frame before the level is prepared.
-  int framesInScene_ = 0;
+  Phase phase_ = Phase::Waiting;
+  // The session of the level being played, or of the last one played: a
+  // level is counted once, however long its scene stays.
+  engine::Ref<OnGameManager> session_;
   double levelStart_ = 0.0;
   LevelResult current_;
   std::vector<LevelResult> results_;

@@ -230,6 +230,16 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
   return player;
 }
 
+PlayerModelling& BuildDisplayFigure(engine::Runtime& rt, engine::SceneObject& parent, const Vec3& position) {
+  engine::SceneObject& root = Child(rt, parent, "DisplayFigure", position);
+  const Figure figure = BuildFigure(rt, root, &Materials().skinMenu[0], animations::Player(), 1.0f);
+  auto& model = figure.model->AddComponent<PlayerModelling>();
+  model.modelSkinnedMeshRenderer = figure.body;
+  model.modelAnimator = figure.animator;
+  BuildPets(rt, *figure.model, root.transform(), model);
+  return model;
+}
+
 engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout, float angleDegrees, EnemyKind kind) {
   const GameMaterials& m = Materials();
   const bool mini = kind == EnemyKind::MiniBoss;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/vec3.h"
+
 namespace engine {
 class Runtime;
 class SceneObject;
@@ -7,6 +9,7 @@ class Transform;
 }  // namespace engine
 
 class PlayerController;
+class PlayerModelling;
 
 namespace content {
 
@@ -15,6 +18,13 @@ namespace content {
 // camera point and effects, standing at arena::kPlayerStart under `parent`.
 // `centre` is the arena's centre point.
 PlayerController& BuildPlayer(engine::Runtime& runtime, engine::SceneObject& parent, engine::Transform& centre);
+
+// A display figure of the player outside the fight (the home screen's): the
+// player's model in its menu skin with every catalogue pet beside it, hidden
+// until chosen, at `position` under `parent` facing along +z. The pets hang
+// under the model, so hiding the model hides its pet too.
+PlayerModelling& BuildDisplayFigure(engine::Runtime& runtime, engine::SceneObject& parent,
+                                    const engine::Vec3& position);
 
 enum class EnemyKind { Ordinary, MiniBoss };
 

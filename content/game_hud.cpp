@@ -246,14 +246,19 @@ GameHud BuildGameHud(engine::Runtime& runtime) {
   GameHud hud;
   hud.gamePanel = &BuildHud(runtime);
   hud.topUi = &BuildTopBar(runtime);
+  hud.popups = &BuildPopupLayers(runtime);
+  return hud;
+}
 
+engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime) {
+  engine::ConstructionScope scope(runtime);
   engine::SceneObject& popupCanvas = ScreenCanvas(runtime, "PopupCanvas", style::order::kPopups);
   // The whole screen, not only the safe area: popups dim everything behind them.
-  hud.popups = &Stretched(runtime, popupCanvas, "Popups");
+  engine::SceneObject& popups = Stretched(runtime, popupCanvas, "Popups");
 
   // The ad overlay goes over the popups as well: ads are asked for from them.
   BuildOverlay(runtime, ScreenCanvas(runtime, "OverlayCanvas", style::order::kOverlay));
-  return hud;
+  return popups;
 }
 
 }  // namespace content

@@ -27,4 +27,8 @@ GameHud BuildGameHud(engine::Runtime& runtime);
 // of the flying-coin effect.
 TopUI& BuildTopBar(engine::Runtime& runtime);
 
+// The popup container ("Popups") over a scene's screens, and the ad overlay
+// over it, each on a canvas of its own. Returns the container.
+engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime);
+
 }  // namespace content

@@ -6,8 +6,6 @@ class Runtime;
 
 namespace content {
 
-inline constexpr const char* kGameScene = "Game";
-
 // The scene "Game": the level's manager with the arena, the twelve bomb
 // slots, the player, the camera rig and the enemy layouts it builds from; the
 // HUD, top bar and popup container; and the coin button.

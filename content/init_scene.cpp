@@ -2,6 +2,7 @@
 
 #include "content/audio/game_sounds.h"
 #include "content/item_catalogue.h"
+#include "content/loading_screen.h"
 #include "content/remote_config_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/runtime.h"
@@ -83,6 +84,7 @@ void BuildInitScene(engine::Runtime& rt) {
   Child(rt, root, "AdsManager").AddComponent<AdsManager>();
   AddMusic(rt, root);
   AddSound(rt, root);
+  BuildLoadingScreen(rt);
   Child(rt, root, "NetStarter").AddComponent<NetStarter>().uri = platform::Deployment::Of(rt).settings.publishUrl;
   Child(rt, root, "NotificationManager").AddComponent<NotificationManager>().manager =
       &platform::LocalNotifications::Of(rt);

@@ -1,17 +1,20 @@
 #include "content/scenes.h"
 
 #include "content/game_scene.h"
+#include "content/home_scene.h"
 #include "content/init_scene.h"
 #include "content/popups/message_popups.h"
 #include "engine/runtime/runtime.h"
 #include "game/services/framework_hooks.h"
+#include "game/screens/scene_name.h"
 
 namespace content {
 
 void RegisterContent(engine::Runtime& runtime) {
   InstallFrameworkHooks(runtime);
-  runtime.scenes().Register(kStartScene, BuildInitScene);
-  runtime.scenes().Register(kGameScene, BuildGameScene);
+  runtime.scenes().Register(SCENE_NAME::Init, BuildInitScene);
+  runtime.scenes().Register(SCENE_NAME::Home, BuildHomeScene);
+  runtime.scenes().Register(SCENE_NAME::Game, BuildGameScene);
   RegisterMessagePopups(runtime);
 }
 

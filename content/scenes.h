@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/screens/scene_name.h"
+
 namespace engine {
 class Runtime;
 }
@@ -7,7 +9,7 @@ class Runtime;
 namespace content {
 
 // The name of the scene the game starts in.
-inline constexpr const char* kStartScene = "Init";
+inline constexpr const char* kStartScene = SCENE_NAME::Init;
 
 // Registers every scene and template of the game with the runtime, and gives
 // the framework beneath the game its hooks into it. Once per run, first.

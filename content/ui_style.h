@@ -37,6 +37,8 @@ inline constexpr int kPopups = 20;
 inline constexpr int kEffects = 30;
 // The ad overlay darkens and blocks everything while an ad is asked for.
 inline constexpr int kOverlay = 40;
+// The loading screen covers every scene's canvases while the scene changes.
+inline constexpr int kLoading = 50;
 }  // namespace order
 
 namespace palette {
@@ -71,6 +73,12 @@ inline constexpr engine::Color kReject = engine::Color::Bytes(228, 56, 64);
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr engine::Color kDialogPanel = engine::Color::Bytes(250, 244, 230);
 inline constexpr engine::Color kInk = engine::Color::Bytes(60, 48, 40);
+// The loading screen: an opaque backdrop, the bar's groove and its fill.
+inline constexpr engine::Color kLoadingBackdrop = engine::Color::Bytes(34, 44, 78);
+inline constexpr engine::Color kBarGroove = engine::Color::Bytes(12, 16, 32, 220);
+inline constexpr engine::Color kBarFill = engine::Color::Bytes(255, 205, 60);
+// The home screen's plate behind the level number.
+inline constexpr engine::Color kLevelPlate = engine::Color::Bytes(250, 128, 40);
 }  // namespace palette
 
 // Font sizes in canvas units (the text's line height).
@@ -81,6 +89,9 @@ inline constexpr int kCounter = 56;
 inline constexpr int kBadge = 36;
 inline constexpr int kButtonLabel = 52;
 inline constexpr int kDialogButton = 40;
+inline constexpr int kTitle = 120;
+inline constexpr int kLevelNumber = 96;
+inline constexpr int kPlayLabel = 80;
 }  // namespace font
 
 // Sizes and spacing in canvas units.
@@ -110,6 +121,14 @@ inline constexpr float kStickHandleRange = 0.6f;
 inline constexpr float kStickDeadZone = 0.1f;
 inline constexpr float kStickKnob = 132.0f;
 inline constexpr engine::Vec2 kWideButton{560.0f, 140.0f};
+// The loading bar, and the inset of its fill inside the groove.
+inline constexpr engine::Vec2 kLoadingBar{760.0f, 64.0f};
+inline constexpr float kBarInset = 10.0f;
+// The home screen: its play button, the round shop and video buttons beside
+// the figure, and the level plate.
+inline constexpr engine::Vec2 kPlayButton{640.0f, 180.0f};
+inline constexpr float kHomeButton = 180.0f;
+inline constexpr engine::Vec2 kLevelPlate{300.0f, 150.0f};
 }  // namespace size
 
 // Sprite names, as Image::SetSprite takes them; each names what the renderer
@@ -128,6 +147,9 @@ inline constexpr const char* kIconIce = "ui/icon_ice";          // a crystal
 inline constexpr const char* kIconFire = "ui/icon_fire";        // a flame
 inline constexpr const char* kIconSettings = "ui/icon_settings";
 inline constexpr const char* kIconPause = "ui/icon_pause";
+inline constexpr const char* kIconPlay = "ui/icon_play";        // a triangle pointing right
+inline constexpr const char* kIconSkin = "ui/icon_shirt";       // a shirt
+inline constexpr const char* kIconVideo = "ui/icon_video";      // a screen with a play mark
 }  // namespace sprite
 
 // A screen canvas at the reference resolution that fits the whole reference

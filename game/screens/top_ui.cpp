@@ -11,6 +11,7 @@
 #include "framework/ui/popup_names.h"
 #include "framework/ui/ui_helper.h"
 #include "game/data/data_manager.h"
+#include "game/screens/home_panel.h"
 #include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
 
@@ -159,6 +160,7 @@ void TopUI::ActiveButtons(bool isSetting, bool isPause) {
 void TopUI::OnSettingButtonClicked() {
   PlayClick();
   ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::Setting);
+  if (HomePanel::Exists()) HomePanel::Instance().SetOffModel();
 }
 
 void TopUI::OnPauseButtonClicked() {

@@ -7,6 +7,8 @@
 #include "engine/runtime/run_scoped.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
+#include "game/screens/scene_changes.h"
+#include "game/screens/scene_name.h"
 #include "game/services/services_initializer.h"
 #include "platform/analytics/analytics_service.h"
 
@@ -124,7 +126,12 @@ void AnalyticHelper::OnCreated() {
 void AnalyticHelper::Init() {
   // The answer is not used; asking makes the service settle the id early.
   platform::AnalyticsService::Of(runtime()).GetAppInstanceId([](const std::optional<std::string>&) {});
-  // Leaving the start scene goes through the loading panel to the home
-  // screen; until those screens exist, the app stays where it is.
-  engine::log::Info("AnalyticHelper: the home screen is not available yet; staying on the start scene");
+  // The only way out of the start scene. A run that started on the home or
+  // game scene on purpose (a screenshot of it) stays where it is.
+  const std::string& active = runtime().scenes().activeScene();
+  if (active == SCENE_NAME::Home || active == SCENE_NAME::Game) {
+    engine::log::Info(engine::Str("AnalyticHelper: already on '", active, "'; not going to the home screen"));
+    return;
+  }
+  scene_changes::GotoHome();
 }

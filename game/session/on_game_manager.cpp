@@ -9,6 +9,7 @@
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
 #include "game/screens/game_panel.h"
+#include "game/screens/loading_panel.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 
@@ -96,6 +97,7 @@ engine::Sequence OnGameManager::IEGamePrepare() {
   co_await engine::WaitUntil([this] { return isLoaded; });
   CallEvent(kPrepare);
   co_await engine::NextPhysicsStep{};
+  if (LoadingPanel::Exists()) LoadingPanel::Instance().ActiveScene();
   // Frozen until the pre-level offer is chosen, which sets the scale back to 1.
   runtime().clock().SetTimeScale(0.0f);
 }

@@ -178,6 +178,15 @@ void DrawHome(Sketch& s) {
   s.Rect(0.42f, 0.1f, 0.58f, 0.34f, Color::Bytes(150, 150, 160));
 }
 
+// A short-sleeved shirt, front on: the body, two sleeves and the neck's notch.
+void DrawShirt(Sketch& s) {
+  const Color cloth = Color::Bytes(120, 200, 255);
+  s.Rect(0.28f, 0.1f, 0.72f, 0.78f, cloth);
+  s.Triangle({0.28f, 0.78f}, {0.06f, 0.58f}, {0.28f, 0.46f}, cloth);
+  s.Triangle({0.72f, 0.78f}, {0.94f, 0.58f}, {0.72f, 0.46f}, cloth);
+  s.Triangle({0.42f, 0.78f}, {0.58f, 0.78f}, {0.5f, 0.66f}, Color::Bytes(30, 36, 60));
+}
+
 void DrawRing(Sketch& s) {
   s.Disc({0.5f, 0.5f}, 0.47f, Color(1, 1, 1, 0.25f));
   s.Ring({0.5f, 0.5f}, 0.44f, 0.5f, Color(1, 1, 1, 0.8f), 40);
@@ -226,7 +235,7 @@ SpriteIcons::SpriteIcons() {
       {Icon::Coin, DrawCoin},   {Icon::Heart, DrawHeart}, {Icon::Bomb, DrawBomb},   {Icon::Ice, DrawIce},
       {Icon::Fire, DrawFire},   {Icon::Star, DrawStar},   {Icon::Lock, DrawLock},   {Icon::Video, DrawVideo},
       {Icon::Check, DrawCheck}, {Icon::Wheel, DrawWheel}, {Icon::Home, DrawHome},   {Icon::Ring, DrawRing},
-      {Icon::Disc, DrawDisc},   {Icon::Panel, DrawPanel}};
+      {Icon::Disc, DrawDisc},   {Icon::Panel, DrawPanel}, {Icon::Shirt, DrawShirt}};
   for (const auto& [icon, draw] : drawings) {
     Sketch sketch(icons_[static_cast<std::size_t>(icon)]);
     draw(sketch);
@@ -247,6 +256,7 @@ std::span<const UnitTriangle> SpriteIcons::Find(std::string_view spriteName) con
       {"house", Icon::Home},    {"joystick", Icon::Ring},   {"ring", Icon::Ring},      {"knob", Icon::Disc},
       {"handle", Icon::Disc},   {"circle", Icon::Disc},     {"dot", Icon::Disc},       {"round", Icon::Disc},
       {"panel", Icon::Panel},   {"button", Icon::Panel},    {"frame", Icon::Panel},    {"rounded", Icon::Panel},
+      {"shirt", Icon::Shirt},   {"skin", Icon::Shirt},
       {"bg", Icon::Panel},      {"background", Icon::Panel}, {"popup", Icon::Panel},   {"box", Icon::Panel}};
   // Keywords in table order, each looked for among all the words: "PauseButton"
   // is a pause icon, not a panel.

@@ -50,7 +50,7 @@ class SpriteIcons {
  private:
   enum class Icon {
     Pause, Play, Close, Gear, Coin, Heart, Bomb, Ice, Fire, Star, Lock, Video, Check, Wheel, Home, Ring, Disc,
-    Panel, Count
+    Panel, Shirt, Count
   };
   std::array<std::vector<UnitTriangle>, static_cast<std::size_t>(Icon::Count)> icons_;
   std::array<UnitTriangle, 2> quad_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/level_flow.h"
+#include "app/missing_popups_stand_in.h"
 #include "content/scenes.h"
 #include "engine/runtime/runtime.h"
 #include "game/data/user_data_constants.h"
@@ -16,7 +17,8 @@ struct BotRun {
 };
 
 // Plays `levels` levels from level index `start` with the bot, headless, in
-// 60 frames a second of game time.
+// 60 frames a second of game time: from the start scene through the home
+// screen, whose play button the bot presses.
 BotRun Play(int levels, int start, std::uint64_t seed) {
   engine::testing::TempDir data;  // the start scene's services keep files there
   engine::RuntimeOptions options;
@@ -29,6 +31,7 @@ BotRun Play(int levels, int start, std::uint64_t seed) {
   BotRun run;
   engine::SceneObject& holder = rt.CreateObject("Autoplay");
   holder.KeepAcrossScenes();
+  holder.AddComponent<app::MissingPopupsStandIn>();
   auto& flow = holder.AddComponent<app::LevelFlow>(levels, nullptr, [&] { run.finished = true; });
   holder.AddComponent<app::AutoplayBot>(flow);
   for (int frame = 0; frame < 60 * 60 * 10 && !run.finished; ++frame) rt.Tick(1.0 / 60.0);

@@ -78,6 +78,7 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
       {"--screenshot shot.png", "--after"},
       {"--screenshot shot.png --after 1 --size 12by5", "WxH"},
       {"--level -1", "--level"},
+      {"--scene Nowhere", "--scene"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");

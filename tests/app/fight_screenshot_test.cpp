@@ -44,12 +44,18 @@ constexpr Region kArenaFar{0.05f, 0.12f, 0.95f, 0.45f};   // the enemies' side
 constexpr Region kArenaNear{0.0f, 0.40f, 1.0f, 0.72f};    // the player's side
 constexpr Region kCaption{0.26f, 0.01f, 0.62f, 0.08f};    // "Level N", top row
 
+// Straight to the level (--scene Game): its change takes this long of game
+// time before the level starts.
+constexpr double kLoadingSeconds = 1.2;
+
 class FightScreenshot : public ::testing::Test {
  protected:
-  Picture Shoot(int level, double after) {
+  // A shot `inLevel` seconds of game time into the level.
+  Picture Shoot(int level, double inLevel) {
+    const double after = kLoadingSeconds + inLevel;
     const std::string file = temp.File("level" + std::to_string(level) + ".png");
     const testing::Outcome run = RunGame("--data-dir '" + temp.File("data") + "' --screenshot '" + file + "' --after " +
-                                             std::to_string(after) + " --autoplay --level " + std::to_string(level) +
+                                             std::to_string(after) + " --scene Game --autoplay --level " + std::to_string(level) +
                                              " --seed 3 --size 1080x1920",
                                          "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 0) << run.output;

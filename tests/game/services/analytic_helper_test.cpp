@@ -132,8 +132,9 @@ TEST_F(AnalyticsFixture, AFailureToSendIsLoggedAndCostsOnlyThatEvent) {
 
 // Start-up without cloud services: the check's answer is logged with its
 // status, the configuration loads from its built-ins without a fetch, and
-// its end runs Init, which asks for the instance id and stays put.
-TEST_F(AnalyticsFixture, WithoutServicesTheConfigurationLoadsBuiltInAndInitStaysOnTheStartScene) {
+// its end runs Init, which asks for the instance id and then for the home
+// screen (this fixture has no scenes, so the loading panel refuses it).
+TEST_F(AnalyticsFixture, WithoutServicesTheConfigurationLoadsBuiltInAndInitAsksForTheHomeScreen) {
   CaptureSink log;
   ASSERT_TRUE(cloud.checked());
   int loaded = 0;
@@ -147,7 +148,7 @@ TEST_F(AnalyticsFixture, WithoutServicesTheConfigurationLoadsBuiltInAndInitStays
   EXPECT_TRUE(config.IsLoaded());
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(analytics.instanceIdRequests, 1);
-  EXPECT_EQ(log.Count(LogLevel::Info, "home screen is not available yet"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "there is no scene named 'Home'"), 1);
 
   AnalyticHelper::LogEvent("held");  // never ready this run: held, not sent
   EXPECT_TRUE(analytics.sent.empty());

@@ -1,0 +1,49 @@
+#include "app/button_presser.h"
+
+#include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+
+bool IsWithin(const engine::Transform& t, const engine::Transform& ancestor) {
+  for (const engine::Transform* p = &t; p; p = p->parent()) {
+    if (p == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PressResult PressButton(engine::Runtime& rt, std::string_view objectName, int pointerId) {
+  engine::SceneObject* object = rt.FindObject(objectName);
+  engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (!button) return PressResult::NotFound;
+  if (!button->IsActiveAndEnabled() || !button->interactable()) return PressResult::NotInteractable;
+  // On an overlay canvas world x and y are screen pixels.
+  const auto corners = engine::RectTransform::Of(*object).WorldCorners();
+  const engine::Vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  const engine::Graphic* hit = engine::UiSystem::Of(rt).RaycastTopmost(centre);
+  if (!hit || !IsWithin(hit->transform(), object->transform())) return PressResult::Covered;
+  engine::Input& input = engine::Input::Of(rt);
+  input.PressPointer(pointerId, centre);
+  input.ReleasePointer(pointerId, centre);
+  return PressResult::Pressed;
+}
+
+const char* Describe(PressResult result) {
+  switch (result) {
+    case PressResult::Pressed: return "pressed";
+    case PressResult::NotFound: return "not found";
+    case PressResult::NotInteractable: return "not interactable";
+    case PressResult::Covered: return "covered by something else";
+  }
+  return "unknown";
+}
+
+}  // namespace app

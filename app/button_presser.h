@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// Presses an on-screen button the way a finger does: finds the active button
+// by its object name and injects a press and a release at the centre of its
+// screen rectangle, so the click goes through the UI's own hit testing (a
+// popup or the loading screen over the button takes it instead). Both
+// events latch at the start of the next frame, which is when the click
+// happens. For scripted runs: the autoplay bot, screenshots of popups.
+//
+//   if (PressButton(rt, "BtnPlay") == PressResult::Pressed) rt.Tick(dt);  // clicked in this frame
+enum class PressResult {
+  Pressed,
+  NotFound,         // no active object of that name with a button on it
+  NotInteractable,  // the button is switched off or not interactable
+  Covered,          // something else is on top at the button's centre
+};
+
+// The pointer id scripted presses use, apart from the mouse's and the bot's.
+inline constexpr int kPresserPointer = 77;
+
+PressResult PressButton(engine::Runtime& runtime, std::string_view objectName, int pointerId = kPresserPointer);
+
+// A phrase for logs: "pressed", "not found", ...
+const char* Describe(PressResult result);
+
+}  // namespace app

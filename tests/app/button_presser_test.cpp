@@ -1,0 +1,61 @@
+#include "app/button_presser.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app {
+namespace {
+
+// A button is pressed through the UI's own hit testing: only a visible,
+// interactable button on top at its centre gets the click, in the next frame.
+TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
+  engine::Runtime rt;
+  engine::SceneObject& canvas = rt.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  int clicks = 0;
+  auto button = [&](const char* name, engine::Vec2 at) -> engine::Button& {
+    engine::SceneObject& o = rt.CreateObject(name, &canvas);
+    engine::RectTransform::Of(o).SetSizeDelta({200, 100});
+    engine::RectTransform::Of(o).SetAnchoredPosition(at);
+    o.AddComponent<engine::Image>();
+    auto& b = o.AddComponent<engine::Button>();
+    b.onClick.AddListener([&] { ++clicks; });
+    return b;
+  };
+  button("BtnFree", {0, 400});
+  button("BtnOff", {0, 200}).SetInteractable(false);
+  button("BtnHidden", {0, 0}).sceneObject().SetActive(false);
+  button("BtnUnder", {0, -200});
+  // A cover laid over the last one, as a popup's backdrop would be.
+  engine::SceneObject& cover = rt.CreateObject("Cover", &canvas);
+  engine::RectTransform::Of(cover).SetSizeDelta({400, 200});
+  engine::RectTransform::Of(cover).SetAnchoredPosition({0, -200});
+  cover.AddComponent<engine::Image>();
+  rt.Tick(1.0 / 60.0);
+
+  struct Case {
+    const char* name;
+    PressResult result;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"BtnFree", PressResult::Pressed, 1},          {"BtnOff", PressResult::NotInteractable, 0},
+      {"BtnHidden", PressResult::NotFound, 0},       {"BtnUnder", PressResult::Covered, 0},
+      {"NoSuchButton", PressResult::NotFound, 0},
+  };
+  for (const Case& c : cases) {
+    clicks = 0;
+    const PressResult result = PressButton(rt, c.name);
+    EXPECT_EQ(result, c.result) << c.name << ": " << Describe(result);
+    rt.Tick(1.0 / 60.0);
+    EXPECT_EQ(clicks, c.clicks) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace app
