@@ -60,9 +60,12 @@ struct Game {
     std::filesystem::remove_all(folder, ec);
   }
 
+  long frames = 0;
+  int gameLoads = 0;
+
   template <class Pred>
   void Until(Pred pred) {
-    for (int i = 0; i < 1000 && !pred(); ++i) rt.Tick(kFrame);
+    for (int i = 0; i < 1000 && !pred(); ++i, ++frames) rt.Tick(kFrame);
     if (!pred()) {
       std::fprintf(stderr, "bench_scene_changes: a scene change did not finish\n");
       std::exit(1);
@@ -76,6 +79,7 @@ struct Game {
   void RoundTrip() {
     scene_changes::GotoGame();
     Until([] { return OnGameManager::Exists() && OnGameManager::Instance().isLoaded && !LoadingPanel::Instance().IsShown(); });
+    ++gameLoads;
     // The level waits frozen for its loadout; the trip home lets time run.
     rt.clock().SetTimeScale(1.0f);
     scene_changes::GotoHome();
@@ -88,6 +92,8 @@ void BM_HomeGameHome(benchmark::State& state) {
   for (int i = 0; i < kWarmUpTrips; ++i) game.RoundTrip();
   const long before = ResidentKiB();
   const std::size_t objects = game.rt.objectCount();
+  const long frames = game.frames;
+  const int scenes = game.rt.scenes().loadCount();
   const std::size_t allocations = bench::AllocationCount();
   for (auto _ : state) game.RoundTrip();
   const long after = ResidentKiB();
@@ -96,9 +102,13 @@ void BM_HomeGameHome(benchmark::State& state) {
   state.counters["rss_growth_kib"] = static_cast<double>(after - before);
   state.counters["allocs_per_trip"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocations),
                                                          benchmark::Counter::kAvgIterations);
+  state.counters["frames_per_trip"] = static_cast<double>(game.frames - frames) / static_cast<double>(state.iterations());
+  state.counters["scenes_loaded"] = static_cast<double>(game.rt.scenes().loadCount() - scenes);
   state.counters["objects_before"] = static_cast<double>(objects);
   state.counters["objects_after"] = static_cast<double>(game.rt.objectCount());
 }
+// Four times the trips: growth that does not scale with them is no leak.
 BENCHMARK(BM_HomeGameHome)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeGameHome)->Iterations(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
