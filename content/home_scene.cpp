@@ -31,6 +31,9 @@ using engine::Vec3;
 // The figure stands at the origin facing +z; the camera looks back at it from
 // in front, a little above its head, so it fills the screen's middle.
 constexpr Vec3 kFigureAt{0.0f, 1.0f, 0.0f};
+// Turned a little to its left, so it shows its side and the slingshot in
+// its right hand rather than a flat front.
+constexpr float kFigureYaw = -24.0f;
 constexpr Vec3 kCameraAt{0.0f, 2.4f, 6.2f};
 constexpr Vec3 kCameraEuler{10.0f, 180.0f, 0.0f};
 constexpr float kCameraFieldOfView = 50.0f;
@@ -51,7 +54,9 @@ void BuildStage(engine::Runtime& rt, HomePanel& panel) {
   camera.SetFieldOfView(kCameraFieldOfView);
   camera.SetClearColor(engine::Color::Bytes(120, 170, 230));
   parts::Mesh(parts::Child(rt, world, "Stage"), engine::MeshKind::Cylinder, &Materials().floors[0], kStageSize);
-  panel.playerModelling = &BuildDisplayFigure(rt, world, kFigureAt);
+  PlayerModelling& figure = BuildDisplayFigure(rt, world, kFigureAt);
+  figure.transform().parent()->SetEulerAngles({0.0f, kFigureYaw, 0.0f});
+  panel.playerModelling = &figure;
 }
 
 void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& panel) {
