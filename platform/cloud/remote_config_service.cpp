@@ -1,6 +1,7 @@
 #include "platform/cloud/remote_config_service.h"
 
 #include "engine/runtime/runtime.h"
+#include "platform/cloud/embedded_remote_config_service.h"
 #include "platform/cloud/http_remote_config_service.h"
 #include "platform/settings/deployment.h"
 
@@ -10,6 +11,7 @@ RemoteConfigService& RemoteConfigService::Of(engine::Runtime& runtime) {
   if (auto* service = runtime.FindSystem<RemoteConfigService>()) return *service;
   HttpRemoteConfigOptions options;
   options.url = Deployment::Of(runtime).settings.remoteConfigUrl;
+  if (options.url.empty()) return runtime.AddSystemAs<RemoteConfigService, EmbeddedRemoteConfigService>(runtime);
   return runtime.AddSystemAs<RemoteConfigService, HttpRemoteConfigService>(runtime, std::move(options));
 }
 

@@ -31,7 +31,8 @@ class RemoteConfigService : public engine::EngineSystem {
   using FetchCallback = std::function<void()>;
 
   // The runtime's service; when none is installed, the HTTP service reading
-  // the deployment's remoteConfigUrl is installed and returned.
+  // the deployment's remoteConfigUrl is installed and returned, or the
+  // embedded one (built-in values only) when that URL is empty.
   static RemoteConfigService& Of(engine::Runtime& runtime);
 
   // Checks that the service can be used; `done` runs on the main thread, in a

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -57,6 +59,25 @@ TEST_F(CommandLineRun, LevelIsStoredAsTheCurrentLevelBeforeTheFirstScene) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   engine::SqlitePreferenceStore prefs(temp.File("data") + "/prefs.db");
   EXPECT_EQ(prefs.GetInt(USER_DATA::CurrentLevel, -1), 7);
+}
+
+// No settings at all: the built-in configuration is served as a service would
+// serve it, so the start takes the configured path (no cloud error, the
+// queued analytics go out once the bot has pressed PLAY). The only errors
+// left are popups other screens have not registered yet.
+TEST_F(CommandLineRun, ADefaultStartRunsOnTheBuiltInConfigurationWithoutErrors) {
+  const Outcome run = RunGame(DataDir() + "--headless --autoplay --frames 400");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("[error]", 0) == 0) {
+      EXPECT_NE(line.find("no template at 'Popups/"), std::string::npos) << line;
+    }
+  }
+  std::ifstream events(temp.File("data") + "/analytics.jsonl");
+  std::stringstream sent;
+  sent << events.rdbuf();
+  EXPECT_NE(sent.str().find("\"name\":\"game_prepare\""), std::string::npos) << sent.str();
 }
 
 TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenIsAnErrorAtOnce) {

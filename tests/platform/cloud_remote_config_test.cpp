@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "platform/cloud/embedded_remote_config_service.h"
 #include "platform/cloud/http_remote_config_service.h"
 #include "platform/cloud/http_url.h"
 #include "platform/cloud/remote_config_service.h"
@@ -114,6 +115,26 @@ TEST(CloudRemoteConfig, AFailedFetchLeavesBothSetsAsTheyWere) {
   EXPECT_EQ(service.lastFetchStatus(), LastFetchStatus::Failure);
   service.Activate();
   EXPECT_EQ(service.GetValue("Minor").text, "4");
+}
+
+// No URL: the embedded service stands in, available, and its fetches succeed
+// with no values, so every field keeps its built-in default. Answers still
+// come in a later frame.
+TEST(CloudRemoteConfig, WithoutAUrlTheEmbeddedServiceIsAvailableAndServesNoOverrides) {
+  Runtime rt;
+  RemoteConfigService& service = RemoteConfigService::Of(rt);
+  EXPECT_NE(dynamic_cast<EmbeddedRemoteConfigService*>(&service), nullptr);
+  std::vector<DependencyStatus> answers;
+  service.CheckDependencies([&](DependencyStatus s) { answers.push_back(s); });
+  bool ended = false;
+  service.Fetch(0, [&] { ended = true; });
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(service.lastFetchStatus(), LastFetchStatus::Pending);
+  ASSERT_TRUE(TickUntil(rt, [&] { return ended && !answers.empty(); }));
+  EXPECT_EQ(answers, std::vector<DependencyStatus>{DependencyStatus::Available});
+  EXPECT_EQ(service.lastFetchStatus(), LastFetchStatus::Success);
+  service.Activate();
+  EXPECT_EQ(service.GetValue("Minor").text, "");
 }
 
 TEST(CloudRemoteConfig, DependencyCheckIsAvailableOnlyForAServerAnsweringAnObject) {
