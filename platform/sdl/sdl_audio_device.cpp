@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
@@ -40,6 +42,32 @@ SdlAudioDevice::Options Checked(SdlAudioDevice::Options options) {
     options.maxQueuedSeconds = defaults.maxQueuedSeconds;
   }
   return options;
+}
+
+constexpr const char* kSilentLine = "no audio device; running silent";
+
+// Whether this machine has anything SDL's sound drivers could open: a sound
+// server's socket or a sound card. Asked first because on a machine with
+// neither, SDL's driver probing makes the sound libraries print a screen of
+// their own errors before the open fails. A wrong "yes" only costs that
+// noise; the open still fails over to the dummy driver.
+bool SoundOutputPresent() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR"); runtimeDir && *runtimeDir) {
+    for (const char* socket : {"pulse/native", "pipewire-0"}) {
+      if (fs::exists(fs::path(runtimeDir) / socket, ec)) return true;
+    }
+  }
+  if (fs::is_directory("/dev/snd", ec)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator("/dev/snd", ec)) {
+      // Playback devices are pcmC<card>D<device>p.
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -85,26 +113,32 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const Options& requested, s
 
 std::unique_ptr<engine::AudioDevice> SdlAudioDevice::OpenOrSilent(const Options& requested) {
   const Options options = Checked(requested);  // once, so a bad value is logged once
+  // A driver the user chose (the hint reads SDL_AUDIODRIVER too) is tried as
+  // it is, probe or not.
+  const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  const bool userChose = chosen && *chosen;
   std::string error;
-  if (auto device = Open(options, &error)) {
-    if (device->driver() == "dummy") {
-      engine::log::Info("audio: SDL's dummy driver plays nothing; the game runs silent");
-    } else {
-      engine::log::Info(engine::Str("audio: playing through ", device->driver(), " at ", device->sampleRate(), " Hz"));
+  if (userChose || SoundOutputPresent()) {
+    if (auto device = Open(options, &error)) {
+      if (device->driver() == "dummy") {
+        engine::log::Info("audio: SDL's dummy driver plays nothing; the game runs silent");
+      } else {
+        engine::log::Info(engine::Str("audio: playing through ", device->driver(), " at ", device->sampleRate(), " Hz"));
+      }
+      return device;
     }
-    return device;
   }
-  // A machine with no sound card: SDL picks a real driver that then cannot
-  // open. The dummy driver still paces playback in real time.
+  // No sound card: the dummy driver still takes the sound in real time, so
+  // the mixer is paced as it would be with one.
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   std::string dummyError;
   auto dummy = Open(options, &dummyError);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  if (dummy) {
-    engine::log::Warning(engine::Str("audio: ", error, "; the game runs silent"));
-    return dummy;
-  }
-  engine::log::Warning(engine::Str("audio: ", error, " (dummy driver: ", dummyError, "); the game runs silent"));
+  // One line whatever happened; the reason only when a device was there to fail.
+  std::string why = error;
+  if (!dummy) why += (why.empty() ? "" : "; ") + std::string("dummy driver: ") + dummyError;
+  engine::log::Info(why.empty() ? std::string(kSilentLine) : engine::Str(kSilentLine, " (", why, ")"));
+  if (dummy) return dummy;
   return std::make_unique<engine::NullAudioDevice>(options.sampleRate);
 }
 

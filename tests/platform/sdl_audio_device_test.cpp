@@ -70,7 +70,7 @@ TEST(SdlAudioDevice, FallsBackToTheDummyDriverWithOneLineWhenNoDeviceOpens) {
   ASSERT_NE(sdl, nullptr);
   EXPECT_EQ(sdl->driver(), "dummy");
   EXPECT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the game runs silent"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "no audio device; running silent"), 1);
 
   const std::vector<float> frames(480, 0.5f);
   sdl->Submit(frames);
