@@ -147,7 +147,14 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
     bomb.meshRendererTrail = &Mesh(trail, MeshKind::Cylinder, &m.bombs[0], {0.8f, 0.05f, 0.8f});
     trail.SetActive(false);
 
+    // A miss throws up dull dust; a hit flares bright and wide.
     engine::SceneObject& burst = Effect(rt, slot, "Particle", {Color::Bytes(70, 65, 60), 28, 1.2f, 0.18f, 3.0f}, 0.7f, false);
+    engine::SceneObject& hit =
+        Effect(rt, slot, "ParticleHit", {Color::Bytes(255, 235, 150), 44, 1.7f, 0.24f, 5.0f}, 0.6f, false);
+    // A glowing tip with sparks flying off it.
+    engine::SceneObject& spark = Effect(rt, slot, "FuseSpark", {Color::Bytes(255, 230, 90), 14, 0.35f, 0.11f, 1.6f},
+                                        0.3f, true, {0.0f, kBombRadius + 0.12f, 0.0f});
+    Mesh(spark, MeshKind::Sphere, &m.fuseGlow, Vec3::One() * 0.16f);
     engine::SceneObject& skill =
         Effect(rt, slot, "ParticleSkill", {Color::Bytes(150, 220, 60), 36, kPoisonAreaRadius, 0.2f, 2.5f}, 1.2f, false);
     auto& poison = skill.AddComponent<engine::SphereCollider>(kPoisonAreaRadius);
@@ -172,6 +179,8 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
     bomb.bomb = &body;
     bomb.bombTrail = &trail;
     bomb.particle = &burst;
+    bomb.particleHit = &hit;
+    bomb.fuseSpark = &spark;
     bomb.particleSkill = &skill;
     bomb.vfxIceExplosion = &ice;
     bomb.vfxFireExplosion = &fire;

@@ -26,6 +26,7 @@
 #include "game/actors/enemy_physical.h"
 #include "game/actors/follow_camera.h"
 #include "game/actors/health_bar_controller.h"
+#include "game/actors/hit_flash.h"
 #include "game/actors/pet_controller.h"
 #include "game/actors/pet_follow.h"
 #include "game/actors/pet_modeling.h"
@@ -95,6 +96,24 @@ SlingAnimator* SlingOf(const Figure& figure) {
   return figure.model->GetComponentInChildren<SlingAnimator>();
 }
 
+void CollectShapes(engine::SceneObject& object, std::vector<engine::Ref<engine::MeshRenderer>>& shapes) {
+  for (const auto& component : object.components()) {
+    if (auto* shape = dynamic_cast<engine::MeshRenderer*>(component.get())) shapes.emplace_back(shape);
+  }
+  for (engine::Transform* child : object.transform().children()) CollectShapes(child->sceneObject(), shapes);
+}
+
+// The whole figure blinks white when its health bar takes damage; the
+// player's also shakes the camera.
+void AddHitFlash(engine::SceneObject& root, const Figure& figure, HealthBarController& health,
+                 engine::Transform* cameraView) {
+  auto& flash = root.AddComponent<HitFlash>();
+  CollectShapes(*figure.model, flash.shapes);
+  flash.flashMaterial = &Materials().hitFlash;
+  flash.cameraView = cameraView;
+  health.hitFlash = &flash;
+}
+
 // A bar of `steps` health over the character's head, on its own world-space
 // canvas turned to the camera.
 HealthBarController& BuildHealthBar(engine::Runtime& rt, engine::SceneObject& root, float height, float width,
@@ -131,7 +150,7 @@ struct Aim {
   CurveLine* curve;
 };
 
-Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour) {
+Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour, const engine::Material* markMaterial) {
   engine::SceneObject& hand = Child(rt, root, "Hand", kHand);
   engine::SceneObject& point = Child(rt, root, "EndPointTarget");
   engine::SceneObject& curveObject = Child(rt, root, "AimCurve");
@@ -144,6 +163,11 @@ Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour) {
   curve.pointEnd = &point.transform();
   curve.vertexCount = kCurveVertexCount;
   curve.pointMiddleY = kCurveMiddleHeight;
+  // A flat disc of the line's colour where the bomb will come down.
+  engine::SceneObject& mark = Child(rt, root, "LandingMark");
+  Mesh(mark, MeshKind::Cylinder, markMaterial, {0.9f, 0.02f, 0.9f});
+  mark.SetActive(false);
+  curve.landingMark = &mark;
   return {&hand.transform(), &point.transform(), &curve};
 }
 
@@ -184,7 +208,8 @@ void PlaceOnArc(engine::SceneObject& o, arena::Side side, float angle, float hei
 
 }  // namespace
 
-PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, engine::Transform& centre) {
+PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, engine::Transform& centre,
+                              engine::Transform* cameraView) {
   const GameMaterials& m = Materials();
   engine::SceneObject& root = rt.CreateObject("Player", &parent);
   PlaceOnArc(root, arena::Side::Player, 0.0f, arena::kCharacterCentreHeight, arena::kWalkRadius);
@@ -202,8 +227,9 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
   model.player = &player;
   model.playerPhysical = &physical;
 
-  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 255, 255, 200));
+  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 255, 255, 200), &m.landingMarks[0]);
   HealthBarController& health = BuildHealthBar(rt, root, 1.45f, 120.0f, Color::Bytes(90, 210, 90), 5);
+  AddHitFlash(root, figure, health, cameraView);
   engine::SceneObject& winPoint = Child(rt, root, "WinCameraPoint", {0.0f, 1.6f, 4.5f});
   engine::SceneObject& vfxWin = Effect(rt, root, "VfxWin", {Color::Bytes(255, 220, 80), 40, 2.2f, 0.14f, 2.0f}, 1.6f,
                                        true, {0.0f, 1.8f, 0.0f});
@@ -266,8 +292,9 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   model.enemyController = &enemy;
   model.enemyPhysical = &physical;
 
-  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 120, 100, 180));
+  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 120, 100, 180), &m.landingMarks[1]);
   HealthBarController& health = BuildHealthBar(rt, visible, 1.45f, 120.0f, Color::Bytes(230, 80, 70), 5);
+  AddHitFlash(root, figure, health, nullptr);
   engine::SceneObject& ice =
       Effect(rt, visible, "VfxIce", {Color::Bytes(170, 230, 255), 30, 0.8f, 0.14f, 0.6f}, 1.0f, true);
   engine::SceneObject& slow =
@@ -318,6 +345,7 @@ engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout)
   model.modelSkinnedMeshRenderer = figure.body;
   model.modelAnimator = figure.animator;
   HealthBarController& health = BuildHealthBar(rt, root, 2.5f, 220.0f, Color::Bytes(230, 80, 70), 15);
+  AddHitFlash(root, figure, health, nullptr);
 
   // The skill areas lie on the player's side but belong to the boss, so the
   // layout's only direct child is the boss.

@@ -17,7 +17,9 @@ namespace content {
 // count 1000), health bar (5 steps, on a world-space canvas), slingshot, win
 // camera point and effects, standing at arena::kPlayerStart under `parent`.
 // `centre` is the arena's centre point.
-PlayerController& BuildPlayer(engine::Runtime& runtime, engine::SceneObject& parent, engine::Transform& centre);
+// `cameraView` (may be null) shakes when the player is hit.
+PlayerController& BuildPlayer(engine::Runtime& runtime, engine::SceneObject& parent, engine::Transform& centre,
+                              engine::Transform* cameraView);
 
 // A display figure of the player outside the fight (the home screen's): the
 // player's model in its menu skin with every catalogue pet beside it, hidden

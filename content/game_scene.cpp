@@ -53,7 +53,8 @@ void BuildGameScene(engine::Runtime& rt) {
   BuildArena(rt, root, manager);
   BuildBombSlots(rt, manager);
   BuildCameraRig(rt, manager);
-  manager.playerController = &BuildPlayer(rt, managerObject, *manager.target);
+  engine::Transform* cameraView = manager.cameraInGame ? &manager.cameraInGame->sceneObject().transform() : nullptr;
+  manager.playerController = &BuildPlayer(rt, managerObject, *manager.target, cameraView);
 
   const GameHud hud = BuildGameHud(rt);
   manager.gamePanel = hud.gamePanel;

@@ -40,6 +40,10 @@ GameMaterials Build() {
   m.skillEffect = Make("skill strike", Color::Bytes(255, 120, 40), true);
   m.head = Make("head", Color::Bytes(245, 215, 180));
   m.eye = Make("eye", Color::Bytes(30, 30, 40));
+  m.fuseGlow = Make("fuse glow", Color::Bytes(255, 200, 50), true);
+  m.hitFlash = Make("hit flash", Color::White(), true);
+  m.landingMarks = {Make("landing mark player", Color::Bytes(255, 255, 255, 190), true),
+                    Make("landing mark enemy", Color::Bytes(255, 90, 70, 190), true)};
   return m;
 }
 

@@ -29,6 +29,12 @@ struct GameMaterials {
   // Characters' heads and eyes, the same whatever the skin.
   engine::Material head;
   engine::Material eye;
+  // The lit fuse of a held or flying bomb.
+  engine::Material fuseGlow;
+  // A struck character, for a blink.
+  engine::Material hitFlash;
+  // Where an aiming curve meets the ground: the player's, the enemies'.
+  std::array<engine::Material, 2> landingMarks;
 };
 
 const GameMaterials& Materials();

@@ -21,6 +21,12 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
 
 void BombController::OnFirstFrame() { SetUpBomb(TypeBomb::Normal); }
 
+void BombController::OnFrame() {
+  // In a hand from pick-up until it bursts (the collider goes off then).
+  const bool lit = isHold && bomb && bomb->activeSelf() && colliderBomb && colliderBomb->enabled();
+  if (engine::SceneObject* spark = fuseSpark.get(); spark && spark->activeSelf() != lit) spark->SetActive(lit);
+}
+
 void BombController::SetUpBomb(TypeBomb typeBomb) {
   type = typeBomb;
   const engine::Material* material = nullptr;
@@ -35,15 +41,16 @@ void BombController::SetUpBomb(TypeBomb typeBomb) {
   if (engine::MeshRenderer* trail = meshRendererTrail.get()) trail->SetMaterial(material);
 }
 
-void BombController::BombActive() {
-  if (engine::SceneObject* effect = particle.get(); effect && bomb) {
-    effect->transform().SetPosition(bomb->transform().position());
+void BombController::BombActive(bool struckCharacter) {
+  for (engine::SceneObject* effect : {particle.get(), particleHit.get()}) {
+    if (effect && bomb) effect->transform().SetPosition(bomb->transform().position());
   }
   if (isSkill) {
     Show(particleSkill, true);
   } else {
+    if (struckCharacter) Show(particleHit, true);
     switch (type) {
-      case TypeBomb::Normal: Show(particle, true); break;
+      case TypeBomb::Normal: Show(particle, !struckCharacter); break;
       case TypeBomb::Ice: Show(vfxIceExplosion, true); break;
       case TypeBomb::Fire: Show(vfxFireExplosion, true); break;
       case TypeBomb::Slow: break;  // slow bombs burst without an effect
@@ -63,7 +70,9 @@ void BombController::ResetBomb() {
   transform().SetParent(parent.get(), true);
   Show(bomb, false);
   Show(particle, false);
+  Show(particleHit, false);
   Show(particleSkill, false);
+  Show(fuseSpark, false);
   transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
   transform().SetPosition(_oldPosition);
   if (BombPhysical* body = bombPhysical.get()) {

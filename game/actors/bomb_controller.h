@@ -17,6 +17,8 @@ class BombPhysical;
 // direct child is the bomb body (mesh, a trigger tagged "Bomb", BombPhysical).
 // Free (body off) -> Waiting (body on at home) -> Held (in a hand) -> Flying
 // (armed, trail shown) -> Burst (collider off, effect shown) -> 2 s -> Free.
+// A held or flying bomb shows its lit fuse, so it stands out from the ones
+// waiting on the ground.
 // Slots are never created or destroyed during a level.
 class BombController : public engine::ScriptComponent {
  public:
@@ -32,6 +34,11 @@ class BombController : public engine::ScriptComponent {
   engine::Ref<engine::SceneObject> bomb;
   engine::Ref<engine::SceneObject> bombTrail;
   engine::Ref<engine::SceneObject> particle;
+  // The burst of a bomb that struck a character (a normal bomb's miss shows
+  // `particle`, a puff of dust).
+  engine::Ref<engine::SceneObject> particleHit;
+  // The lit fuse, shown while the bomb is held or flying.
+  engine::Ref<engine::SceneObject> fuseSpark;
   engine::Ref<engine::SceneObject> particleSkill;
   engine::Ref<engine::SceneObject> vfxIceExplosion;
   engine::Ref<engine::SceneObject> vfxFireExplosion;
@@ -51,7 +58,8 @@ class BombController : public engine::ScriptComponent {
   bool isGetDame = false;
 
   void SetUpBomb(TypeBomb typeBomb);
-  void BombActive();
+  // Bursts; `struckCharacter` tells a hit from a miss for the effect shown.
+  void BombActive(bool struckCharacter = false);
   void ResetBomb();
   // Starts the respawn of a replacement on this slot's side.
   void SpawnBomb();
@@ -60,6 +68,7 @@ class BombController : public engine::ScriptComponent {
 
  protected:
   void OnFirstFrame() override;
+  void OnFrame() override;
 
  private:
   engine::Sequence IEResetBomb();

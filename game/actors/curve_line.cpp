@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr float kThrowSeconds = 1.0f;
 constexpr int kPathResolution = 10;
 // Past this a line would take seconds to sample each frame; no aim needs it.
 constexpr float kMaxVertexCount = 100000.0f;
+// Just above the ground the curve ends on, so the mark is never hidden in it.
+constexpr float kLandingMarkLift = 0.03f;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ void CurveLine::DrawCurveLine() {
       _warnedVertexCount = true;
     }
     line->SetPositions({});
+    ShowLandingMark(false);
     return;
   }
   const engine::Vec3 p0 = start->position();
@@ -43,10 +47,19 @@ void CurveLine::DrawCurveLine() {
     _points.push_back(engine::LerpUnclamped(engine::LerpUnclamped(p0, p1, t), engine::LerpUnclamped(p1, p2, t), t));
   }
   line->SetPositions(_points);
+  ShowLandingMark(!_points.empty());
 }
 
 void CurveLine::ResetLine() {
   if (engine::LineRenderer* line = lineRenderer.get()) line->SetPositions({});
+  ShowLandingMark(false);
+}
+
+void CurveLine::ShowLandingMark(bool shown) {
+  engine::SceneObject* mark = landingMark.get();
+  if (!mark) return;
+  if (shown) mark->transform().SetPosition(_points.back() + engine::Vec3{0.0f, kLandingMarkLift, 0.0f});
+  if (mark->activeSelf() != shown) mark->SetActive(shown);
 }
 
 std::optional<std::vector<engine::Vec3>> CurveLine::GetPointLine() const {

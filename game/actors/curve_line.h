@@ -20,6 +20,7 @@ class CurveLine : public engine::ScriptComponent {
   engine::Ref<engine::Transform> pointEnd;
   float vertexCount = 12.0f;
   float pointMiddleY = 10.0f;
+  engine::Ref<engine::SceneObject> landingMark;
 
   void DrawCurveLine();
   void ResetLine();
@@ -29,6 +30,7 @@ class CurveLine : public engine::ScriptComponent {
  private:
   // Reused every frame of aiming, so drawing does not allocate.
   std::vector<engine::Vec3> _points;
+  void ShowLandingMark(bool shown);
   bool _warnedVertexCount = false;
 };
 

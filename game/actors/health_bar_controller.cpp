@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "game/actors/hit_flash.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ bool HealthBarController::SetValue(float value) {
         *bar, [bar] { return bar->fillAmount(); }, [bar](float fill) { bar->SetFillAmount(fill); },
         FillFor(valueCurrent), kFillSeconds);
   }
+  if (HitFlash* flash = hitFlash.get()) flash->Flash();
   return valueCurrent <= 0;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/script_component.h"
+#include "engine/tween/tween.h"
+
+// Makes a struck character read at a glance: its shapes turn to `flashMaterial`
+// for `flashSeconds` of game time, and, when `cameraView` is set (the player),
+// the camera shakes briefly. Its health bar calls Flash on every damage.
+class HitFlash : public engine::ScriptComponent {
+ public:
+  // The character's shapes (body, head, eyes, slingshot...).
+  std::vector<engine::Ref<engine::MeshRenderer>> shapes;
+  const engine::Material* flashMaterial = nullptr;
+  float flashSeconds = 0.1f;
+  // Shaken in its local space, so the rig that carries it keeps its place.
+  engine::Ref<engine::Transform> cameraView;
+  float shakeSeconds = 0.25f;
+  float shakeStrength = 0.25f;
+
+  // A second hit during a flash starts it again; the shapes always return to
+  // the materials they had before the first.
+  void Flash();
+  bool flashing() const { return !_restore.empty(); }
+
+ protected:
+  void OnDisabled() override;
+
+ private:
+  struct Saved {
+    engine::Ref<engine::MeshRenderer> shape;
+    const engine::Material* material;
+  };
+  engine::Sequence IEFlash();
+  void Restore();
+
+  std::vector<Saved> _restore;
+  engine::SequenceHandle _flash;
+  engine::Tween _shake;
+};
