@@ -264,6 +264,7 @@ int GameApp::RunWindow() {
     const engine::Vec2 pixelsPerUnit = window->pixelsPerWindowUnit();
     const bool open = window->PumpEvents([&](const SDL_Event& e) { input.Handle(e, area, pixelsPerUnit); });
     if (!open || Finished(f, std::chrono::duration<double>(now - start).count())) break;
+    input.Refresh();
     if (window->focused() != focused) {
       focused = window->focused();
       if (!focused) input.ReleaseAll();

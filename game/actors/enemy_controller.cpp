@@ -129,6 +129,8 @@ void EnemyController::ThrowBomb() {
 void EnemyController::EnemyDeath() {
   if (_isDead) return;
   _isDead = true;
+  // The aim goes with the aimer.
+  if (CurveLine* curve = curveLine.get()) curve->ResetLine();
   if (EnemyModelling* model = enemyModelling.get()) model->PlayAnimDeath();
 }
 

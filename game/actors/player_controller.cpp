@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
@@ -153,6 +154,15 @@ engine::Sequence PlayerController::IEHealing() {
 void PlayerController::PlayerDeath() {
   if (PlayerModelling* model = playerModelling.get()) model->PlayAnimDeath();
   isDeath = true;
+  // A fallen player aims no more and lets go of the bomb in hand: it goes
+  // home hidden, as after a burst.
+  if (CurveLine* curve = curveLine.get()) curve->ResetLine();
+  PlayerPhysical* physical = playerPhysical.get();
+  if (physical && physical->isHoldBomb) {
+    physical->isHoldBomb = false;
+    engine::Transform* slot = physical->bomb.get();
+    if (BombController* held = slot ? slot->sceneObject().GetComponent<BombController>() : nullptr) held->ResetBomb();
+  }
 }
 
 void PlayerController::MoveHonzital(float axisHorizontal) {

@@ -131,6 +131,10 @@ void SdlInput::ReleaseAll() {
   if (axisHeld) ApplyJoystickAxis();
 }
 
+void SdlInput::Refresh() {
+  if (leftHeld_ || rightHeld_) ApplyJoystickAxis();
+}
+
 void SdlInput::ApplyJoystickAxis() {
   const float x = (rightHeld_ ? 1.0f : 0.0f) - (leftHeld_ ? 1.0f : 0.0f);
   for (engine::Joystick* joystick : runtime_.FindAll<engine::Joystick>()) {

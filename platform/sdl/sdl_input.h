@@ -47,6 +47,10 @@ class SdlInput {
   // `area` is where the game is drawn in the output and `pixelsPerWindowUnit`
   // turns the event's window coordinates into output pixels.
   void Handle(const SDL_Event& event, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit);
+  // Once per frame: a steering key held down also steers the joysticks that
+  // became active since it went down (a new level's HUD), so the stick and
+  // its knob never sit still under a held key.
+  void Refresh();
   // Lets go of every held pointer, key and axis: the window lost the focus,
   // so their releases would never arrive.
   void ReleaseAll();

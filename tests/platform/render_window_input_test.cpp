@@ -111,6 +111,12 @@ TEST_F(WindowInput, ArrowsAndADHoldTheJoysticksKeyboardAxis) {
     EXPECT_EQ(stick.Direction(), (Vec2{s.axis, 0.0f})) << s.key << (s.down ? " down" : " up");
   }
   Send(KeyEvent(SDLK_d, true));
+  // A stick that appears under the held key (the next level's) is steered
+  // from the next refresh on, its knob with it.
+  auto& later = rt.CreateObject("NextLevelStick", &canvas).AddComponent<engine::Joystick>();
+  EXPECT_EQ(later.Direction(), (Vec2{0.0f, 0.0f}));
+  input.Refresh();
+  EXPECT_EQ(later.Direction(), (Vec2{1.0f, 0.0f}));
   rt.Tick(kFrame);
   EXPECT_TRUE(engineInput.KeyDown(Key::D));
   input.ReleaseAll();  // the window lost the focus
