@@ -14,6 +14,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screens/first_level_hint.h"
 #include "game/screens/game_panel.h"
 #include "game/screens/top_ui.h"
 
@@ -24,7 +25,7 @@
 //
 //   top row       settings, pause | level caption (over the hidden admin
 //                 area) | currency counter
-//   below it      the notice line
+//   below it      the first level's hint (in the sky), then the notice line
 //   middle        the tap-to-play panel (hidden)
 //   bottom band   joystick area (test win/lose above it, hidden) | three skill buttons in a row
 //   bottom edge   kept free for the ad banner
@@ -64,6 +65,7 @@ constexpr float kTopRowGapRight = style::kReferenceResolution.x - kMargin - styl
 constexpr engine::Vec2 kCaptionAt{(kTopRowGapLeft + kTopRowGapRight - style::kReferenceResolution.x) * 0.5f,
                                   kMargin + (style::size::kTopButton - style::size::kCaption.y) * 0.5f};
 constexpr float kNoticeTop = 520.0f;
+constexpr float kHintTop = kMargin + style::size::kTopButton + 2 * kGap;
 // The bottom band starts above the banner's strip.
 constexpr float kBandBottom = style::size::kBannerReserve;
 constexpr float kSkillStep = style::size::kSkillButton + kGap;
@@ -170,6 +172,13 @@ GamePanel& BuildHud(engine::Runtime& rt) {
                                 style::palette::kPaper);
   panel.textNotify = &PlatedText(rt, safe, "TextNotify", {0, kNoticeTop}, style::size::kNotice, style::font::kNotice,
                                  style::palette::kNotice);
+
+  auto& hint = canvas.AddComponent<FirstLevelHint>();
+  hint.caption = &PlatedText(rt, safe, "TextHint", {0, kHintTop}, style::size::kHint, style::font::kHint,
+                             style::palette::kPaper);
+  hint.walkCaption = "Walk to a bomb";
+  hint.aimCaption = "Aim at the enemy and let go to throw";
+  hint.dodgeCaption = "Dodge the red line";
 
   engine::SceneObject& tap = Element(rt, safe, "TapPanel", kCentre, {0, 0}, style::size::kWideButton);
   panel.btnTapToPlay = &WideButton(rt, tap, "TAP TO PLAY", style::palette::kAccept);

@@ -85,6 +85,7 @@ inline constexpr engine::Color kLevelPlate = engine::Color::Bytes(250, 128, 40);
 namespace font {
 inline constexpr int kNotice = 88;
 inline constexpr int kCaption = 60;
+inline constexpr int kHint = 44;
 inline constexpr int kCounter = 56;
 inline constexpr int kBadge = 36;
 inline constexpr int kButtonLabel = 52;
@@ -113,6 +114,7 @@ inline constexpr float kCoin = 72.0f;
 inline constexpr engine::Vec2 kAdminArea{200.0f, 120.0f};
 inline constexpr engine::Vec2 kCaption{320.0f, 96.0f};
 inline constexpr engine::Vec2 kNotice{960.0f, 140.0f};
+inline constexpr engine::Vec2 kHint{960.0f, 110.0f};
 inline constexpr float kBadge = 60.0f;
 // The stick's touch area; the stick's reach is handle range x half its
 // smaller side, and the drawn base matches that reach.

@@ -36,3 +36,7 @@ bool UserData::Tuto1() const { return stored::GetBool(Prefs(*this), USER_DATA::T
 void UserData::SetTuto1(bool v) { stored::SetBool(Prefs(*this), USER_DATA::Tuto1, v); }
 bool UserData::Tuto2() const { return stored::GetBool(Prefs(*this), USER_DATA::Tuto2, false); }
 void UserData::SetTuto2(bool v) { stored::SetBool(Prefs(*this), USER_DATA::Tuto2, v); }
+bool UserData::FirstLevelHintShown() const {
+  return stored::GetBool(Prefs(*this), USER_DATA::FirstLevelHintShown, false);
+}
+void UserData::SetFirstLevelHintShown(bool v) { stored::SetBool(Prefs(*this), USER_DATA::FirstLevelHintShown, v); }

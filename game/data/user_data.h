@@ -38,4 +38,7 @@ class UserData : public engine::ScriptComponent {
   void SetTuto1(bool value);
   bool Tuto2() const;
   void SetTuto2(bool value);
+  // Set once the first level's captions have been followed to the first throw.
+  bool FirstLevelHintShown() const;
+  void SetFirstLevelHintShown(bool value);
 };

@@ -19,6 +19,8 @@ struct USER_DATA {
   static constexpr const char* TimeSuggestJumpHead = "TimeSuggestJumpHead";
   static constexpr const char* Tuto1 = "Tuto1";
   static constexpr const char* Tuto2 = "Tuto2";
+  // The first level's walk-through captions have run their course.
+  static constexpr const char* FirstLevelHintShown = "User_Data_FirstLevelHintShown";
   // --- equipped item per category (read and written by the item catalogue)
   static constexpr const char* UsedSkin = "User_Data_UsedSkin";
   static constexpr const char* UsedHat = "User_Data_UsedHat";

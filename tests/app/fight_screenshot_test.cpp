@@ -43,6 +43,7 @@ constexpr Region kWhole{0, 0, 1, 1};
 constexpr Region kArenaFar{0.05f, 0.12f, 0.95f, 0.45f};   // the enemies' side
 constexpr Region kArenaNear{0.0f, 0.40f, 1.0f, 0.72f};    // the player's side
 constexpr Region kCaption{0.26f, 0.01f, 0.62f, 0.08f};    // "Level N", top row
+constexpr Region kHint{0.05f, 0.10f, 0.95f, 0.165f};      // the first level's caption, in the sky
 
 // Straight to the level (--scene Game): its change takes this long of game
 // time before the level starts.
@@ -53,7 +54,7 @@ class FightScreenshot : public ::testing::Test {
   // A shot `inLevel` seconds of game time into the level.
   Picture Shoot(int level, double inLevel) {
     const double after = kLoadingSeconds + inLevel;
-    const std::string file = temp.File("level" + std::to_string(level) + ".png");
+    const std::string file = temp.File("level" + std::to_string(level) + "-" + std::to_string(++shots) + ".png");
     const testing::Outcome run = RunGame("--data-dir '" + temp.File("data") + "' --screenshot '" + file + "' --after " +
                                              std::to_string(after) + " --scene Game --autoplay --level " + std::to_string(level) +
                                              " --seed 3 --size 1080x1920",
@@ -62,6 +63,7 @@ class FightScreenshot : public ::testing::Test {
     return Picture(file);
   }
   engine::testing::TempDir temp;
+  int shots = 0;
 };
 
 TEST_F(FightScreenshot, AnEnemyLevelShowsTheArenaBothSidesAndTheHud) {
@@ -82,6 +84,18 @@ TEST_F(FightScreenshot, TheBossLevelShowsTheBossMidCast) {
   EXPECT_GT(Count(shot, kArenaNear, Blueish), 4000) << "the player";
   EXPECT_GT(Count(shot, kArenaNear, Orange), 3000) << "a skill area striking";
   EXPECT_GT(Count(shot, kCaption, White), 800) << "the level caption";
+}
+
+// A new installation's first level carries the walk-through caption; once the
+// first throw is made it is stored, and the next first level has none.
+TEST_F(FightScreenshot, TheFirstLevelCaptionShowsOnAFreshInstallOnly) {
+  const Picture first = Shoot(0, 1.0);  // the bot aims its first bomb
+  ASSERT_TRUE(first.valid());
+  EXPECT_GT(Count(first, kHint, White), 1500) << "the caption's text";
+  ASSERT_TRUE(Shoot(0, 4.0).valid());  // past the first throw, on the same data folder
+  const Picture again = Shoot(0, 1.0);
+  ASSERT_TRUE(again.valid());
+  EXPECT_LT(Count(again, kHint, White), 50);
 }
 
 }  // namespace

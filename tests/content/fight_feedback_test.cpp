@@ -1,0 +1,219 @@
+// What the fight shows so that a hit, a miss, an aim and a fall read at a
+// glance, and the first level's walk-through captions, on the real game scene.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "game/actors/enemy_modelling.h"
+#include "game/actors/hit_flash.h"
+#include "game/screens/first_level_hint.h"
+#include "support/fight_scene.h"
+
+namespace {
+
+using game_testing::FightScene;
+
+HitFlash& FlashOf(const engine::Component& character) {
+  HitFlash* flash = character.sceneObject().GetComponent<HitFlash>();
+  EXPECT_NE(flash, nullptr);
+  return *flash;
+}
+
+bool AllWhite(const HitFlash& flash) {
+  for (const auto& shape : flash.shapes) {
+    if (shape->material() != flash.flashMaterial) return false;
+  }
+  return !flash.shapes.empty();
+}
+
+engine::Transform& CameraView(const OnGameManager& manager) { return manager.cameraInGame->sceneObject().transform(); }
+
+// The hint of the scene loaded last (a scene load destroys the one before).
+FirstLevelHint& Hint(const engine::Runtime& rt) {
+  FirstLevelHint* live = nullptr;
+  for (FirstLevelHint* hint : rt.FindAll<FirstLevelHint>()) {
+    if (!hint->sceneObject().destroyRequested()) live = hint;
+  }
+  EXPECT_NE(live, nullptr);
+  return *live;
+}
+
+// A direct hit: the enemy's whole figure blinks white for about a tenth of a
+// second and the bright hit burst shows instead of the dust of a miss; the
+// camera stays still, since the player was not the one hit.
+TEST_F(FightScene, AHitFlashesTheStruckFigureAndBurstsBright) {
+  StartLevel(0);
+  EnemyController& enemy = *Enemies()[0];
+  enemy.canActivity = false;
+  const HitFlash& flash = FlashOf(enemy);
+  const engine::Material* skin = enemy.enemyModelling->modelSkinnedMeshRenderer->material();
+  const engine::Vec3 cameraRest = CameraView(*manager).localPosition();
+  BombController& slot = PickUpBomb();
+  AimAt(AngleOf(enemy.transform().position()));
+  Release();
+  ASSERT_TRUE(Until([&] { return slot.GetBombPhysical()->onetime; }, 1.2));
+  EXPECT_TRUE(AllWhite(flash));
+  EXPECT_TRUE(Shown(slot.particleHit));
+  EXPECT_FALSE(Shown(slot.particle));
+  Seconds(0.06);
+  EXPECT_TRUE(AllWhite(flash));
+  Seconds(0.06);
+  EXPECT_FALSE(flash.flashing());
+  EXPECT_EQ(enemy.enemyModelling->modelSkinnedMeshRenderer->material(), skin);
+  EXPECT_EQ(CameraView(*manager).localPosition(), cameraRest);
+}
+
+TEST_F(FightScene, AMissBurstsAsDustAndFlashesNoOne) {
+  StartLevel(0);
+  EnemyController& enemy = *Enemies()[0];
+  enemy.canActivity = false;
+  BombController& slot = PickUpBomb();
+  AimAt(30.0f);
+  Release();
+  ASSERT_TRUE(Until([&] { return !slot.colliderBomb->enabled(); }, 1.2));
+  EXPECT_TRUE(Shown(slot.particle));
+  EXPECT_FALSE(Shown(slot.particleHit));
+  EXPECT_FALSE(FlashOf(enemy).flashing());
+}
+
+// The player's hits shake the camera view in its rig and leave it exactly
+// where it was; two hits in a row do not drift it.
+TEST_F(FightScene, ThePlayerHitShakesTheCameraAndItComesBack) {
+  StartLevel(0);
+  engine::Transform& view = CameraView(*manager);
+  const engine::Vec3 rest = view.localPosition();
+  HealthBarController& health = *player->GetHealthBarController();
+  health.SetValue(1.0f);
+  Frames(3);
+  EXPECT_NE(view.localPosition(), rest);
+  EXPECT_TRUE(FlashOf(*player).flashing());
+  health.SetValue(1.0f);
+  Frames(3);
+  Seconds(0.5);
+  EXPECT_EQ(view.localPosition(), rest);
+  EXPECT_FALSE(FlashOf(*player).flashing());
+}
+
+// The fuse burns from pick-up through the flight; bombs waiting on the ground
+// and bursts show none.
+TEST_F(FightScene, HeldAndFlyingBombsShowALitFuse) {
+  StartLevel(0);
+  Frames(1);
+  BombController& waiting = Slot(ShownSlots(0, 6).at(0));
+  EXPECT_FALSE(Shown(waiting.fuseSpark));
+  BombController& slot = PickUpBomb();
+  ASSERT_EQ(&slot, &waiting);
+  Frames(1);
+  EXPECT_TRUE(Shown(slot.fuseSpark));
+  AimAt(30.0f);
+  Release();
+  Frames(5);
+  ASSERT_TRUE(slot.GetBombPhysical()->canActive);
+  EXPECT_TRUE(Shown(slot.fuseSpark));
+  ASSERT_TRUE(Until([&] { return !slot.colliderBomb->enabled(); }, 1.2));
+  Frames(1);
+  EXPECT_FALSE(Shown(slot.fuseSpark));
+}
+
+// While aiming, the landing mark lies where the curve (and so the throw)
+// ends; it goes with the curve.
+TEST_F(FightScene, TheLandingMarkSitsAtTheEndOfTheAimingCurve) {
+  StartLevel(0);
+  PickUpBomb();
+  AimAt(10.0f);
+  CurveLine& curve = *player->curveLine;
+  const auto points = curve.GetPointLine();
+  ASSERT_TRUE(points.has_value());
+  ASSERT_TRUE(Shown(curve.landingMark));
+  const engine::Vec3 mark = curve.landingMark->transform().position();
+  EXPECT_NEAR(mark.x, points->back().x, 1e-4f);
+  EXPECT_NEAR(mark.z, points->back().z, 1e-4f);
+  EXPECT_NEAR(mark.y, points->back().y, 0.05f);
+  Release();
+  // The curve stays until the throw's animation lets the player walk again.
+  ASSERT_TRUE(Until([&] { return !curve.GetPointLine().has_value(); }, 1.5));
+  EXPECT_FALSE(Shown(curve.landingMark));
+}
+
+// A falling enemy takes its aim line and landing mark with it.
+TEST_F(FightScene, AFallenEnemyLeavesNoAimBehind) {
+  StartLevel(0);
+  EnemyController& enemy = *Enemies()[0];
+  StandOnBomb(enemy, Slot(ShownSlots(6, 12).at(0)));
+  Frames(3);
+  ASSERT_TRUE(enemy.enemyPhysical->isHoldBomb);
+  CurveLine& curve = *enemy.curveLine;
+  ASSERT_TRUE(curve.GetPointLine().has_value());
+  ASSERT_TRUE(Shown(curve.landingMark));
+  enemy.GetHealthBarController()->SetUpValue(1);
+  BombController& shot = Slot(0);
+  shot.bomb->SetActive(true);
+  shot.GetBombPhysical()->canActive = true;
+  shot.transform().SetPosition(enemy.transform().position());
+  Frames(2);
+  ASSERT_TRUE(enemy._isDead);
+  EXPECT_FALSE(curve.GetPointLine().has_value());
+  EXPECT_FALSE(Shown(curve.landingMark));
+}
+
+// A falling player drops the aim and the bomb in hand, which goes home hidden.
+TEST_F(FightScene, AFallenPlayerDropsTheAimAndTheBomb) {
+  StartLevel(0);
+  BombController& held = PickUpBomb();
+  AimAt(10.0f);
+  ASSERT_TRUE(player->curveLine->GetPointLine().has_value());
+  player->GetHealthBarController()->SetUpValue(1);
+  ASSERT_TRUE(player->GetHealthBarController()->SetValue(1.0f));
+  player->PlayerDeath();
+  EXPECT_FALSE(Physical().isHoldBomb);
+  EXPECT_FALSE(player->curveLine->GetPointLine().has_value());
+  EXPECT_FALSE(Shown(player->curveLine->landingMark));
+  EXPECT_FALSE(Shown(held.bomb));
+  EXPECT_EQ(held.transform().parent(), held.parent.get());
+  Frames(2);
+  EXPECT_FALSE(player->curveLine->GetPointLine().has_value());
+}
+
+// The walk-through on a new installation's first level: one caption per step,
+// gone after the first throw (once no enemy aims), and stored so that the
+// next first level starts without it.
+TEST_F(FightScene, TheFirstLevelHintWalksThroughOnceAndIsStored) {
+  StartLevel(0);
+  engine::Text& caption = *Hint(rt).caption;
+  auto shown = [&] { return caption.sceneObject().activeSelf() ? caption.text() : std::string(); };
+  for (EnemyController* e : Enemies()) e->canActivity = false;  // no red line yet
+  Frames(2);
+  EXPECT_EQ(shown(), "Walk to a bomb");
+  PickUpBomb();
+  Frames(1);
+  EXPECT_EQ(shown(), "Aim at the enemy and let go to throw");
+  EXPECT_FALSE(user->FirstLevelHintShown());
+  AimAt(30.0f);
+  Release();
+  Frames(1);
+  EXPECT_TRUE(user->FirstLevelHintShown());
+  EXPECT_EQ(shown(), "");  // no enemy aims: nothing left to say
+
+  StartLevel(0);
+  Frames(2);
+  EXPECT_FALSE(Hint(rt).caption->sceneObject().activeSelf());
+}
+
+TEST_F(FightScene, TheFirstLevelHintTellsToDodgeWhileAnEnemyAims) {
+  StartLevel(0);
+  EnemyController& enemy = *Enemies()[0];
+  StandOnBomb(enemy, Slot(ShownSlots(6, 12).at(0)));
+  Frames(3);
+  ASSERT_TRUE(enemy.enemyPhysical->isHoldBomb);
+  const engine::Text& caption = *Hint(rt).caption;
+  EXPECT_TRUE(caption.sceneObject().activeSelf());
+  EXPECT_EQ(caption.text(), "Dodge the red line");
+}
+
+TEST_F(FightScene, TheFirstLevelHintIsNotShownOnOtherLevels) {
+  StartLevel(1);
+  Frames(2);
+  EXPECT_FALSE(Hint(rt).caption->sceneObject().activeSelf());
+}
+
+}  // namespace
