@@ -24,23 +24,26 @@ std::string_view BuiltInRewardVideoCurrencyTable() {
 }
 
 std::string_view BuiltInLevelEnemyTable() {
-  // One entry per level index 0..9 (lv 1..10). Enemies throw sooner and
-  // bring more bombs as the cycle goes on; every bomb takes one of the
-  // player's five health steps. Health is per enemy, so it is set against the
-  // layout's size (1, 1, 2, 2, 3 enemies, the mini boss, 2, 3, 3): the health
-  // to take in all grows 3, 4, 6, 8, 9, 10, 10, 12, 15. Index 5 is the mini
-  // boss, a full bar of 10. Index 9 is the boss level: the boss's own health is
-  // scene data and it throws no bombs, so its entry only needs to stay in range.
+  // One entry per level index 0..9 (lv 1..10), tuned with the autoplay bot
+  // so that a newcomer wins the first level nearly always and each level
+  // after it is a little harder (the mini boss and the boss hard, but
+  // beatable). Enemies throw sooner and bring more bombs as the cycle goes on;
+  // every bomb takes one of the player's five health steps. Health is per
+  // enemy, so it is set against the layout's size (1, 1, 2, 2, 3 enemies, the
+  // mini boss, 2, 3, 3): the first level's lone enemy falls to two hits. The
+  // number of enemy bombs in play weighs most, then the health to take in all.
+  // Index 9 is the boss level: the boss's own health is scene data and it
+  // throws no bombs, so its entry only needs to stay in range.
   return R"({"lvEnemyDesign": [
-    {"lv": 1,  "minTimeThrow": 3.0, "maxTimeThrow": 5.0, "health": 3,  "dame": 1, "amountBombEnemy": 1},
-    {"lv": 2,  "minTimeThrow": 2.8, "maxTimeThrow": 4.6, "health": 4,  "dame": 1, "amountBombEnemy": 1},
-    {"lv": 3,  "minTimeThrow": 2.6, "maxTimeThrow": 4.2, "health": 3,  "dame": 1, "amountBombEnemy": 1},
-    {"lv": 4,  "minTimeThrow": 2.4, "maxTimeThrow": 3.8, "health": 4,  "dame": 1, "amountBombEnemy": 1},
-    {"lv": 5,  "minTimeThrow": 2.2, "maxTimeThrow": 3.4, "health": 3,  "dame": 1, "amountBombEnemy": 2},
-    {"lv": 6,  "minTimeThrow": 2.0, "maxTimeThrow": 3.0, "health": 10, "dame": 1, "amountBombEnemy": 2},
-    {"lv": 7,  "minTimeThrow": 1.8, "maxTimeThrow": 2.8, "health": 5,  "dame": 1, "amountBombEnemy": 2},
-    {"lv": 8,  "minTimeThrow": 1.6, "maxTimeThrow": 2.6, "health": 4,  "dame": 1, "amountBombEnemy": 2},
-    {"lv": 9,  "minTimeThrow": 1.4, "maxTimeThrow": 2.4, "health": 5,  "dame": 1, "amountBombEnemy": 3},
+    {"lv": 1,  "minTimeThrow": 4.0, "maxTimeThrow": 6.0, "health": 2,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 2,  "minTimeThrow": 3.6, "maxTimeThrow": 5.4, "health": 3,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 3,  "minTimeThrow": 3.0, "maxTimeThrow": 4.6, "health": 2,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 4,  "minTimeThrow": 2.8, "maxTimeThrow": 4.4, "health": 3,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 5,  "minTimeThrow": 2.4, "maxTimeThrow": 4.0, "health": 2,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 6,  "minTimeThrow": 2.2, "maxTimeThrow": 3.6, "health": 8,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 7,  "minTimeThrow": 2.1, "maxTimeThrow": 3.4, "health": 3,  "dame": 1, "amountBombEnemy": 2},
+    {"lv": 8,  "minTimeThrow": 2.0, "maxTimeThrow": 3.2, "health": 2,  "dame": 1, "amountBombEnemy": 2},
+    {"lv": 9,  "minTimeThrow": 1.8, "maxTimeThrow": 3.0, "health": 2,  "dame": 1, "amountBombEnemy": 3},
     {"lv": 10, "minTimeThrow": 1.2, "maxTimeThrow": 2.2, "health": 15, "dame": 1, "amountBombEnemy": 3}
   ]})";
 }

@@ -51,7 +51,7 @@ TEST_F(FightScene, ThrownBombFliesBurstsAndGoesHome) {
   EXPECT_FALSE(Shown(slot.bombTrail));
   EXPECT_TRUE(Shown(slot.particle));
   EXPECT_LT(slot.transform().position().y, 0.3f);  // came down on the ground
-  EXPECT_EQ(Enemies()[0]->GetHealthBarController()->GetValueCurrent(), 3);  // missed
+  EXPECT_EQ(Enemies()[0]->GetHealthBarController()->GetValueCurrent(), 2);  // missed
 
   Seconds(1.9);
   EXPECT_TRUE(Shown(slot.bomb));
@@ -95,9 +95,9 @@ TEST_F(FightScene, DirectHitHurtsOnce) {
   Release();
   ASSERT_TRUE(Until([&] { return slot.GetBombPhysical()->onetime; }, 1.2));
   EXPECT_FALSE(slot.colliderBomb->enabled());
-  EXPECT_EQ(enemy.GetHealthBarController()->GetValueCurrent(), 2);  // table health 3, one step
+  EXPECT_EQ(enemy.GetHealthBarController()->GetValueCurrent(), 1);  // table health 2, one step
   Seconds(1.0);
-  EXPECT_EQ(enemy.GetHealthBarController()->GetValueCurrent(), 2);
+  EXPECT_EQ(enemy.GetHealthBarController()->GetValueCurrent(), 1);
 }
 
 // A fire burst's area hurts one enemy by 1, however many stand in it.
@@ -164,7 +164,7 @@ TEST_F(FightScene, IceFreezesASurvivorForTwoSeconds) {
   slot.GetBombPhysical()->canActive = true;
   slot.transform().SetPosition(enemy.transform().position());
   Frames(2);
-  EXPECT_EQ(enemy.GetHealthBarController()->GetValueCurrent(), 2);
+  EXPECT_EQ(enemy.GetHealthBarController()->GetValueCurrent(), 1);
   EXPECT_FALSE(enemy.canActivity);
   EXPECT_TRUE(Shown(enemy.vfxIce));
   Seconds(1.9);
@@ -325,11 +325,11 @@ TEST_F(FightScene, PlayerDeathEndsInGameOver) {
   StandOnBomb(enemy, slot);
   Frames(1);
   ASSERT_TRUE(slot.isHold);
-  // The first throw waits the level table's delay (3 to 5 s on level 0).
+  // The first throw waits the level table's delay (4 to 6 s on level 0).
   const double pickedUp = rt.clock().time();
-  ASSERT_TRUE(Until([&] { return slot.GetBombPhysical()->canActive; }, 6.0));
-  EXPECT_GE(rt.clock().time() - pickedUp, 3.0 - kFrame);
-  EXPECT_LE(rt.clock().time() - pickedUp, 5.0 + 2 * kFrame);
+  ASSERT_TRUE(Until([&] { return slot.GetBombPhysical()->canActive; }, 7.0));
+  EXPECT_GE(rt.clock().time() - pickedUp, 4.0 - kFrame);
+  EXPECT_LE(rt.clock().time() - pickedUp, 6.0 + 2 * kFrame);
   ASSERT_TRUE(Until([&] { return player->isDeath; }, 1.2));
   EXPECT_EQ(PlayerHealth(), 0);
   EXPECT_EQ(manager->game_State, GAME_STATE::GAME_PREPARE);
