@@ -16,6 +16,7 @@
 #include "app/missing_popups_stand_in.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
+#include "content/game_hud.h"
 #include "content/scenes.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/prefs/sqlite_preference_store.h"
@@ -249,6 +250,7 @@ int GameApp::RunWindow() {
   }
   platform::Renderer renderer(window->renderer());
   platform::SdlInput input(*runtime_);
+  input.SetEscapeButton(content::kPauseButtonName);
   engine::AudioMixer::Of(*runtime_).SetDevice(platform::SdlAudioDevice::OpenOrSilent());
   if (const int hz = window->refreshRate(); hz > 0) runtime_->device().refreshRate = hz;
   platform::Letterbox area = window->gameArea();

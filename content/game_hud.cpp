@@ -220,7 +220,8 @@ TopUI& BuildTopBar(engine::Runtime& rt) {
   auto& bar = canvas.AddComponent<TopUI>();
 
   bar.btnSetting = &TopButton(rt, safe, "BtnSetting", kMargin, style::sprite::kIconSettings);
-  bar.btnPause = &TopButton(rt, safe, "BtnPause", kMargin + style::size::kTopButton + kGap, style::sprite::kIconPause);
+  bar.btnPause =
+      &TopButton(rt, safe, kPauseButtonName, kMargin + style::size::kTopButton + kGap, style::sprite::kIconPause);
 
   // Invisible, but it takes taps: the admin entry is found by tapping here.
   engine::SceneObject& admin = Element(rt, safe, "BtnAdmin", kTopCentre, {0, -kMargin}, style::size::kAdminArea);

@@ -10,6 +10,9 @@ class TopUI;
 
 namespace content {
 
+// The top bar's pause button, which a desktop's Escape key presses.
+inline constexpr const char* kPauseButtonName = "BtnPause";
+
 struct GameHud {
   GamePanel* gamePanel = nullptr;
   TopUI* topUi = nullptr;

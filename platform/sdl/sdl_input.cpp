@@ -110,7 +110,7 @@ void SdlInput::OnKey(int keycode, bool down, bool repeat) {
       }
       break;
     case SDLK_ESCAPE:
-      if (down && !repeat) ClickPauseButton();
+      if (down && !repeat) ClickEscapeButton();
       break;
     default:
       break;
@@ -162,8 +162,9 @@ engine::Vec2 SdlInput::UncoveredPoint() const {
   return {kCandidates[0].x * w, kCandidates[0].y * h};
 }
 
-void SdlInput::ClickPauseButton() {
-  engine::SceneObject* object = runtime_.FindObject(kPauseButtonName);
+void SdlInput::ClickEscapeButton() {
+  if (escapeButton_.empty()) return;
+  engine::SceneObject* object = runtime_.FindObject(escapeButton_);
   engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
   if (button && button->IsActiveAndEnabled() && button->interactable()) button->onClick.Invoke();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "engine/input/key.h"
 #include "engine/math/vec2.h"
@@ -33,16 +35,20 @@ namespace platform {
 //   its own, apart from the mouse.
 // - Typed text, Backspace and Enter go to the focused input field; while one
 //   is focused, Space and A / D are typing, not controls.
-// - Escape clicks the pause button: an active, interactable button on an
-//   object named "PauseButton", when there is one.
+// - Escape clicks the button the game names (SetEscapeButton, the pause
+//   button of a touch game): a button on an object of that name, while it is
+//   active and interactable.
 // Every key the engine knows is also passed on as a key (Input::SetKey).
 class SdlInput {
  public:
   static constexpr int kMousePointer = 0;
   static constexpr int kSpacePointer = 1;
-  static constexpr const char* kPauseButtonName = "PauseButton";
 
   explicit SdlInput(engine::Runtime& runtime) : runtime_(runtime) {}
+
+  // The name of the object whose button Escape clicks; empty (the default)
+  // for none.
+  void SetEscapeButton(std::string objectName) { escapeButton_ = std::move(objectName); }
 
   // `area` is where the game is drawn in the output and `pixelsPerWindowUnit`
   // turns the event's window coordinates into output pixels.
@@ -63,9 +69,10 @@ class SdlInput {
   void ApplyJoystickAxis();
   bool TextFieldFocused() const;
   engine::Vec2 UncoveredPoint() const;
-  void ClickPauseButton();
+  void ClickEscapeButton();
 
   engine::Runtime& runtime_;
+  std::string escapeButton_;
   bool mouseDown_ = false;
   engine::Vec2 mousePosition_;
   bool spaceDown_ = false;

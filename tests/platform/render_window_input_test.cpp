@@ -162,11 +162,14 @@ TEST_F(WindowInput, TypingGoesToTheFocusedFieldAndSpaceIsThenJustASpace) {
   EXPECT_FALSE(field.isFocused());
 }
 
-TEST_F(WindowInput, EscapeClicksThePauseButtonWhileItCanBeClicked) {
+TEST_F(WindowInput, EscapeClicksTheNamedButtonWhileItCanBeClicked) {
   int clicks = 0;
-  engine::SceneObject& object = Element(SdlInput::kPauseButtonName, {400, 800}, {100, 100});
+  engine::SceneObject& object = Element("BtnBack", {400, 800}, {100, 100});
   auto& button = object.AddComponent<engine::Button>();
   button.onClick.AddListener([&] { ++clicks; });
+  Send(KeyEvent(SDLK_ESCAPE, true));  // no button named yet
+  Send(KeyEvent(SDLK_ESCAPE, false));
+  input.SetEscapeButton("BtnBack");
   Send(KeyEvent(SDLK_ESCAPE, true));
   Send(KeyEvent(SDLK_ESCAPE, true, true));
   Send(KeyEvent(SDLK_ESCAPE, false));
