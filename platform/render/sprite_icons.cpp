@@ -187,6 +187,58 @@ void DrawShirt(Sketch& s) {
   s.Triangle({0.42f, 0.78f}, {0.58f, 0.78f}, {0.5f, 0.66f}, Color::Bytes(30, 36, 60));
 }
 
+// The settings buttons: the setting's state is the disc's colour as well as
+// the stroke, so it reads at a glance.
+const Color kSettingOn = Color::Bytes(64, 190, 96);
+const Color kSettingOff = Color::Bytes(150, 155, 165);
+const Color kStrike = Color::Bytes(228, 56, 64);
+
+void DrawSpeaker(Sketch& s, Color disc) {
+  s.Disc({0.5f, 0.5f}, 0.5f, disc, 40);
+  s.Rect(0.2f, 0.4f, 0.33f, 0.6f, kWhite);
+  s.Quad({0.31f, 0.4f}, {0.5f, 0.24f}, {0.5f, 0.76f}, {0.31f, 0.6f}, kWhite);
+}
+
+void DrawSoundOn(Sketch& s) {
+  DrawSpeaker(s, kSettingOn);
+  // Two sound waves: thin rings cut to their right-hand arcs.
+  for (const float r : {0.14f, 0.25f}) {
+    for (int i = 0; i < 8; ++i) {
+      const float a0 = -0.12f * kTau + 0.24f * kTau * static_cast<float>(i) / 8.0f;
+      const float a1 = -0.12f * kTau + 0.24f * kTau * static_cast<float>(i + 1) / 8.0f;
+      const Vec2 c{0.52f, 0.5f};
+      s.Quad(Polar(c, r, a0), Polar(c, r + 0.05f, a0), Polar(c, r + 0.05f, a1), Polar(c, r, a1), kWhite);
+    }
+  }
+}
+
+void DrawSoundOff(Sketch& s) {
+  DrawSpeaker(s, kSettingOff);
+  s.Bar({0.58f, 0.38f}, {0.8f, 0.62f}, 0.07f, kStrike);
+  s.Bar({0.58f, 0.62f}, {0.8f, 0.38f}, 0.07f, kStrike);
+}
+
+void DrawPhone(Sketch& s, Color disc) {
+  s.Disc({0.5f, 0.5f}, 0.5f, disc, 40);
+  s.RoundedRect(0.37f, 0.22f, 0.63f, 0.78f, 0.04f, kWhite);
+  s.Rect(0.41f, 0.32f, 0.59f, 0.7f, Color::Bytes(60, 70, 90));
+}
+
+void DrawVibrateOn(Sketch& s) {
+  DrawPhone(s, kSettingOn);
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = 0.5f + side * 0.2f;
+    s.Bar({x, 0.36f}, {x + side * 0.05f, 0.44f}, 0.035f, kWhite);
+    s.Bar({x + side * 0.05f, 0.44f}, {x, 0.52f}, 0.035f, kWhite);
+    s.Bar({x, 0.52f}, {x + side * 0.05f, 0.6f}, 0.035f, kWhite);
+  }
+}
+
+void DrawVibrateOff(Sketch& s) {
+  DrawPhone(s, kSettingOff);
+  s.Bar({0.24f, 0.24f}, {0.76f, 0.76f}, 0.07f, kStrike);
+}
+
 void DrawRing(Sketch& s) {
   s.Disc({0.5f, 0.5f}, 0.47f, Color(1, 1, 1, 0.25f));
   s.Ring({0.5f, 0.5f}, 0.44f, 0.5f, Color(1, 1, 1, 0.8f), 40);
@@ -234,8 +286,9 @@ SpriteIcons::SpriteIcons() {
       {Icon::Pause, DrawPause}, {Icon::Play, DrawPlay},   {Icon::Close, DrawClose}, {Icon::Gear, DrawGear},
       {Icon::Coin, DrawCoin},   {Icon::Heart, DrawHeart}, {Icon::Bomb, DrawBomb},   {Icon::Ice, DrawIce},
       {Icon::Fire, DrawFire},   {Icon::Star, DrawStar},   {Icon::Lock, DrawLock},   {Icon::Video, DrawVideo},
-      {Icon::Check, DrawCheck}, {Icon::Wheel, DrawWheel}, {Icon::Home, DrawHome},   {Icon::Ring, DrawRing},
-      {Icon::Disc, DrawDisc},   {Icon::Panel, DrawPanel}, {Icon::Shirt, DrawShirt}};
+      {Icon::Check, DrawCheck}, {Icon::Wheel, DrawWheel}, {Icon::Home, DrawHome},   {Icon::SoundOn, DrawSoundOn},
+      {Icon::SoundOff, DrawSoundOff}, {Icon::VibrateOn, DrawVibrateOn}, {Icon::VibrateOff, DrawVibrateOff},
+      {Icon::Ring, DrawRing},   {Icon::Disc, DrawDisc},   {Icon::Panel, DrawPanel}, {Icon::Shirt, DrawShirt}};
   for (const auto& [icon, draw] : drawings) {
     Sketch sketch(icons_[static_cast<std::size_t>(icon)]);
     draw(sketch);
@@ -253,7 +306,9 @@ std::span<const UnitTriangle> SpriteIcons::Find(std::string_view spriteName) con
       {"fire", Icon::Fire},     {"flame", Icon::Fire},      {"star", Icon::Star},      {"lock", Icon::Lock},
       {"video", Icon::Video},   {"ads", Icon::Video},       {"reward", Icon::Video},   {"check", Icon::Check},
       {"tick", Icon::Check},    {"wheel", Icon::Wheel},     {"spin", Icon::Wheel},     {"home", Icon::Home},
-      {"house", Icon::Home},    {"joystick", Icon::Ring},   {"ring", Icon::Ring},      {"knob", Icon::Disc},
+      {"house", Icon::Home},    {"muted", Icon::SoundOff},  {"sound", Icon::SoundOn},  {"music", Icon::SoundOn},
+      {"speaker", Icon::SoundOn}, {"silent", Icon::VibrateOff}, {"vibrate", Icon::VibrateOn},
+      {"vibration", Icon::VibrateOn}, {"joystick", Icon::Ring},   {"ring", Icon::Ring},      {"knob", Icon::Disc},
       {"handle", Icon::Disc},   {"circle", Icon::Disc},     {"dot", Icon::Disc},       {"round", Icon::Disc},
       {"panel", Icon::Panel},   {"button", Icon::Panel},    {"frame", Icon::Panel},    {"rounded", Icon::Panel},
       {"shirt", Icon::Shirt},   {"skin", Icon::Shirt},

@@ -32,6 +32,10 @@ namespace platform {
 //   check, tick                -> a green tick
 //   wheel, spin                -> a wheel of coloured sectors
 //   home, house                -> a house
+//   muted                      -> a struck-through speaker on a grey disc
+//   sound, music, speaker      -> a sounding speaker on a green disc
+//   silent                     -> a struck-through phone on a grey disc
+//   vibrate, vibration         -> a buzzing phone on a green disc
 //   joystick, ring             -> a pale disc with a ring around it
 //   knob, handle, circle, dot, round -> a white disc
 //   panel, button, frame, rounded, bg, background, popup, box
@@ -49,8 +53,8 @@ class SpriteIcons {
 
  private:
   enum class Icon {
-    Pause, Play, Close, Gear, Coin, Heart, Bomb, Ice, Fire, Star, Lock, Video, Check, Wheel, Home, Ring, Disc,
-    Panel, Shirt, Count
+    Pause, Play, Close, Gear, Coin, Heart, Bomb, Ice, Fire, Star, Lock, Video, Check, Wheel, Home, SoundOn,
+    SoundOff, VibrateOn, VibrateOff, Ring, Disc, Panel, Shirt, Count
   };
   std::array<std::vector<UnitTriangle>, static_cast<std::size_t>(Icon::Count)> icons_;
   std::array<UnitTriangle, 2> quad_;

@@ -108,6 +108,10 @@ TEST(RenderGeometry, SpriteNamesPickIconsByWholeWords) {
   EXPECT_EQ(icons.Find("PauseButton").data(), pause.data());  // the first keyword in the list wins
   EXPECT_EQ(icons.Find("icon_Coins").data(), coin.data());
   EXPECT_EQ(icons.Find("bg-popup").data(), panel.data());
+  // A setting's off state is named by a word beside the setting's own.
+  EXPECT_NE(icons.Find("ui/sound_muted").data(), icons.Find("ui/sound").data());
+  EXPECT_NE(icons.Find("ui/vibrate_silent").data(), icons.Find("ui/vibrate").data());
+  EXPECT_EQ(icons.Find("musicMuted").data(), icons.Find("ui/sound_muted").data());
   EXPECT_TRUE(icons.Find("btnStart").empty());   // "start" is not "star"
   EXPECT_TRUE(icons.Find("notice").empty());     // nor "notice" "ice"
   EXPECT_TRUE(icons.Find("healthbar").empty());
