@@ -3,7 +3,9 @@
 #include "content/game_scene.h"
 #include "content/home_scene.h"
 #include "content/init_scene.h"
+#include "content/popups/admin_popups.h"
 #include "content/popups/message_popups.h"
+#include "content/popups/pause_popups.h"
 #include "engine/runtime/runtime.h"
 #include "game/services/framework_hooks.h"
 #include "game/screens/scene_name.h"
@@ -16,6 +18,8 @@ void RegisterContent(engine::Runtime& runtime) {
   runtime.scenes().Register(SCENE_NAME::Home, BuildHomeScene);
   runtime.scenes().Register(SCENE_NAME::Game, BuildGameScene);
   RegisterMessagePopups(runtime);
+  RegisterPausePopups(runtime);
+  RegisterAdminPopups(runtime);
 }
 
 }  // namespace content

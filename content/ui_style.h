@@ -152,6 +152,15 @@ inline constexpr const char* kIconPause = "ui/icon_pause";
 inline constexpr const char* kIconPlay = "ui/icon_play";        // a triangle pointing right
 inline constexpr const char* kIconSkin = "ui/icon_shirt";       // a shirt
 inline constexpr const char* kIconVideo = "ui/icon_video";      // a screen with a play mark
+inline constexpr const char* kIconClose = "ui/icon_close";      // an X
+inline constexpr const char* kIconCheck = "ui/icon_check";      // a tick
+inline constexpr const char* kIconStar = "ui/icon_star";
+// The settings buttons draw their state: a speaker or a buzzing phone on a
+// green disc while on, struck through on a grey one while off.
+inline constexpr const char* kSoundOn = "ui/sound";
+inline constexpr const char* kSoundOff = "ui/sound_muted";
+inline constexpr const char* kVibrateOn = "ui/vibrate";
+inline constexpr const char* kVibrateOff = "ui/vibrate_silent";
 }  // namespace sprite
 
 // A screen canvas at the reference resolution that fits the whole reference

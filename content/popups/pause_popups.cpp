@@ -1,0 +1,99 @@
+#include "content/popups/pause_popups.h"
+
+#include <string>
+
+#include "content/ui_kit.h"
+#include "content/ui_style.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/ui/popup_names.h"
+#include "game/screens/pause_popup.h"
+#include "game/screens/setting_popup.h"
+
+namespace content {
+
+namespace {
+
+using engine::Runtime;
+using engine::SceneObject;
+using engine::Vec2;
+using ZKSDK::UI::PopUpAnimate;
+
+constexpr int kTitleFont = 76;
+constexpr int kLabelFont = 44;
+constexpr float kSettingSide = 190.0f;
+constexpr Vec2 kActionSize{580.0f, 130.0f};
+
+// A settings button: its own image is the sprite that shows the setting, and
+// it takes the touch; the caption under it names the setting.
+engine::Button& SettingButton(Runtime& rt, SceneObject& window, const char* name, Vec2 at, const char* sprite,
+                              const char* caption) {
+  SceneObject& o = ui::Centred(rt, window, name, at, {kSettingSide, kSettingSide});
+  ui::AddImage(o, sprite, ui::palette::kPaper, true);
+  auto& button = o.AddComponent<engine::Button>();
+  ui::Caption(rt, window, std::string(name) + "Caption", {at.x, at.y - kSettingSide / 2 - 40}, {320, 60}, caption,
+              kLabelFont, ui::palette::kInk);
+  return button;
+}
+
+engine::Button& ActionButton(Runtime& rt, SceneObject& window, const char* name, float y, const char* label,
+                             const engine::Color& color) {
+  return ui::WideButton(rt, ui::Centred(rt, window, name, {0, y}, kActionSize), label, color);
+}
+
+SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
+  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Pause, {860, 1240});
+  auto& popup = d.root.AddComponent<PausePopup>();
+  popup.animate = PopUpAnimate::SCALEUP;
+  popup.backGround = &d.backGround;
+  popup.window = &d.window;
+
+  ui::Caption(rt, d.window, "Title", {0, 510}, {760, 110}, "PAUSED", kTitleFont, ui::palette::kInk);
+  popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, "", ui::font::kButtonLabel,
+                                ui::palette::kInk);
+
+  popup.sprMusicOn = ui::sprite::kSoundOn;
+  popup.sprMusicOff = ui::sprite::kSoundOff;
+  popup.sprVibrateOn = ui::sprite::kVibrateOn;
+  popup.sprVibrateOff = ui::sprite::kVibrateOff;
+  popup.btnMusic = &SettingButton(rt, d.window, "BtnMusic", {-160, 210}, popup.sprMusicOn.c_str(), "Sound");
+  popup.btnVibrate =
+      &SettingButton(rt, d.window, "BtnVibrate", {160, 210}, popup.sprVibrateOn.c_str(), "Vibration");
+
+  // Resume is the popup's close: closing it is what resumes the level.
+  popup.btnClose = &ActionButton(rt, d.window, "BtnClose", -100, "RESUME", ui::palette::kAccept);
+  popup.btnRetry = &ActionButton(rt, d.window, "BtnRetry", -270, "RETRY", ui::palette::kIce);
+  popup.btnHome = &ActionButton(rt, d.window, "BtnHome", -440, "HOME", ui::palette::kFire);
+  return d.root;
+}
+
+SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
+  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 820});
+  auto& popup = d.root.AddComponent<SettingPopup>();
+  popup.animate = PopUpAnimate::SLIDEDOWN;
+  popup.backGround = &d.backGround;
+  popup.window = &d.window;
+
+  ui::Caption(rt, d.window, "Title", {0, 300}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
+  popup.sprMusicOn = ui::sprite::kSoundOn;
+  popup.sprMusicOff = ui::sprite::kSoundOff;
+  popup.sprVibrateOn = ui::sprite::kVibrateOn;
+  popup.sprVibrateOff = ui::sprite::kVibrateOff;
+  popup.btnMusic = &SettingButton(rt, d.window, "BtnMusic", {-160, 90}, popup.sprMusicOn.c_str(), "Sound");
+  popup.btnVibrate = &SettingButton(rt, d.window, "BtnVibrate", {160, 90}, popup.sprVibrateOn.c_str(), "Vibration");
+  popup.btnClose = &ActionButton(rt, d.window, "BtnClose", -290, "CLOSE", ui::palette::kAccept);
+  return d.root;
+}
+
+}  // namespace
+
+void RegisterPausePopups(Runtime& runtime) {
+  engine::Resources& resources = runtime.resources();
+  const std::string folder = "Popups/";
+  resources.Register(folder + POPUP_NAME::Pause, BuildPausePopup);
+  resources.Register(folder + POPUP_NAME::Setting, BuildSettingPopup);
+}
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/ui/popup_ui.h"
+
+// The game scene's pause popup ("PausePopup"), opened by the top bar's pause
+// button once it has paused the level. Closing it resumes the level; retry and
+// home leave through an interstitial and a scene change, which takes the popup
+// away with its scene. The sound and vibration buttons flip their settings at
+// once and show them by their sprites.
+class PausePopup : public ZKSDK::UI::PopupUI<PausePopup> {
+ public:
+  engine::Ref<engine::Text> txtLevel;
+  engine::Ref<engine::Button> btnClose;
+  engine::Ref<engine::Button> btnHome;
+  engine::Ref<engine::Button> btnRetry;
+  engine::Ref<engine::Button> btnMusic;
+  // Sprite names for the music button with sound on and off.
+  std::string sprMusicOn;
+  std::string sprMusicOff;
+  engine::Ref<engine::Button> btnVibrate;
+  std::string sprVibrateOn;
+  std::string sprVibrateOff;
+
+  // The level again, after the interstitial "iad_pause_retry".
+  void OnButtonRetryClicked();
+  // The home screen, after the same interstitial.
+  void OnButtonHomeClicked();
+  // Sound on or off; the music fades in or out over about a second.
+  void OnButtonMusicClicked();
+  void OnButtonVibrateClicked();
+
+  // Hides the top bar's buttons and fills the level caption and both sprites.
+  void WillShowContent() override;
+  // Shows the pause button again and resumes the level, then finishes the close.
+  void OnAnimationCloseFinish() override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  // Time runs again (the loading sequence counts physics steps), then the
+  // interstitial; the scene change `leave` follows when it closes, or at once
+  // when none can be shown. Any other answer leaves the popup open.
+  void LeaveThroughInterstitial(void (*leave)());
+  void ShowMusicSprite();
+  void ShowVibrateSprite();
+};
