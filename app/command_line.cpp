@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/scripted_input.h"
+
 namespace app {
 
 namespace {
@@ -49,6 +51,16 @@ bool ParseUtcTime(const std::string& text, std::int64_t& seconds) {
   return true;
 }
 
+// Steps of a scripted run (ScriptedInput), refused with the parser's reason.
+CLI::Validator StepsOf(ScriptedStep::Kind kind) {
+  return CLI::Validator(
+      [kind](std::string& text) {
+        const auto parsed = ParseScriptedSteps(kind, text);
+        return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : std::string();
+      },
+      kind == ScriptedStep::Kind::Press ? "NAME@SECONDS[xN]" : "TEXT@SECONDS");
+}
+
 }  // namespace
 
 std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
@@ -89,6 +101,12 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
             return ParseUtcTime(text, s) ? std::string() : "expected a UTC time like 2027-01-05T20:15:00Z";
           },
           "TIME"));
+  cli.add_option("--press", cl.presses,
+                 "Press the button on the object NAME after SECONDS of real frames (xN: N times, one a frame); "
+                 "repeatable")
+      ->check(StepsOf(ScriptedStep::Kind::Press));
+  cli.add_option("--type", cl.typing, "Type TEXT into the focused (or first) text field after SECONDS; repeatable")
+      ->check(StepsOf(ScriptedStep::Kind::Type));
   CLI::Option* autoplay = cli.add_flag("--autoplay", cl.autoplay, "Let the bot play (in a window, headless or for a screenshot)");
   cli.add_option("--levels", cl.levels, "With --autoplay: play N levels, print a line per level and a summary, exit")
       ->check(CLI::PositiveNumber)

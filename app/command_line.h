@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace app {
 
@@ -34,6 +35,10 @@ struct CommandLine {
   // "Home" or "Game": changed to at once, without waiting for the start-up;
   // empty for the normal start.
   std::string scene;
+  // Scripted steps, "NAME@SECONDS[xN]" and "TEXT@SECONDS" (ScriptedInput):
+  // buttons pressed and text typed at seconds of unscaled time.
+  std::vector<std::string> presses;
+  std::vector<std::string> typing;
   // The autoplay bot plays `levels` levels (every level it can, when unset).
   bool autoplay = false;
   std::optional<int> levels;

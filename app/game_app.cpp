@@ -147,6 +147,15 @@ int GameApp::Run() {
 }
 
 void GameApp::BeginPlay() {
+  // The command line has checked every step.
+  auto addSteps = [this](ScriptedStep::Kind kind, const std::vector<std::string>& specs) {
+    for (const std::string& spec : specs) {
+      const auto parsed = ParseScriptedSteps(kind, spec);
+      if (const auto* steps = std::get_if<std::vector<ScriptedStep>>(&parsed)) script_.Add(*steps);
+    }
+  };
+  addSteps(ScriptedStep::Kind::Press, commandLine_.presses);
+  addSteps(ScriptedStep::Kind::Type, commandLine_.typing);
   if (commandLine_.level) runtime_->prefs().SetInt(USER_DATA::CurrentLevel, *commandLine_.level);
   runtime_->scenes().Load(content::kStartScene);
   if (commandLine_.showFrameRate) {
@@ -194,7 +203,10 @@ void GameApp::PrintSummary() const {
   std::fflush(stdout);
 }
 
-void GameApp::Step(double frameSeconds) { runtime_->Tick(frameSeconds); }
+void GameApp::Step(double frameSeconds) {
+  script_.BeforeFrame(*runtime_);
+  runtime_->Tick(frameSeconds);
+}
 
 bool GameApp::QuitRequested() const { return engine::RunScoped<engine::QuitRequest>(*runtime_).requested; }
 

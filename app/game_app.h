@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/scripted_input.h"
 #include "engine/core/log.h"
 #include "platform/settings/deployment_settings.h"
 
@@ -54,6 +55,7 @@ class GameApp {
   engine::ConsoleSink console_;
   platform::DeploymentSettings settings_;
   std::unique_ptr<engine::Runtime> runtime_;
+  ScriptedInput script_;
   LevelFlow* flow_ = nullptr;  // owned by its scene object, which outlives every scene
   bool levelsDone_ = false;
 };

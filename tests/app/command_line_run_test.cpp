@@ -100,6 +100,9 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
       {"--screenshot shot.png --after 1 --size 12by5", "WxH"},
       {"--level -1", "--level"},
       {"--scene Nowhere", "--scene"},
+      {"--headless --frames 1 --press BtnPause", "TARGET@SECONDS"},
+      {"--headless --frames 1 --press BtnAdmin@2x0", "repeat count"},
+      {"--headless --frames 1 --type secret@soon", "seconds after the '@'"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");

@@ -1,0 +1,78 @@
+// What a player sees of the pause popup and the admin login, on screenshots
+// the game takes of itself at 1080 x 1920 after scripted presses and typing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/game_process.h"
+#include "tests/engine/support/temp_dir.h"
+
+namespace app {
+namespace {
+
+using testing::Outcome;
+using testing::Picture;
+using testing::RunGame;
+
+struct Region {
+  float left, top, right, bottom;  // fractions of the picture
+};
+
+int Count(const Picture& p, Region region, const std::function<bool(int, int, int)>& match) {
+  int n = 0;
+  for (int y = static_cast<int>(region.top * p.height()); y < static_cast<int>(region.bottom * p.height()); ++y) {
+    for (int x = static_cast<int>(region.left * p.width()); x < static_cast<int>(region.right * p.width()); ++x) {
+      const Uint8* c = p.At(x, y);
+      if (match(c[0], c[1], c[2])) ++n;
+    }
+  }
+  return n;
+}
+
+bool Near(int value, int target) { return value > target - 12 && value < target + 12; }
+// The dialogs' paper, and the settings buttons' green "on" disc.
+bool Paper(int r, int g, int b) { return Near(r, 250) && Near(g, 244) && Near(b, 230); }
+bool OnGreen(int r, int g, int b) { return Near(r, 64) && Near(g, 190) && Near(b, 96); }
+bool Ink(int r, int g, int b) { return r < 110 && g < 100 && b < 90; }
+
+class PopupScreenshot : public ::testing::Test {
+ protected:
+  Outcome Shoot(const std::string& name, const std::string& script) {
+    file = temp.File(name + ".png");
+    return RunGame("--data-dir '" + temp.File("data") + "' --seed 3 --size 1080x1920 --screenshot '" + file +
+                       "' --after 4 " + script,
+                   "-u DISPLAY -u WAYLAND_DISPLAY");
+  }
+  engine::testing::TempDir temp;
+  std::string file;
+};
+
+// The pause button pressed at 3 s, in a level: a second later the popup has
+// grown in over the paused level, both settings shown on, its buttons below.
+TEST_F(PopupScreenshot, ThePausePopupStandsOverThePausedLevel) {
+  const Outcome run = Shoot("pause", "--scene Game --press BtnPause@3");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("script: BtnPause at 3"), std::string::npos) << run.output;
+  const Picture shot(file);
+  ASSERT_TRUE(shot.valid());
+  EXPECT_GT(Count(shot, {0.12f, 0.2f, 0.88f, 0.8f}, Paper), 400000) << "the popup's window";
+  EXPECT_GT(Count(shot, {0.25f, 0.33f, 0.75f, 0.45f}, OnGreen), 20000) << "sound and vibration, on";
+}
+
+// 21 taps on the home screen's hidden admin area, then a typed password: the login panel
+// shows a star per character, and neither the log nor the picture holds the
+// text itself.
+TEST_F(PopupScreenshot, TheAdminLoginMasksWhatIsTyped) {
+  const Outcome run = Shoot("admin", "--scene Home --press BtnAdmin@2x21 --type 'Moor-Gate@3'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("typed 9 character(s) into 'IfPassword'"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Moor-Gate"), std::string::npos) << run.output;
+  const Picture shot(file);
+  ASSERT_TRUE(shot.valid());
+  EXPECT_GT(Count(shot, {0.12f, 0.25f, 0.88f, 0.75f}, Paper), 300000) << "the popup's window";
+  EXPECT_GT(Count(shot, {0.3f, 0.465f, 0.7f, 0.525f}, Ink), 400) << "the stars in the field";
+}
+
+}  // namespace
+}  // namespace app
