@@ -315,10 +315,13 @@ std::span<const UnitTriangle> SpriteIcons::Find(std::string_view spriteName) con
       {"bg", Icon::Panel},      {"background", Icon::Panel}, {"popup", Icon::Panel},   {"box", Icon::Panel}};
   // Keywords in table order, each looked for among all the words: "PauseButton"
   // is a pause icon, not a panel.
-  for (const auto& [keyword, icon] : kKeywords) {
+  for (const auto& entry : kKeywords) {
+    // A named variable, not a structured binding: clang 14 refuses lambdas
+    // that capture those.
+    const std::string_view keyword = entry.first;
     bool found = false;
     ForEachWord(spriteName, [&](std::string_view word) { found = found || IsKeyword(word, keyword); });
-    if (found) return icons_[static_cast<std::size_t>(icon)];
+    if (found) return icons_[static_cast<std::size_t>(entry.second)];
   }
   return {};
 }
