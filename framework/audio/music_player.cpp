@@ -27,7 +27,7 @@ void MusicPlayer::SetupAudioMusic(MUSIC_TYPE tYPE) {
 }
 
 void MusicPlayer::PlayMusic() {
-  if (!audioSource || !SoundOn()) return;
+  if (!HasTrack() || !SoundOn()) return;
   if (audioSource->isPaused()) {
     audioSource->UnPause();
   } else {
@@ -48,7 +48,7 @@ void MusicPlayer::UpdateMusicLength() {
 }
 
 void MusicPlayer::SetPosition(float position, bool andStop) {
-  if (!audioSource) return;
+  if (!HasTrack()) return;
   audioSource->SetTime(position);
   if (andStop) {
     audioSource->Pause();
@@ -63,6 +63,10 @@ void MusicPlayer::SetVolume(float volume) {
   if (audioSource) audioSource->SetVolume(volume);
   currVolume = volume;
 }
+
+// Until the first scene picks its track (the change out of the start scene
+// fades out before any track was chosen) there is nothing to play or seek.
+bool MusicPlayer::HasTrack() const { return audioSource && audioSource->clip(); }
 
 bool MusicPlayer::IsPlaying() const { return audioSource && audioSource->isPlaying(); }
 

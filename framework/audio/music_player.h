@@ -55,6 +55,7 @@ class MusicPlayer : public ZKSDK::Singleton::ZK_PersistentSingleton<MusicPlayer>
   float FadeStep(float timer) const;
   // The player's sound setting, kept by the game.
   bool SoundOn() const;
+  bool HasTrack() const;
 
   float currVolume = 0.5f;
   bool isReady = false;
