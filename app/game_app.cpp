@@ -12,6 +12,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/data_folder.h"
+#include "app/level_end_presser.h"
 #include "app/level_flow.h"
 #include "app/missing_popups_stand_in.h"
 #include "content/app_identity.h"
@@ -184,7 +185,10 @@ void GameApp::StartLevels() {
         std::fflush(stdout);
       },
       [this] { levelsDone_ = true; });
-  if (commandLine_.autoplay) holder.AddComponent<AutoplayBot>(*flow_);
+  if (commandLine_.autoplay) {
+    holder.AddComponent<AutoplayBot>(*flow_);
+    holder.AddComponent<LevelEndPresser>();
+  }
 }
 
 void GameApp::PrintSummary() const {

@@ -2,8 +2,6 @@
 
 #include "engine/runtime/runtime.h"
 #include "framework/ui/popup_names.h"
-#include "game/screens/loading_panel.h"
-#include "game/screens/scene_changes.h"
 #include "game/screens/top_ui.h"
 #include "game/session/on_game_manager.h"
 
@@ -23,13 +21,6 @@ void MissingPopupsStandIn::OnFrame() {
     runtime().clock().SetTimeScale(1.0f);
     session.ShowTextLevel();
     if (TopUI::Exists()) TopUI::Instance().ActiveButtons(false, true);
-    return;
-  }
-  const GAME_STATE state = session.game_State;
-  const bool ended = state == GAME_STATE::GAME_COMPLETE || state == GAME_STATE::GAME_OVER;
-  if (ended && &session == started_.get() && &session != finished_.get()) {
-    finished_ = &session;
-    scene_changes::GotoGame();
   }
 }
 

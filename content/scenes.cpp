@@ -4,6 +4,7 @@
 #include "content/home_scene.h"
 #include "content/init_scene.h"
 #include "content/popups/admin_popups.h"
+#include "content/popups/level_end_popups.h"
 #include "content/popups/message_popups.h"
 #include "content/popups/pause_popups.h"
 #include "engine/runtime/runtime.h"
@@ -20,6 +21,7 @@ void RegisterContent(engine::Runtime& runtime) {
   RegisterMessagePopups(runtime);
   RegisterPausePopups(runtime);
   RegisterAdminPopups(runtime);
+  RegisterLevelEndPopups(runtime);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/ui/popup_names.h"
 #include "framework/ui/ui_helper.h"
+#include "game/data/currency_amount.h"
 #include "game/data/data_manager.h"
 #include "game/screens/home_panel.h"
 #include "game/services/sound_manager.h"
@@ -63,8 +64,10 @@ void TopUI::ShowCurrency(int value) {
 void TopUI::AddCurrency(int value) {
   UserData& user = DataManager::User();
   const int before = user.Currency();
-  user.SetCurrency(before + value);
-  RunCounter(before, before + value);
+  // Held to the 32-bit range: a huge reward must not wrap the balance.
+  const int after = SaturatingAdd(before, value);
+  user.SetCurrency(after);
+  RunCounter(before, after);
 }
 
 void TopUI::SetCurrencyInGame(int value) {

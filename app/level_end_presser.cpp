@@ -1,0 +1,90 @@
+#include "app/level_end_presser.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "game/screens/game_lose_popup.h"
+#include "game/screens/game_win_popup.h"
+#include "game/screens/loading_panel.h"
+#include "game/screens/lucky_spin_popup.h"
+#include "platform/ads/simulated_ad_network.h"
+
+namespace app {
+
+namespace {
+
+// How often the bot goes for the video rather than the plain reward, and
+// for home rather than another try.
+constexpr int kClaimOneIn = 4;
+constexpr int kHomeOneIn = 4;
+// A claim video that has paid nothing by then was not watched: Next instead.
+constexpr double kClaimPatienceSeconds = 12.0;
+constexpr double kPressAgainSeconds = 1.0;
+
+// The loading screen or an ad is in front of the popups: a player waits.
+bool Covered(engine::Runtime& rt) {
+  if (LoadingPanel::Exists() && (LoadingPanel::Instance().IsShown() || LoadingPanel::Instance().IsChangingScene())) {
+    return true;
+  }
+  const platform::SimulatedAdNetwork* ads = platform::SimulatedAdNetwork::Of(rt);
+  return ads && ads->showing().has_value();
+}
+
+}  // namespace
+
+void LevelEndPresser::OnCreated() { choices_.Seed(runtime().random().NextU32()); }
+
+void LevelEndPresser::OnFrame() {
+  if (Covered(runtime())) return;
+  if (GameWinPopup* win = GameWinPopup::instance()) AnswerWin(*win);
+  if (GameLosePopup* lose = GameLosePopup::instance()) AnswerLose(*lose);
+  if (LuckySpinPopup* spin = LuckySpinPopup::instance()) AnswerSpin(*spin);
+}
+
+void LevelEndPresser::AnswerWin(GameWinPopup& popup) {
+  if (!popup.isReady) return;
+  if (&popup != win_.get()) {
+    win_ = &popup;
+    nextPressed_ = false;
+    claimed_ = OneIn(kClaimOneIn);
+    if (claimed_) {
+      claimAt_ = runtime().clock().unscaledTime();
+      if (!Press("BtnClaimByVideo")) claimed_ = false;
+      return;
+    }
+  }
+  if (nextPressed_) return;
+  if (claimed_ && runtime().clock().unscaledTime() - claimAt_ < kClaimPatienceSeconds) return;
+  // After a claim that paid, the popup is leaving and refuses Next.
+  nextPressed_ = Press("BtnNext");
+}
+
+void LevelEndPresser::AnswerLose(GameLosePopup& popup) {
+  if (!popup.isReady || &popup == lose_.get()) return;
+  if (Press(OneIn(kHomeOneIn) ? "BtnNoThank" : "BtnRetry")) lose_ = &popup;
+}
+
+void LevelEndPresser::AnswerSpin(LuckySpinPopup& popup) {
+  // A player waits for the wheel to have grown into place (a press on a
+  // growing popup lands beside the button once it has grown further); a
+  // press that still did not turn it is made again a moment later.
+  const engine::SceneObject* window = popup.window.get();
+  if (popup.oneTime || !window || window->transform().localScale().x < 1.0f) return;
+  const double now = runtime().clock().unscaledTime();
+  if (&popup == spin_.get() && now - spinPressedAt_ < kPressAgainSeconds) return;
+  if (Press("BtnTurn")) {
+    spin_ = &popup;
+    spinPressedAt_ = now;
+  }
+}
+
+bool LevelEndPresser::Press(const char* name) {
+  const PressResult result = PressButton(runtime(), name);
+  if (result != PressResult::Pressed && result != lastRefusal_) {
+    engine::log::Warning(engine::Str("autoplay: the button ", name, " is ", Describe(result)));
+  }
+  lastRefusal_ = result;
+  if (result == PressResult::Pressed) engine::log::Info(engine::Str("autoplay: pressed ", name));
+  return result == PressResult::Pressed;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/button_presser.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/scene/script_component.h"
+
+class GameLosePopup;
+class GameWinPopup;
+class LuckySpinPopup;
+
+namespace app {
+
+// Answers the level-end popups as a player does, through their real buttons:
+// on a won level Next, or now and then the claim video (and Next after all
+// if that video pays nothing); the wheel's spin button when the lucky spin is
+// offered; on a lost level Retry, or now and then No thanks (the bot then
+// presses Play on the home screen). It presses once a popup's buttons are in
+// place and its interstitial is over, each button at most once per popup.
+// The choices come from its own draw, seeded from the run's seed, so the same
+// seed plays the same run.
+class LevelEndPresser : public engine::ScriptComponent {
+ protected:
+  void OnCreated() override;
+  void OnFrame() override;
+
+ private:
+  void AnswerWin(GameWinPopup& popup);
+  void AnswerLose(GameLosePopup& popup);
+  void AnswerSpin(LuckySpinPopup& popup);
+  // Presses `name`; logs a refusal once per kind in a row.
+  bool Press(const char* name);
+  // One in `n`.
+  bool OneIn(int n) { return choices_.Below(n) == 0; }
+
+  engine::Random choices_;
+  // The popups already answered (or being answered), so each is answered once.
+  engine::Ref<GameWinPopup> win_;
+  engine::Ref<GameLosePopup> lose_;
+  engine::Ref<LuckySpinPopup> spin_;
+  bool claimed_ = false;
+  bool nextPressed_ = false;
+  double claimAt_ = 0.0;
+  double spinPressedAt_ = 0.0;
+  PressResult lastRefusal_ = PressResult::Pressed;
+};
+
+}  // namespace app

@@ -1,0 +1,306 @@
+#include "game/screens/game_win_popup.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/tween/tweens.h"
+#include "framework/ads/ads_manager.h"
+#include "framework/ui/popup_names.h"
+#include "framework/ui/ui_helper.h"
+#include "game/actors/player_modelling.h"
+#include "game/config/remote_config.h"
+#include "game/data/currency_amount.h"
+#include "game/data/data_manager.h"
+#include "game/data/items/global_config.h"
+#include "game/screens/scene_changes.h"
+#include "game/screens/top_ui.h"
+#include "game/services/analytic_helper.h"
+#include "game/services/sound_manager.h"
+#include "game/session/on_game_manager.h"
+
+namespace {
+
+using ZKSDK::Advertising::ShowAdsResult;
+
+constexpr float kButtonDrop = 10.0f;
+constexpr float kProgressSeconds = 2.0f;
+constexpr float kClaimSlideSeconds = 0.5f;
+constexpr float kNextDelaySeconds = 0.75f;
+constexpr float kNextSlideSeconds = 0.75f;
+constexpr double kAfterRewardSeconds = 1.0;
+// Every fifth won level is followed by the lucky spin.
+constexpr int kSpinEvery = 5;
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+template <class C>
+void SetShown(const engine::Ref<C>& c, bool shown) {
+  if (C* p = c.get()) p->sceneObject().SetActive(shown);
+}
+
+int Level() { return DataManager::User().CurrentLevel(); }
+
+int LevelCurrency() { return OnGameManager::Exists() ? OnGameManager::Instance().CurrencyOnGame : 0; }
+
+engine::Vec3 PositionOf(const engine::Ref<engine::Image>& image) {
+  const engine::Image* i = image.get();
+  return i ? i->transform().position() : engine::Vec3{};
+}
+
+}  // namespace
+
+std::function<void()> GameWinPopup::Later(void (GameWinPopup::*step)()) {
+  return [self = engine::Ref<GameWinPopup>(this), step] {
+    if (GameWinPopup* popup = self.get()) (popup->*step)();
+  };
+}
+
+void GameWinPopup::OnCreated() {
+  PopupUI::OnCreated();
+  if (destroyRequested()) return;
+  const auto wire = [this](const engine::Ref<engine::Button>& button, void (GameWinPopup::*handler)()) {
+    if (engine::Button* b = button.get()) b->onClick.AddListener(Later(handler));
+  };
+  wire(btnNext, &GameWinPopup::OnNextButtonClicked);
+  wire(btnClaimByVideo, &GameWinPopup::OnClaimByVideoButtonClicked);
+  wire(btnUnlockReward, &GameWinPopup::OnUnlockRewardButtonClicked);
+}
+
+void GameWinPopup::OnDestroyed() {
+  if (engine::SceneObject* stage = figureStage.get()) runtime().Destroy(*stage);
+  PopupUI::OnDestroyed();
+}
+
+// --- opening
+
+void GameWinPopup::WillShowContent() {
+  PopupUI::WillShowContent();
+  if (OnGameManager::Exists()) OnGameManager::Instance().OffModelEndGame();
+  _itemUnlock = GlobalConfig::Instance().GetItemReward();
+  if (_itemUnlock) {
+    if (engine::Image* icon = img_reward.get()) icon->SetSprite(_itemUnlock->preview);
+    SetShown(btnUnlockReward, true);
+  }
+  SetShown(contentReward.get(), _itemUnlock != nullptr);
+  SetupUI();
+  SetUpAnim();
+}
+
+void GameWinPopup::SetupUI() {
+  if (TopUI::Exists()) TopUI::Instance().ActiveButtons(false, false);
+  for (engine::Button* button : {btnNext.get(), btnClaimByVideo.get()}) {
+    if (!button) continue;
+    button->sceneObject().SetActive(false);
+    engine::Transform& t = button->transform();
+    engine::Vec3 p = t.position();
+    p.y -= kButtonDrop;
+    t.SetPosition(p);
+  }
+  _reward = WinReward::From(LevelCurrency(), RemoteConfig::Instance().rewardUnlockData);
+  if (engine::Text* t = textCurrency.get()) t->SetText("+" + std::to_string(_reward.plain));
+  if (engine::Text* t = textValueMutipliCurrcency.get()) t->SetText("+" + std::to_string(_reward.multiplied));
+}
+
+void GameWinPopup::SetUpAnim() {
+  GlobalConfig& catalogue = GlobalConfig::Instance();
+  if (PlayerModelling* model = playerModelling.get()) {
+    model->SetupSkin(catalogue.GetIdItemShopCharacter(E_ITEM_CATEGORY::SKIN));
+    model->SetupEmoji(catalogue.GetIdItemShopCharacter(E_ITEM_CATEGORY::EMOJI));
+    model->SetUpHat(catalogue.GetIdItemShopCharacter(E_ITEM_CATEGORY::HAT));
+    model->SetUpPet(catalogue.GetIdItemShopCharacter(E_ITEM_CATEGORY::PET));
+    model->PlayAnimVictory();
+  }
+  catalogue.SetOffTrialItemShopCharacter();
+}
+
+// --- opened
+
+void GameWinPopup::DidShowContent() {
+  PopupUI::DidShowContent();
+  SoundManager::Instance().PlayGameWin();
+  ShowProgress();
+}
+
+void GameWinPopup::ShowProgress() {
+  UserData& user = DataManager::User();
+  const int progress = SaturatingAdd(user.UnlockReward(), _reward.progressStep);
+  user.SetUnlockReward(progress);
+
+  const float target = static_cast<float>(progress) / 100.0f;
+  if (engine::Image* bar = img_progress_reward.get()) {
+    bar->SetFillAmount(0.0f);
+    engine::Tweens::Of(runtime())
+        .Value(*bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, target,
+               kProgressSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self = engine::Ref<GameWinPopup>(this), target] {
+          GameWinPopup* popup = self.get();
+          if (popup && target == 1.0f) popup->OnUnlockCompleted();
+        });
+  }
+
+  engine::Button* claim = btnClaimByVideo.get();
+  if (!claim) {
+    AskInterstitial();
+    return;
+  }
+  SlideIn(*claim, kClaimSlideSeconds, [self = engine::Ref<GameWinPopup>(this)] {
+    GameWinPopup* popup = self.get();
+    if (!popup) return;
+    engine::Tweens::Of(popup->runtime())
+        .Value(*popup, 0.0f, 1.0f, kNextDelaySeconds, [](float) {})
+        .OnComplete([self] {
+          GameWinPopup* p = self.get();
+          if (!p) return;
+          if (engine::Button* next = p->btnNext.get()) {
+            p->SlideIn(*next, kNextSlideSeconds, p->Later(&GameWinPopup::AskInterstitial));
+          } else {
+            p->AskInterstitial();
+          }
+        });
+  });
+}
+
+void GameWinPopup::SlideIn(engine::Button& button, float seconds, std::function<void()> then) {
+  button.sceneObject().SetActive(true);
+  engine::Transform& t = button.transform();
+  engine::Tweens::Of(runtime()).MoveAxis(t, engine::Axis::Y, t.position().y + kButtonDrop, seconds).OnComplete(
+      std::move(then));
+}
+
+void GameWinPopup::AskInterstitial() {
+  const auto ready = [self = engine::Ref<GameWinPopup>(this)] {
+    if (GameWinPopup* popup = self.get()) popup->isReady = true;
+  };
+  AdsManager::Instance().ShowInterstitialAd(ready, [ready](ShowAdsResult) { ready(); }, "iad_game_win", 0, false);
+}
+
+void GameWinPopup::OnUnlockCompleted() {
+  if (PlayerModelling* model = playerModelling.get()) model->PlayAnimChangeSkin();
+  DataManager::User().SetUnlockReward(0);
+  if (_itemUnlock) {
+    _itemUnlock->SetBought();
+    _itemUnlock->SetUsing();
+  }
+}
+
+// --- the buttons
+
+void GameWinPopup::OnNextButtonClicked() {
+  if (!isReady || _isClicked || _rewardTaken) return;
+  SoundManager::Instance().PlayGameButton();
+  _isClicked = true;
+  _rewardTaken = true;
+  const auto pay = [self = engine::Ref<GameWinPopup>(this)] {
+    GameWinPopup* popup = self.get();
+    if (!popup) return;
+    if (TopUI::Exists()) TopUI::Instance().AddCurrency(popup->_reward.plain);
+    popup->StartSequence(popup->IEWaitAddCurrency());
+  };
+  if (TopUI::Exists()) {
+    TopUI::Instance().PlayCurrencyEffect(PositionOf(imgCurrencyNormal), {1, 1, 1}, pay);
+  } else {
+    engine::log::Warning("GameWinPopup: no top bar; the reward is stored without the coin effect");
+    DataManager::User().SetCurrency(SaturatingAdd(DataManager::User().Currency(), _reward.plain));
+    StartSequence(IEWaitAddCurrency());
+  }
+}
+
+engine::Sequence GameWinPopup::IEWaitAddCurrency() {
+  co_await engine::WaitSeconds(kAfterRewardSeconds);
+  SetOpenLuckySpinPopup();
+}
+
+void GameWinPopup::OnClaimByVideoButtonClicked() {
+  if (!isReady || _isClickedReward || _rewardTaken) return;
+  SoundManager::Instance().PlayGameButton();
+  const int level = Level();
+  eventParams.Clear();
+  eventParams.Set("level", level);
+  AnalyticHelper::LogEvent("rad_gw_collect_request", level, eventParams);
+  _isClickedReward = true;
+  const engine::Ref<GameWinPopup> self(this);
+  AdsManager::Instance().ShowRewardedAds(
+      [self, level] {
+        GameWinPopup* popup = self.get();
+        if (!popup) return;
+        AnalyticHelper::LogEvent("rad_gw_collect_complete", level, popup->eventParams);
+        popup->OnClaimCompleted();
+      },
+      [self, level](ShowAdsResult result) {
+        GameWinPopup* popup = self.get();
+        if (!popup || result != ShowAdsResult::AdsNotAvailable) return;
+        AnalyticHelper::LogEvent("rad_gw_collect_fail", level, popup->eventParams);
+      },
+      "rad_gw_collect", level, false);
+}
+
+void GameWinPopup::OnClaimCompleted() {
+  // Next may have been taken while the video played.
+  if (_rewardTaken) return;
+  _rewardTaken = true;
+  const auto pay = [self = engine::Ref<GameWinPopup>(this)] {
+    GameWinPopup* popup = self.get();
+    if (!popup) return;
+    if (TopUI::Exists()) TopUI::Instance().AddCurrency(popup->_reward.multiplied);
+    popup->StartSequence(popup->IEWaitClaim());
+  };
+  if (TopUI::Exists()) {
+    TopUI::Instance().PlayCurrencyEffect(PositionOf(imgCurrencyVideo), {1, 1, 1}, pay);
+  } else {
+    engine::log::Warning("GameWinPopup: no top bar; the reward is stored without the coin effect");
+    DataManager::User().SetCurrency(SaturatingAdd(DataManager::User().Currency(), _reward.multiplied));
+    StartSequence(IEWaitClaim());
+  }
+}
+
+engine::Sequence GameWinPopup::IEWaitClaim() {
+  co_await engine::WaitSeconds(kAfterRewardSeconds);
+  SetOpenLuckySpinPopup();
+}
+
+void GameWinPopup::OnUnlockRewardButtonClicked() {
+  if (!isReady) return;
+  SoundManager::Instance().PlayGameButton();
+  const int level = Level();
+  eventParams.Clear();
+  eventParams.Set("level", level);
+  AnalyticHelper::LogEvent("rad_gw_unlock_request", level, eventParams);
+  const engine::Ref<GameWinPopup> self(this);
+  AdsManager::Instance().ShowRewardedAds(
+      [self, level] {
+        GameWinPopup* popup = self.get();
+        if (!popup) return;
+        AnalyticHelper::LogEvent("rad_gw_unlock_complete", level, popup->eventParams);
+        SetShown(popup->btnUnlockReward, false);
+        if (engine::Image* bar = popup->img_progress_reward.get()) {
+          engine::Tweens::Of(popup->runtime())
+              .Value(*bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f,
+                     kProgressSeconds)
+              .SetEase(engine::Ease::Linear);
+        }
+        popup->OnUnlockCompleted();
+      },
+      [self, level](ShowAdsResult result) {
+        GameWinPopup* popup = self.get();
+        if (!popup || result != ShowAdsResult::AdsNotAvailable) return;
+        AnalyticHelper::LogEvent("rad_gw_unlock_fail", level, popup->eventParams);
+      },
+      "rad_gw_unlock", level, false);
+}
+
+// --- leaving
+
+void GameWinPopup::SetOpenLuckySpinPopup() {
+  if (_leaving) return;
+  _leaving = true;
+  Close();
+  if (Level() % kSpinEvery == 0) {
+    ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::LuckySpin);
+  } else {
+    scene_changes::GotoGame();
+  }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/ref.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "framework/ui/popup_ui.h"
+#include "game/screens/jp_choice.h"
+
+class IItem;
+
+// The lucky wheel ("LuckySpinPopup", after every fifth won level): eight
+// sectors, one spin per opening. The press draws a sector by weight, the
+// wheel turns five whole turns plus the sector's angle in 4 s on a
+// smoother-step curve, and the angle it rests at decides the reward: a fixed
+// amount of currency (plus the level's own) or, on sector 1, the skin shown
+// there. A second later the next level starts.
+//
+// Sector k sits at +45k degrees on the wheel, so a wheel at rest at -45k
+// shows sector k under the pointer at the top.
+class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
+ public:
+  static constexpr int kSectors = 8;
+  // The currency each sector pays (sector 1's is the fallback when no skin
+  // is on offer).
+  static constexpr std::array<std::int32_t, kSectors> kSectorCoins{500, 3500, 3500, 3000, 2500, 2000, 1500, 1000};
+  static constexpr float kSpinSeconds = 4.0f;
+
+  engine::Ref<engine::Transform> wheel;
+  engine::Ref<engine::Button> btnTurn;
+  engine::Ref<engine::Image> iconSkin;
+  engine::Ref<engine::SceneObject> textSkin;
+  float _currentLerpRotationTime = 0.0f;
+  float _finalAngle = 0.0f;
+  float _startAngle = 0.0f;
+  std::array<float, kSectors> _sectorAngles{0, 45, 90, 135, 180, 225, 270, 315};
+  bool _isStarted = false;
+  bool oneTime = false;
+  IItem* unlockSkin = nullptr;  // catalogue entries, owned by the catalogue
+  JPChoice jPChoice;
+  std::array<std::int32_t, kSectors> pools{100, 200, 200, 300, 400, 500, 500, 500};
+  IItem* _item = nullptr;
+
+  void SetUpSkin();
+  // Ignored once a spin has been made.
+  void TurnWheel();
+  // Pays the sector whose rest angle equals `angle`; nothing for any other.
+  void GiveAwardByAngle(float angle);
+  void RewardCoin(std::int32_t coin);
+  void RewardItem();
+  engine::Sequence IEWaitReward();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  bool _rewarded = false;
+};
