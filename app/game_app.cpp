@@ -109,7 +109,8 @@ bool GameApp::Prepare(int& exitCode) {
   options.device.dataFolder = dataDir;
   options.device.cacheFolder = DefaultCacheFolder();
   options.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
-  options.seed = commandLine_.seed.value_or(ClockSeed());
+  seed_ = commandLine_.seed.value_or(ClockSeed());
+  options.seed = seed_;
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   platform::Deployment::Of(*runtime_).settings = settings_;
   if (commandLine_.now) {
@@ -187,7 +188,7 @@ void GameApp::StartLevels() {
       [this] { levelsDone_ = true; });
   if (commandLine_.autoplay) {
     holder.AddComponent<AutoplayBot>(*flow_);
-    holder.AddComponent<LevelEndPresser>();
+    holder.AddComponent<LevelEndPresser>(seed_);
   }
 }
 

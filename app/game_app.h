@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/command_line.h"
@@ -55,6 +56,8 @@ class GameApp {
   engine::ConsoleSink console_;
   platform::DeploymentSettings settings_;
   std::unique_ptr<engine::Runtime> runtime_;
+  // The run's seed: the runtime's draws, and the bot's choices apart from them.
+  std::uint64_t seed_ = 0;
   ScriptedInput script_;
   LevelFlow* flow_ = nullptr;  // owned by its scene object, which outlives every scene
   bool levelsDone_ = false;

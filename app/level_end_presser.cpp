@@ -31,8 +31,6 @@ bool Covered(engine::Runtime& rt) {
 
 }  // namespace
 
-void LevelEndPresser::OnCreated() { choices_.Seed(runtime().random().NextU32()); }
-
 void LevelEndPresser::OnFrame() {
   if (Covered(runtime())) return;
   if (GameWinPopup* win = GameWinPopup::instance()) AnswerWin(*win);
@@ -83,7 +81,9 @@ bool LevelEndPresser::Press(const char* name) {
     engine::log::Warning(engine::Str("autoplay: the button ", name, " is ", Describe(result)));
   }
   lastRefusal_ = result;
-  if (result == PressResult::Pressed) engine::log::Info(engine::Str("autoplay: pressed ", name));
+  if (result == PressResult::Pressed) {
+    engine::log::Info(engine::Str("autoplay: pressed ", name, " at ", runtime().clock().time(), " s"));
+  }
   return result == PressResult::Pressed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/button_presser.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
@@ -17,11 +19,13 @@ namespace app {
 // offered; on a lost level Retry, or now and then No thanks (the bot then
 // presses Play on the home screen). It presses once a popup's buttons are in
 // place and its interstitial is over, each button at most once per popup.
-// The choices come from its own draw, seeded from the run's seed, so the same
-// seed plays the same run.
+// The choices come from its own draw, seeded with the run's seed: the same
+// seed plays the same run, and the game's own draws are left as they were.
 class LevelEndPresser : public engine::ScriptComponent {
+ public:
+  explicit LevelEndPresser(std::uint64_t seed) : choices_(seed) {}
+
  protected:
-  void OnCreated() override;
   void OnFrame() override;
 
  private:

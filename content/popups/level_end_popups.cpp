@@ -59,8 +59,10 @@ constexpr Color kGold = Color::Bytes(255, 205, 60);
 constexpr Color kNextColour = Color::Bytes(74, 166, 242);
 constexpr Color kBarGroove = Color::Bytes(12, 16, 32, 200);
 constexpr Vec2 kScreen{1080.0f, 1920.0f};
-constexpr Vec2 kTitlePlate{860.0f, 150.0f};
-constexpr float kTitleY = 780.0f;
+// Narrow enough to keep clear of the finished level's coin at the top right.
+constexpr Vec2 kTitlePlate{720.0f, 120.0f};
+// Below the top bar's currency counter.
+constexpr float kTitleY = 640.0f;
 constexpr Vec2 kBigButton{620.0f, 160.0f};
 constexpr Vec2 kSmallButton{460.0f, 120.0f};
 constexpr float kUpperButtonY = -430.0f;
@@ -102,7 +104,7 @@ Screen MakeScreen(Runtime& rt, SceneObject* parent, const char* name) {
 void Title(Runtime& rt, SceneObject& window, const char* text, const Color& colour) {
   SceneObject& plate = ui::Centred(rt, window, "Title", {0, kTitleY}, kTitlePlate);
   ui::AddImage(plate, ui::sprite::kPlate, palette::kPlate, false);
-  ui::AddText(plate, text, font::kNotice, colour);
+  ui::AddText(plate, text, font::kCaption, colour);
 }
 
 engine::Button& Button(Runtime& rt, SceneObject& window, const char* name, float y, Vec2 size, const char* label,
@@ -121,7 +123,7 @@ engine::Text& Amount(Runtime& rt, engine::Button& button, engine::Image*& coin, 
 // --- the win popup
 
 void BuildUnlockRow(Runtime& rt, SceneObject& window, GameWinPopup& popup) {
-  SceneObject& row = ui::Centred(rt, window, "ContentReward", {0, 590}, {900, 170});
+  SceneObject& row = ui::Centred(rt, window, "ContentReward", {0, 460}, {900, 170});
   ui::AddImage(row, ui::sprite::kPlate, palette::kPlate, false);
   popup.contentReward = &row;
   SceneObject& icon = ui::Centred(rt, row, "ImgReward", {-350, 0}, {130, 130});

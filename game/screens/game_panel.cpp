@@ -96,11 +96,15 @@ void GamePanel::GamePause() { SetShown(tapPanel, false); }
 
 void GamePanel::GameOver() {
   SetShown(tapPanel, false);
+  // Nothing walks or casts any more: the lose popup shows its own figure here.
+  SetShown(variableJoystick, false);
+  HideButtonSkill();
   MusicPlayer::Instance().SmoothPause(0.2f, true);
 }
 
 void GamePanel::GameCompleted() {
   SetShown(tapPanel, false);
+  SetShown(variableJoystick, false);
   MusicPlayer::Instance().SmoothPause(0.2f, true);
   ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::GameWin);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/level_end_presser.h"
 #include "app/level_flow.h"
 #include "app/missing_popups_stand_in.h"
 #include "content/scenes.h"
@@ -18,7 +19,8 @@ struct BotRun {
 
 // Plays `levels` levels from level index `start` with the bot, headless, in
 // 60 frames a second of game time: from the start scene through the home
-// screen, whose play button the bot presses.
+// screen, whose play button the bot presses, and from level to level through
+// the level-end popups, whose buttons the presser beside it presses.
 BotRun Play(int levels, int start, std::uint64_t seed) {
   engine::testing::TempDir data;  // the start scene's services keep files there
   engine::RuntimeOptions options;
@@ -34,6 +36,7 @@ BotRun Play(int levels, int start, std::uint64_t seed) {
   holder.AddComponent<app::MissingPopupsStandIn>();
   auto& flow = holder.AddComponent<app::LevelFlow>(levels, nullptr, [&] { run.finished = true; });
   holder.AddComponent<app::AutoplayBot>(flow);
+  holder.AddComponent<app::LevelEndPresser>(seed);
   for (int frame = 0; frame < 60 * 60 * 10 && !run.finished; ++frame) rt.Tick(1.0 / 60.0);
   run.results = flow.results();
   return run;
