@@ -11,7 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "remote_config/number_text.h"
-#include "remote_config/record_members.h"
+#include "engine/json/member_table.h"
+#include "remote_config/ordered_map.h"
 
 // The JSON object reader and writer for records (types with a member table),
 // lists and ordered maps of them, and the plain member kinds (text, 32-bit
@@ -28,7 +29,10 @@
 namespace json_object {
 
 // Member order matters (ordered maps, listings), so objects keep theirs.
-using Json = nlohmann::ordered_json;
+using Json = engine::json::Ordered;
+
+using engine::json::IsVector;
+using engine::json::Record;
 
 // The parsed text when it is a JSON object; empty for anything else (empty
 // text, malformed JSON, an array...).
@@ -91,10 +95,13 @@ bool Read(const Json& json, T& out) {
     }
   } else if constexpr (Record<T>) {
     if (!json.is_object()) return false;
-    ForEachMember<T>([&](const auto& member) {
-      auto it = json.find(member.name);
-      if (it != json.end() && !it->is_null()) Read(*it, out.*member.field);
-    });
+    engine::json::ReadMembers(
+        json, out, engine::json::NameMatch::kExact,
+        [](auto& field, const std::string&, const Json& value) {
+          if (!value.is_null()) Read(value, field);
+          return true;
+        },
+        [](const std::string&) {});
   } else if constexpr (IsVector<T>::value) {
     if (!json.is_array()) return false;
     T elements;
@@ -126,7 +133,7 @@ Json Write(const T& value) {
     return Json(value);
   } else if constexpr (Record<T>) {
     Json out = Json::object();
-    ForEachMember<T>([&](const auto& member) { out[member.name] = Write(value.*member.field); });
+    engine::json::WriteMembers(value, out, [](const auto& field) { return Write(field); });
     return out;
   } else if constexpr (IsVector<T>::value) {
     Json out = Json::array();

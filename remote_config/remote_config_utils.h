@@ -7,16 +7,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/json/member_table.h"
 #include "remote_config/json_object.h"
 #include "remote_config/json_value_conversion.h"
-#include "remote_config/record_members.h"
+#include "remote_config/ordered_map.h"
 
 // Conversions from remote JSON texts to records, and small text helpers.
 //
 //   std::optional<InterAdConfigs> ads = RemoteConfigUtils::CastToClass<InterAdConfigs>(R"({"DelayFirst": 40})");
 //
-// Types: a record (a member table, see record_members.h), a list of them
-// (std::vector) or an ordered map of them. Nothing here throws; a text that
+// Types: a record (a member table, see engine/json/member_table.h), a list of
+// them (std::vector) or an ordered map of them. Nothing here throws; a text that
 // cannot be converted gives nothing.
 class RemoteConfigUtils {
  public:
@@ -35,15 +36,15 @@ class RemoteConfigUtils {
   // is read by the object reader alone (ParseToList for lists). Empty when the
   // text is not JSON or not of T's JSON kind (object, array).
   template <class T>
-  static std::optional<T> CastToClass(std::string_view json);
+  [[nodiscard]] static std::optional<T> CastToClass(std::string_view json);
 
   template <class T>
   static constexpr bool IsGenericList() {
-    return IsVector<T>::value;
+    return engine::json::IsVector<T>::value;
   }
   // The JSON object reader applied to a JSON array text, for a list type T.
   template <class T>
-  static std::optional<T> ParseToList(std::string_view json);
+  [[nodiscard]] static std::optional<T> ParseToList(std::string_view json);
 
   // The text split at `separator`, each piece a decimal; `def` when any piece
   // is not one.
@@ -67,13 +68,14 @@ class RemoteConfigUtils {
   }
   template <class T>
   static std::optional<T> FromParsed(const json_object::Json& parsed);
-  template <Record T>
+  template <engine::json::Record T>
   static void Revisit(const json_object::Json& object, T& record);
 };
 
 template <class T>
 std::optional<T> RemoteConfigUtils::CastToClass(std::string_view json) {
-  static_assert(Record<T> || IsVector<T>::value || IsOrderedMap<T>::value, "CastToClass makes records, lists and maps");
+  static_assert(engine::json::Record<T> || engine::json::IsVector<T>::value || IsOrderedMap<T>::value,
+                "CastToClass makes records, lists and maps");
   const json_object::Json parsed = Parse(json);
   if (parsed.is_discarded()) return std::nullopt;
   return FromParsed<T>(parsed);
@@ -91,34 +93,36 @@ template <class T>
 std::optional<T> RemoteConfigUtils::FromParsed(const json_object::Json& parsed) {
   T out = GetObject<T>();
   if (!json_object::Read(parsed, out)) return std::nullopt;
-  if constexpr (Record<T>) Revisit(parsed, out);
+  if constexpr (engine::json::Record<T>) Revisit(parsed, out);
   return out;
 }
 
-template <Record T>
+template <engine::json::Record T>
 void RemoteConfigUtils::Revisit(const json_object::Json& object, T& record) {
-  ForEachMember<T>([&](const auto& member) {
-    auto it = object.find(member.name);
-    if (it == object.end() || it->is_null()) return;
-    auto& field = record.*member.field;
-    using M = std::decay_t<decltype(field)>;
-    try {
-      if constexpr (std::is_same_v<M, std::string>) {
-        field = json_value::TextForm(*it);
-      } else if constexpr (std::is_same_v<M, float>) {
-        if (auto v = json_value::ToDecimal(*it)) field = *v;
-      } else if constexpr (std::is_same_v<M, int>) {
-        if (auto v = json_value::ToInteger(*it)) field = *v;
-      } else if constexpr (std::is_same_v<M, bool>) {
-        if (auto v = json_value::ToBoolean(*it)) field = *v;
-      } else if constexpr (!IsGenericList<M>()) {
-        const std::string text = json_value::TextForm(*it);
-        if (!text.empty()) {
-          if (auto v = CastToClass<M>(text)) field = std::move(*v);
+  engine::json::ReadMembers(
+      object, record, engine::json::NameMatch::kExact,
+      [](auto& field, const std::string&, const json_object::Json& value) {
+        if (value.is_null()) return true;
+        using M = std::decay_t<decltype(field)>;
+        try {
+          if constexpr (std::is_same_v<M, std::string>) {
+            field = json_value::TextForm(value);
+          } else if constexpr (std::is_same_v<M, float>) {
+            if (auto v = json_value::ToDecimal(value)) field = *v;
+          } else if constexpr (std::is_same_v<M, int>) {
+            if (auto v = json_value::ToInteger(value)) field = *v;
+          } else if constexpr (std::is_same_v<M, bool>) {
+            if (auto v = json_value::ToBoolean(value)) field = *v;
+          } else if constexpr (!IsGenericList<M>()) {
+            const std::string text = json_value::TextForm(value);
+            if (!text.empty()) {
+              if (auto v = CastToClass<M>(text)) field = std::move(*v);
+            }
+          }
+        } catch (const std::exception&) {
+          // This member keeps what the first pass gave it; the others go on.
         }
-      }
-    } catch (const std::exception&) {
-      // This member keeps what the first pass gave it; the others go on.
-    }
-  });
+        return true;
+      },
+      [](const std::string&) {});
 }

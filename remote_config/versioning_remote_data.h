@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "remote_config/record_members.h"
+#include "engine/json/member_table.h"
 
 // The remote version gate (no reader in the game yet).
 struct VersioningRemoteData {
@@ -11,6 +11,7 @@ struct VersioningRemoteData {
   std::string LastVersion = "0.2.1";
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("ForceUpdate", &VersioningRemoteData::ForceUpdate),
                            MemberOf("LastVersion", &VersioningRemoteData::LastVersion));
   }

@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/json/member_table.h"
 #include "telemetry/i_message.h"
 
 namespace OSNet {
 
 // A client-to-server message. Its JSON form holds the kind's own fields in
-// declaration order, then `clientTime`; absent texts are written as null.
+// declaration order (its member table), then `clientTime`; absent texts are
+// written as null. A kind derives from CSMessageOf.
 class CSMessage : public IMessage {
  public:
   // Milliseconds from 1970-01-01 00:00 to the device's local wall-clock time
@@ -28,6 +30,16 @@ class CSMessage : public IMessage {
 
  protected:
   virtual void WriteFields(nlohmann::ordered_json& out) const = 0;
+};
+
+// The base of a kind: its fields written through its member table.
+template <class Kind>
+class CSMessageOf : public CSMessage {
+ protected:
+  void WriteFields(nlohmann::ordered_json& out) const override {
+    engine::json::WriteMembers(static_cast<const Kind&>(*this), out,
+                               [](const auto& field) { return engine::json::WriteValue(field); });
+  }
 };
 
 // The device's local wall-clock time in milliseconds since 1970 (see clientTime).

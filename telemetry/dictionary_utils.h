@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -10,32 +9,19 @@
 #include <type_traits>
 #include <vector>
 
-// Copying between a record's public fields and a name-to-value map. A record
-// lists its fields once (`static const FieldTable<T>& Fields()`), which is what
-// the copy walks:
+#include "engine/json/member_table.h"
+
+// Copying between a record's public fields and a name-to-value map, through
+// the record's member table (engine/json/member_table.h):
 //
-//   struct Reward { int amount = 0; static const FieldTable<Reward>& Fields(); };
-//   ... { static const FieldTable<Reward> t = {Field("amount", &Reward::amount)}; return t; }
+//   struct Reward {
+//     int amount = 0;
+//     static constexpr auto Members() { return std::make_tuple(engine::json::MemberOf("amount", &Reward::amount)); }
+//   };
 //   DictionaryUtils::Decode(reward, map, error);
 namespace OSNet {
 
-template <class T>
-struct FieldEntry {
-  std::string name;
-  std::function<void(T&, const nlohmann::json&)> decode;
-  std::function<nlohmann::json(const T&)> encode;
-};
-template <class T>
-using FieldTable = std::vector<FieldEntry<T>>;
-
-template <class T>
-concept Record = requires { T::Fields(); };
-
-// A list of some element type.
-template <class T>
-struct IsGenericList : std::false_type {};
-template <class E, class A>
-struct IsGenericList<std::vector<E, A>> : std::true_type {};
+using engine::json::Record;
 
 namespace dictionary_detail {
 
@@ -76,7 +62,7 @@ void Convert(V& out, const nlohmann::json& value) {
     out = value.is_string() ? value.get<std::string>() : value.dump();
   } else if constexpr (std::is_same_v<V, nlohmann::json>) {
     out = value;
-  } else if constexpr (IsGenericList<V>::value) {
+  } else if constexpr (engine::json::IsVector<V>::value) {
     if (!value.is_array()) throw std::invalid_argument("expected a list");
     V list;
     for (const auto& element : value) {
@@ -88,9 +74,9 @@ void Convert(V& out, const nlohmann::json& value) {
   } else if constexpr (Record<V>) {
     if (!value.is_object()) throw std::invalid_argument("expected an object");
     V record{};
-    for (const auto& field : V::Fields()) {
-      if (auto it = value.find(field.name); it != value.end()) field.decode(record, *it);
-    }
+    engine::json::ForEachMember<V>([&](const auto& member) {
+      if (auto it = value.find(member.name); it != value.end()) Convert(record.*member.field, *it);
+    });
     out = std::move(record);
   } else {
     // std::map<std::string, X>
@@ -101,29 +87,7 @@ void Convert(V& out, const nlohmann::json& value) {
   }
 }
 
-template <class V>
-nlohmann::json Encode(const V& value) {
-  if constexpr (Record<V>) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& field : V::Fields()) out[field.name] = field.encode(value);
-    return out;
-  } else if constexpr (IsGenericList<V>::value) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& element : value) out.push_back(Encode(element));
-    return out;
-  } else {
-    return nlohmann::json(value);
-  }
-}
-
 }  // namespace dictionary_detail
-
-// One field of record T: its name and the member it copies.
-template <class T, class M>
-FieldEntry<T> Field(std::string name, M T::*member) {
-  return {std::move(name), [member](T& t, const nlohmann::json& v) { dictionary_detail::Convert(t.*member, v); },
-          [member](const T& t) { return dictionary_detail::Encode(t.*member); }};
-}
 
 class DictionaryUtils {
  public:
@@ -132,29 +96,31 @@ class DictionaryUtils {
   // element by element. False, naming the field in `error`, when a value cannot
   // be converted; fields before it keep what they received.
   template <Record T>
-  static bool Decode(T& target, const nlohmann::json& map, std::string& error) {
+  [[nodiscard]] static bool Decode(T& target, const nlohmann::json& map, std::string& error) {
     if (!map.is_object()) {
       error = "not a map";
       return false;
     }
-    for (const auto& field : T::Fields()) {
-      auto it = map.find(field.name);
-      if (it == map.end()) continue;
+    bool ok = true;
+    engine::json::ForEachMember<T>([&](const auto& member) {
+      if (!ok) return;
+      auto it = map.find(member.name);
+      if (it == map.end()) return;
       try {
-        field.decode(target, *it);
+        dictionary_detail::Convert(target.*member.field, *it);
       } catch (const std::exception& e) {
-        error = field.name + ": " + e.what();
-        return false;
+        error = std::string(member.name) + ": " + e.what();
+        ok = false;
       }
-    }
-    return true;
+    });
+    return ok;
   }
 
-  // A map from field names to values; records become maps, lists of records
-  // lists of maps.
+  // A map from field names to values, in table order; records become maps,
+  // lists of records lists of maps.
   template <Record T>
-  static nlohmann::json encode(const T& object) {
-    return dictionary_detail::Encode(object);
+  static engine::json::Ordered encode(const T& object) {
+    return engine::json::WriteValue(object);
   }
 };
 

@@ -19,11 +19,6 @@ void Store(const RemoteConfigData& config) {
 
 }  // namespace
 
-const FieldTable<RemoteConfigData>& RemoteConfigData::Fields() {
-  static const FieldTable<RemoteConfigData> table = {Field("coinUpdateLevelBase", &RemoteConfigData::coinUpdateLevelBase)};
-  return table;
-}
-
 const RemoteConfigData& RemoteConfigManager::Config() {
   Cache& cache = engine::RunScoped<Cache>();
   if (cache.config) return *cache.config;

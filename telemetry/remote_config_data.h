@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "telemetry/dictionary_utils.h"
 
@@ -10,7 +11,9 @@ namespace OSNet {
 struct RemoteConfigData {
   float coinUpdateLevelBase = 0.0f;
 
-  static const FieldTable<RemoteConfigData>& Fields();
+  static constexpr auto Members() {
+    return std::make_tuple(engine::json::MemberOf("coinUpdateLevelBase", &RemoteConfigData::coinUpdateLevelBase));
+  }
 };
 
 // The server-sent configuration, cached and stored as JSON text under

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "telemetry/core_events.h"
 #include "telemetry/remote_config_data.h"
@@ -12,20 +13,22 @@ namespace OSNet {
 
 // The server accepted the init-session message: store the code, start the
 // session (which pushes the offline queue).
-class SCInitSession final : public SCMessage {
+class SCInitSession final : public SCMessageOf<SCInitSession> {
  public:
   int code = 0;
   std::string GetEvent() const override { return CoreEvents::SC_INIT_SESSION; }
   std::string KindName() const override { return "SCInitSession"; }
   void OnData() override;
 
- protected:
-  bool ReadField(const std::string& name, const nlohmann::json& value) override;
-  void WriteFields(nlohmann::ordered_json& out) const override;
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::tuple_cat(std::make_tuple(MemberOf("code", &SCInitSession::code)),
+                          SCMessage::Members());
+  }
 };
 
 // The server's log switches, copied into LogConfig.
-class SCClientConfig final : public SCMessage {
+class SCClientConfig final : public SCMessageOf<SCClientConfig> {
  public:
   bool logAd = true, logLevel = true, logResource = true, logTimeLoadGame = true, logSessionMode = true,
        updateAccount = true;
@@ -33,14 +36,21 @@ class SCClientConfig final : public SCMessage {
   std::string KindName() const override { return "SCClientConfig"; }
   void OnData() override;
 
- protected:
-  bool ReadField(const std::string& name, const nlohmann::json& value) override;
-  void WriteFields(nlohmann::ordered_json& out) const override;
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::tuple_cat(std::make_tuple(MemberOf("logAd", &SCClientConfig::logAd),
+                                           MemberOf("logLevel", &SCClientConfig::logLevel),
+                                           MemberOf("logResource", &SCClientConfig::logResource),
+                                           MemberOf("logTimeLoadGame", &SCClientConfig::logTimeLoadGame),
+                                           MemberOf("logSessionMode", &SCClientConfig::logSessionMode),
+                                           MemberOf("updateAccount", &SCClientConfig::updateAccount)),
+                          SCMessage::Members());
+  }
 };
 
 // Configuration values for RemoteConfigManager. A message without
 // `remoteConfigData` decodes the map into a default record.
-class SCRemoteConfig final : public SCMessage {
+class SCRemoteConfig final : public SCMessageOf<SCRemoteConfig> {
  public:
   RemoteConfigData remoteConfigData;
   nlohmann::json mapKeyValue = nlohmann::json::object();
@@ -48,14 +58,17 @@ class SCRemoteConfig final : public SCMessage {
   std::string KindName() const override { return "SCRemoteConfig"; }
   void OnData() override;
 
- protected:
-  bool ReadField(const std::string& name, const nlohmann::json& value) override;
-  void WriteFields(nlohmann::ordered_json& out) const override;
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::tuple_cat(std::make_tuple(MemberOf("remoteConfigData", &SCRemoteConfig::remoteConfigData),
+                                           MemberOf("mapKeyValue", &SCRemoteConfig::mapKeyValue)),
+                          SCMessage::Members());
+  }
 };
 
 // Subscribe to or leave a push topic; the outcome goes back as
 // "cs_subscribe_topic_rsp".
-class SCSubscribeTopic final : public SCMessage {
+class SCSubscribeTopic final : public SCMessageOf<SCSubscribeTopic> {
  public:
   bool subscribe = false;
   std::string topicName;
@@ -63,21 +76,26 @@ class SCSubscribeTopic final : public SCMessage {
   std::string KindName() const override { return "SCSubscribeTopic"; }
   void OnData() override;
 
- protected:
-  bool ReadField(const std::string& name, const nlohmann::json& value) override;
-  void WriteFields(nlohmann::ordered_json& out) const override;
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::tuple_cat(std::make_tuple(MemberOf("subscribe", &SCSubscribeTopic::subscribe),
+                                           MemberOf("topicName", &SCSubscribeTopic::topicName)),
+                          SCMessage::Members());
+  }
 };
 
-class SCAdLog final : public SCMessage {
+class SCAdLog final : public SCMessageOf<SCAdLog> {
  public:
   std::string sessionId;
   std::string GetEvent() const override { return CoreEvents::SC_AD_LOG; }
   std::string KindName() const override { return "SCAdLog"; }
   void OnData() override {}
 
- protected:
-  bool ReadField(const std::string& name, const nlohmann::json& value) override;
-  void WriteFields(nlohmann::ordered_json& out) const override;
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::tuple_cat(std::make_tuple(MemberOf("sessionId", &SCAdLog::sessionId)),
+                          SCMessage::Members());
+  }
 };
 
 // Replies that need no handling; they are still decoded and logged.

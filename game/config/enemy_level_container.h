@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/json/member_table.h"
 #include "game/config/level_enemy_data.h"
-#include "remote_config/record_members.h"
 
 // The level table's text: {"lvEnemyDesign": [{"lv": 1, "minTimeThrow": ..., ...}, ...]}.
 class EnemyLevelContainer {
@@ -14,6 +14,7 @@ class EnemyLevelContainer {
   std::vector<LevelEnemyData> lvEnemyDesign;
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("lvEnemyDesign", &EnemyLevelContainer::lvEnemyDesign));
   }
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "remote_config/record_members.h"
+#include "engine/json/member_table.h"
 
 // Interstitial pacing as the remote configuration carries it (no reader in
 // the game yet).
@@ -12,6 +12,7 @@ struct InterAdConfigs {
   int DelayBetween = 30;
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("Enable", &InterAdConfigs::Enable),
                            MemberOf("DelayFirst", &InterAdConfigs::DelayFirst),
                            MemberOf("DelayBetween", &InterAdConfigs::DelayBetween));

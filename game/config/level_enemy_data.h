@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "remote_config/record_members.h"
+#include "engine/json/member_table.h"
 
 // One level's difficulty; the level at index (level number mod 10) reads the
 // entry at that position.
@@ -16,6 +16,7 @@ struct LevelEnemyData {
   int amountBombEnemy = 0;  // bombs placed on the enemies' side at level start
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("lv", &LevelEnemyData::lv), MemberOf("minTimeThrow", &LevelEnemyData::minTimeThrow),
                            MemberOf("maxTimeThrow", &LevelEnemyData::maxTimeThrow),
                            MemberOf("health", &LevelEnemyData::health), MemberOf("dame", &LevelEnemyData::dame),

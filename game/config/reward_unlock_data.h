@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "remote_config/record_members.h"
+#include "engine/json/member_table.h"
 
 // What a won level pays towards the unlock-reward progress and in currency.
 struct RewardUnlockData {
@@ -16,6 +16,7 @@ struct RewardUnlockData {
   int currencyBonusWinGame = 0;
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("percentBonusRewardPerGame", &RewardUnlockData::percentBonusRewardPerGame),
                            MemberOf("multiplyBonusCurrencyReward", &RewardUnlockData::multiplyBonusCurrencyReward),
                            MemberOf("currencyBonusWinGame", &RewardUnlockData::currencyBonusWinGame));

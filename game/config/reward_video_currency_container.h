@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/json/member_table.h"
 #include "game/config/reward_video_currency_data.h"
 #include "remote_config/ordered_map.h"
-#include "remote_config/record_members.h"
 
 // The currency-video table's text: {"rewardVideoCurrency": [{"stt": 1, "valueCurrency": 100}, ...]}.
 class RewardVideoCurrencyContainer {
@@ -16,6 +16,7 @@ class RewardVideoCurrencyContainer {
   std::vector<RewardVideoCurrencyData> rewardVideoCurrency;
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("rewardVideoCurrency", &RewardVideoCurrencyContainer::rewardVideoCurrency));
   }
 

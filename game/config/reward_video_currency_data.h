@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "remote_config/record_members.h"
+#include "engine/json/member_table.h"
 
 // One entry of the currency-video table: the k-th video watched pays the
 // entry at position min(k, count - 1).
@@ -11,6 +11,7 @@ struct RewardVideoCurrencyData {
   int valueCurrency = 0;
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("stt", &RewardVideoCurrencyData::stt),
                            MemberOf("valueCurrency", &RewardVideoCurrencyData::valueCurrency));
   }

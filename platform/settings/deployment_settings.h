@@ -1,16 +1,24 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "engine/json/member_table.h"
 
 namespace platform {
 
 // How the simulated ad network behaves (ready or not, how long a video plays).
+// The simulated network starts from these and lets tests and the autoplay bot
+// change them while it runs.
 struct AdsSettings {
   bool rewardedReady = true;
+  // Interstitial loads fill (false: they fail with "no fill").
   bool interstitialReady = true;
+  // Unscaled seconds a shown ad plays before it completes.
   double watchSeconds = 5.0;
-  // Rewarded videos are watched to the end (false: closed early, no reward).
+  // The player watches rewarded videos to the end (false: closes them early,
+  // half-way, and gets no reward).
   bool rewardedFinish = true;
   // Every show of a loaded ad fails.
   bool showFails = false;
@@ -18,6 +26,17 @@ struct AdsSettings {
   bool loadFails = false;
   // Every banner request fails.
   bool bannerFails = false;
+
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::make_tuple(MemberOf("rewardedReady", &AdsSettings::rewardedReady),
+                           MemberOf("interstitialReady", &AdsSettings::interstitialReady),
+                           MemberOf("watchSeconds", &AdsSettings::watchSeconds),
+                           MemberOf("rewardedFinish", &AdsSettings::rewardedFinish),
+                           MemberOf("showFails", &AdsSettings::showFails),
+                           MemberOf("loadFails", &AdsSettings::loadFails),
+                           MemberOf("bannerFails", &AdsSettings::bannerFails));
+  }
 };
 
 // Store pages and support links; "{0}" in the store patterns stands for the
@@ -27,6 +46,14 @@ struct StoreLinks {
   std::string androidStore;
   std::string policy;
   std::string supportEmail;
+
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::make_tuple(MemberOf("iosStore", &StoreLinks::iosStore),
+                           MemberOf("androidStore", &StoreLinks::androidStore),
+                           MemberOf("policy", &StoreLinks::policy),
+                           MemberOf("supportEmail", &StoreLinks::supportEmail));
+  }
 };
 
 // The deployment settings the game leaves to whoever ships it: endpoints, app
@@ -42,6 +69,19 @@ struct DeploymentSettings {
   std::string adsAppKeyIos;
   AdsSettings ads;
   StoreLinks links;
+
+  // The settings file's keys; `ads` and `links` are nested objects.
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::make_tuple(MemberOf("publishUrl", &DeploymentSettings::publishUrl),
+                           MemberOf("remoteConfigUrl", &DeploymentSettings::remoteConfigUrl),
+                           MemberOf("analyticsUrl", &DeploymentSettings::analyticsUrl),
+                           MemberOf("pushUrl", &DeploymentSettings::pushUrl),
+                           MemberOf("adminPassword", &DeploymentSettings::adminPassword),
+                           MemberOf("adsAppKeyAndroid", &DeploymentSettings::adsAppKeyAndroid),
+                           MemberOf("adsAppKeyIos", &DeploymentSettings::adsAppKeyIos),
+                           MemberOf("ads", &DeploymentSettings::ads), MemberOf("links", &DeploymentSettings::links));
+  }
 };
 
 struct SettingsLoad {

@@ -22,6 +22,7 @@ struct Outer {
   std::string name = "none";
 
   static constexpr auto Members() {
+    using engine::json::MemberOf;
     return std::make_tuple(MemberOf("ads", &Outer::ads), MemberOf("levels", &Outer::levels),
                            MemberOf("videos", &Outer::videos), MemberOf("name", &Outer::name));
   }

@@ -1,0 +1,58 @@
+#include "platform/settings/deployment_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+TEST(DeploymentSettings, KnownKeysFillTheSettingsAndUnknownOnesAreListed) {
+  engine::testing::TempDir dir;
+  const std::string path = dir.File("settings.json");
+  std::ofstream(path) << R"({"publishUrl": "http://127.0.0.1:1", "extra": 1,
+                            "ads": {"watchSeconds": 3, "nope": true}, "links": {"policy": "p"}})";
+  DeploymentSettings defaults;
+  defaults.pushUrl = "kept";
+  const SettingsLoad load = LoadDeploymentSettings(path, defaults);
+  ASSERT_TRUE(load.ok) << load.error;
+  EXPECT_EQ(load.settings.publishUrl, "http://127.0.0.1:1");
+  EXPECT_EQ(load.settings.pushUrl, "kept");
+  EXPECT_EQ(load.settings.ads.watchSeconds, 3.0);
+  EXPECT_EQ(load.settings.links.policy, "p");
+  EXPECT_EQ(load.unknownKeys, (std::vector<std::string>{"ads.nope", "extra"}));
+
+  const SettingsLoad missing = LoadDeploymentSettings(dir.File("absent.json"), defaults);
+  EXPECT_TRUE(missing.ok);
+  EXPECT_EQ(missing.settings.pushUrl, "kept");
+}
+
+TEST(DeploymentSettings, AValueOfTheWrongKindIsAnErrorNamingFileAndKey) {
+  engine::testing::TempDir dir;
+  const std::string path = dir.File("settings.json");
+  const struct {
+    const char* text;
+    std::string error;
+  } cases[] = {
+      {R"({"pushUrl": false})", "'pushUrl' has the wrong kind of value"},
+      {R"({"ads": {"watchSeconds": "3"}})", "'ads.watchSeconds' has the wrong kind of value"},
+      {R"({"ads": {"showFails": 1}})", "'ads.showFails' has the wrong kind of value"},
+      {R"({"links": 5})", "'links' must be a JSON object"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(path) << c.text;
+    const SettingsLoad load = LoadDeploymentSettings(path, {});
+    EXPECT_FALSE(load.ok);
+    EXPECT_EQ(load.error, "settings file '" + path + "': " + c.error);
+  }
+  std::ofstream(path) << "[1]";
+  EXPECT_EQ(LoadDeploymentSettings(path, {}).error, "settings file '" + path + "' is not a JSON object");
+}
+
+}  // namespace
+}  // namespace platform
