@@ -22,20 +22,10 @@ std::string Record(const char* network, bool serving, const char* configuration)
 
 }  // namespace
 
-SimulatedAdBehaviour SimulatedAdBehaviour::From(const AdsSettings& s) {
-  SimulatedAdBehaviour b;
-  b.rewardedReady = s.rewardedReady;
-  b.interstitialReady = s.interstitialReady;
-  b.watchSeconds = s.watchSeconds;
-  b.rewardedFinish = s.rewardedFinish;
-  b.showFails = s.showFails;
-  b.loadFails = s.loadFails;
-  b.bannerFails = s.bannerFails;
-  return b;
-}
-
 SimulatedAdNetwork::SimulatedAdNetwork(engine::Runtime& runtime, const AdsSettings& settings)
-    : behaviour(SimulatedAdBehaviour::From(settings)), runtime_(runtime) {}
+    : runtime_(runtime) {
+  static_cast<AdsSettings&>(behaviour) = settings;
+}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 

@@ -15,25 +15,12 @@ class Runtime;
 
 namespace platform {
 
-// What the simulated network does with the requests that follow. It starts
-// from the deployment's ad settings; tests and the autoplay bot change it at
-// any time, and each request reads it when it is made.
-struct SimulatedAdBehaviour {
-  bool rewardedReady = true;
-  // Interstitial loads fill (false: they fail with "no fill").
-  bool interstitialReady = true;
-  // Unscaled seconds a shown ad plays before it completes.
-  double watchSeconds = 5.0;
-  // The player watches rewarded videos to the end (false: closes them early,
-  // half-way, and gets no reward).
-  bool rewardedFinish = true;
-  bool showFails = false;
-  bool loadFails = false;
-  bool bannerFails = false;
+// What the simulated network does with the requests that follow: the
+// deployment's ad settings, which tests and the autoplay bot change at any
+// time, and each request reads when it is made.
+struct SimulatedAdBehaviour : AdsSettings {
   // The platform-side information plug-in ships with the SDK.
   bool informationPluginInstalled = true;
-
-  static SimulatedAdBehaviour From(const AdsSettings& settings);
 };
 
 // The ad-mediation SDK of a desktop: a simulated network that fills, shows and
