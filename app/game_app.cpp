@@ -159,7 +159,8 @@ void GameApp::BeginPlay() {
   addSteps(ScriptedStep::Kind::Press, commandLine_.presses);
   addSteps(ScriptedStep::Kind::Type, commandLine_.typing);
   if (commandLine_.level) runtime_->prefs().SetInt(USER_DATA::CurrentLevel, *commandLine_.level);
-  runtime_->scenes().Load(content::kStartScene);
+  // An unknown start scene is logged by the loader; there is nothing to play.
+  if (!runtime_->scenes().Load(content::kStartScene)) return;
   if (commandLine_.showFrameRate) {
     engine::SceneObject& meter = runtime_->CreateObject("FpsMeter");
     meter.KeepAcrossScenes();

@@ -6,6 +6,8 @@
 // ends and every frame measured is a frame of play.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include "content/item_catalogue.h"
 #include "content/remote_config_tables.h"
 #include "content/scenes.h"
@@ -49,7 +51,7 @@ struct FightLevel {
     for (LevelEnemyData& entry : config.levelEnemyDatas) entry.dame = 0.0f;
     content::RegisterContent(rt);
     DataManager::User().SetCurrentLevel(level);
-    rt.scenes().Load("Game");
+    if (!rt.scenes().Load("Game")) throw std::runtime_error("the game scene is not registered");
     rt.Tick(kFrame);
     manager = &OnGameManager::Instance();
     manager->GamePrepare();

@@ -15,31 +15,31 @@ constexpr int kSchemaVersion = 1;
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
   if (!Open()) {
-    log::Error(Str("preferences: cannot use '", path_, "' (", db_ ? sqlite3_errmsg(db_) : "cannot open",
+    log::Error(Str("preferences: cannot use '", path_, "' (", db_ ? sqlite3_errmsg(db_.get()) : "cannot open",
                    "); playing on with defaults in memory, the file is left untouched"));
     Close();
   }
 }
-
-SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
 
 bool SqlitePreferenceStore::Open() {
   std::error_code ec;
   const auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 1000);
+  sqlite3* opened = nullptr;
+  const int openResult = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A failed open may still hand back a connection, which holds the reason.
+  db_.reset(opened);
+  if (openResult != SQLITE_OK) return false;
+  sqlite3_busy_timeout(db_.get(), 1000);
   // Reading the schema first makes a corrupt or foreign file fail here, before
   // anything could be written to it.
   int version = 0;
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &check, nullptr) != SQLITE_OK) return false;
-  const int rc = sqlite3_step(check);
-  if (rc == SQLITE_ROW) version = sqlite3_column_int(check, 0);
-  sqlite3_finalize(check);
+  SqliteStatement check = Prepare("PRAGMA user_version");
+  if (!check) return false;
+  const int rc = sqlite3_step(check.get());
+  if (rc == SQLITE_ROW) version = sqlite3_column_int(check.get(), 0);
+  check.reset();
   if (rc != SQLITE_ROW) return false;
   if (version > kSchemaVersion) {
     log::Error(Str("preferences: '", path_, "' was written by a newer version (schema ", version, ")"));
@@ -48,24 +48,24 @@ bool SqlitePreferenceStore::Open() {
 
   // WAL with synchronous=NORMAL: a commit is in the log file when the call
   // returns, which is what survives a killed process.
-  sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (version == 0) {
     const char* schema =
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
         "PRAGMA user_version=1;";
-    if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(db_.get(), schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
       // A read-only file or folder: keep reading what is there, writes will fail
       // and say so. A file whose table cannot be read at all is unusable.
-      if (sqlite3_exec(db_, "SELECT 1 FROM prefs LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      if (sqlite3_exec(db_.get(), "SELECT 1 FROM prefs LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const bool emptyFile = std::filesystem::file_size(path_, ec) == 0 && !ec;
         if (!emptyFile) return false;
       }
     }
   }
 
-  sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) == SQLITE_OK) {
+  if (SqliteStatement rows = Prepare("SELECT key, value FROM prefs")) {
+    sqlite3_stmt* all = rows.get();
     while (sqlite3_step(all) == SQLITE_ROW) {
       const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
       if (!key) continue;
@@ -79,20 +79,25 @@ bool SqlitePreferenceStore::Open() {
         default: break;
       }
     }
-    sqlite3_finalize(all);
   }
-  sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
-                     -1, &upsert_, nullptr);
-  sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+  upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+  erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
   return true;
 }
 
+SqliteStatement SqlitePreferenceStore::Prepare(const char* sql) const {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  return SqliteStatement(statement);
+}
+
 void SqlitePreferenceStore::Close() {
-  if (upsert_) sqlite3_finalize(upsert_);
-  if (erase_) sqlite3_finalize(erase_);
-  upsert_ = erase_ = nullptr;
-  if (db_) sqlite3_close(db_);
-  db_ = nullptr;
+  upsert_.reset();
+  erase_.reset();
+  db_.reset();
 }
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -121,27 +126,27 @@ void SqlitePreferenceStore::Write(std::string_view key, const PreferenceValues::
     ReportWriteResult(SQLITE_ERROR, key);
     return;
   }
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_, 2, *i);
+    sqlite3_bind_int(upsert_.get(), 2, *i);
   } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert_, 2, *f);
+    sqlite3_bind_double(upsert_.get(), 2, *f);
   } else {
     const std::string& s = std::get<std::string>(value);
-    sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert_.get(), 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
-  const int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
+  const int rc = sqlite3_step(upsert_.get());
+  sqlite3_reset(upsert_.get());
+  sqlite3_clear_bindings(upsert_.get());
   ReportWriteResult(rc, key);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
   mirror_.Erase(key);
   if (!db_ || !erase_) return;
-  sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  const int rc = sqlite3_step(erase_);
-  sqlite3_reset(erase_);
+  sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(erase_.get());
+  sqlite3_reset(erase_.get());
   ReportWriteResult(rc, key);
 }
 
@@ -152,7 +157,7 @@ void SqlitePreferenceStore::ReportWriteResult(int rc, std::string_view key) {
   }
   // One line per run of failures, not one per write.
   if (!writeFailing_) {
-    log::Error(Str("preferences: cannot write '", key, "' to '", path_, "' (", sqlite3_errmsg(db_),
+    log::Error(Str("preferences: cannot write '", key, "' to '", path_, "' (", sqlite3_errmsg(db_.get()),
                    "); the value is kept in memory for this run"));
   }
   writeFailing_ = true;

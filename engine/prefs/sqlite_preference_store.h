@@ -4,9 +4,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_values.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/prefs/sqlite_handles.h"
 
 namespace engine {
 
@@ -22,7 +20,6 @@ namespace engine {
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   explicit SqlitePreferenceStore(std::string path);
-  ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
@@ -40,16 +37,20 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
 
  private:
-  bool Open();
+  // False when the file cannot be used; the store then keeps values in memory.
+  [[nodiscard]] bool Open();
+  // A statement on db_, or nothing when it does not compile.
+  SqliteStatement Prepare(const char* sql) const;
   void Close();
   void Write(std::string_view key, const PreferenceValues::Value& value);
   void ReportWriteResult(int rc, std::string_view key);
 
   std::string path_;
   PreferenceValues mirror_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* erase_ = nullptr;
+  SqliteDb db_;
+  // Prepared on db_: declared after it, finalized before it is closed.
+  SqliteStatement upsert_;
+  SqliteStatement erase_;
   bool writeFailing_ = false;
 };
 

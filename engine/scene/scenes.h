@@ -51,7 +51,7 @@ class Scenes {
   void Register(std::string name, SceneBuilder builder);
   bool Has(std::string_view name) const;
   // Replaces the scene at once. An unknown name logs an error and changes nothing.
-  bool Load(std::string_view name);
+  [[nodiscard]] bool Load(std::string_view name);
   // Starts an asynchronous load (activation allowed by default; set it false to
   // hold at 0.9). Loads requested while one is pending run one after another.
   // An unknown name logs an error and gives an invalid handle.

@@ -14,7 +14,7 @@ struct HttpUrl {
 
 // Empty unless `url` is a plain http(s) URL with a host. URLs carrying user
 // credentials ("user:pass@host") are refused rather than sent half-understood.
-std::optional<HttpUrl> ParseHttpUrl(std::string_view url);
+[[nodiscard]] std::optional<HttpUrl> ParseHttpUrl(std::string_view url);
 
 // The URL as a log line may show it: without credentials, query or fragment,
 // which can carry keys.

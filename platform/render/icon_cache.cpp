@@ -18,12 +18,6 @@ constexpr int kSupersample = 2;
 
 }  // namespace
 
-IconCache::~IconCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-}
-
 SDL_Texture* IconCache::Get(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) {
   if (icon.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   // Icons are told apart by where their triangles live: SpriteIcons keeps
@@ -33,14 +27,13 @@ SDL_Texture* IconCache::Get(std::span<const UnitTriangle> icon, int width, int h
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(key, Entry{Rasterize(icon, width, height, tint), frame_}).first;
   it->second.lastUsed = frame_;
-  return it->second.texture;
+  return it->second.texture.get();
 }
 
 void IconCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -48,19 +41,16 @@ void IconCache::EndFrame() {
   }
 }
 
-SDL_Texture* IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const {
+TexturePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const {
   const int w = width * kSupersample;
   const int h = height * kSupersample;
-  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfacePtr big(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!big) return nullptr;
-  SDL_Renderer* painter = SDL_CreateSoftwareRenderer(big);
-  if (!painter) {
-    SDL_FreeSurface(big);
-    return nullptr;
-  }
-  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(painter, 0, 0, 0, 0);
-  SDL_RenderClear(painter);
+  RendererPtr painter(SDL_CreateSoftwareRenderer(big.get()));
+  if (!painter) return nullptr;
+  SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(painter.get(), 0, 0, 0, 0);
+  SDL_RenderClear(painter.get());
   // Later shapes replace what they cover, alpha included: the icon's own
   // pixels, as a sprite has them.
   std::vector<SDL_Vertex> vertices;
@@ -73,12 +63,12 @@ SDL_Texture* IconCache::Rasterize(std::span<const UnitTriangle> icon, int width,
       vertices.push_back({{p.x * static_cast<float>(w), (1.0f - p.y) * static_cast<float>(h)}, c, {0, 0}});
     }
   }
-  SDL_RenderGeometry(painter, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-  SDL_RenderFlush(painter);
+  SDL_RenderGeometry(painter.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  SDL_RenderFlush(painter.get());
 
   // Average each block of samples, weighting colour by coverage so that
   // edges fade out instead of darkening toward the transparent black around.
-  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (small) {
     for (int y = 0; y < height; ++y) {
       auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(small->pixels) + y * small->pitch);
@@ -103,12 +93,9 @@ SDL_Texture* IconCache::Rasterize(std::span<const UnitTriangle> icon, int width,
       }
     }
   }
-  SDL_DestroyRenderer(painter);
-  SDL_FreeSurface(big);
   if (!small) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, small);
-  SDL_FreeSurface(small);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, small.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }
 

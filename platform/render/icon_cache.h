@@ -8,8 +8,9 @@
 
 #include "platform/render/fill_clip.h"
 
+#include "platform/sdl/sdl_handles.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Color;
 
 namespace platform {
@@ -29,7 +30,6 @@ namespace platform {
 class IconCache {
  public:
   explicit IconCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~IconCache();
   IconCache(const IconCache&) = delete;
   IconCache& operator=(const IconCache&) = delete;
 
@@ -59,11 +59,11 @@ class IconCache {
     }
   };
   struct Entry {
-    SDL_Texture* texture;
+    TexturePtr texture;
     std::uint64_t lastUsed;
   };
 
-  SDL_Texture* Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const;
+  TexturePtr Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Entry, KeyHash> entries_;

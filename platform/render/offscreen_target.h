@@ -2,11 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/math/color.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
+#include "platform/sdl/sdl_handles.h"
 
 namespace platform {
 
@@ -21,12 +20,11 @@ class OffscreenTarget {
  public:
   // nullptr, with `error` set, for a non-positive size or when SDL cannot
   // make the surface or the renderer.
-  static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string* error);
-  ~OffscreenTarget();
+  [[nodiscard]] static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string* error);
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -37,11 +35,12 @@ class OffscreenTarget {
   [[nodiscard]] bool SavePng(const std::string& path, std::string* error) const;
 
  private:
-  OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height)
-      : surface_(surface), renderer_(renderer), width_(width), height_(height) {}
+  OffscreenTarget(SurfacePtr surface, RendererPtr renderer, int width, int height)
+      : surface_(std::move(surface)), renderer_(std::move(renderer)), width_(width), height_(height) {}
 
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
+  SurfacePtr surface_;
+  // Draws into the surface: declared after it, destroyed before it.
+  RendererPtr renderer_;
   int width_;
   int height_;
 };

@@ -23,10 +23,10 @@ constexpr int kMaxParticles = 512;
 constexpr float kGoldenAngle = 2.39996323f;
 
 // A white disc whose alpha falls off smoothly to its rim.
-SDL_Texture* MakeDot(SDL_Renderer* renderer) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
+TexturePtr MakeDot(SDL_Renderer* renderer) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
-  SDL_LockSurface(surface);
+  SDL_LockSurface(surface.get());
   for (int y = 0; y < kDotSize; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < kDotSize; ++x) {
@@ -37,10 +37,9 @@ SDL_Texture* MakeDot(SDL_Renderer* renderer) {
       row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, ColorByte(a));
     }
   }
-  SDL_UnlockSurface(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_UnlockSurface(surface.get());
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }
 
@@ -59,10 +58,6 @@ float NameSeed(const std::string& name) {
 
 ParticlePainter::ParticlePainter(SDL_Renderer* renderer) : renderer_(renderer), dot_(MakeDot(renderer)) {}
 
-ParticlePainter::~ParticlePainter() {
-  if (dot_) SDL_DestroyTexture(dot_);
-}
-
 void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view) {
   lastSprites_ = 0;
   if (!dot_) return;
@@ -76,7 +71,7 @@ void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, con
     const Vec3 origin = effect->transform().position();
     const float seed = NameSeed(effect->sceneObject().name());
     const SDL_Color base = ToSdlColor(look.color);
-    SDL_SetTextureColorMod(dot_, base.r, base.g, base.b);
+    SDL_SetTextureColorMod(dot_.get(), base.r, base.g, base.b);
     for (int i = 0; i < count; ++i) {
       const float fi = static_cast<float>(i);
       const float phase = effect->looping() ? fi / static_cast<float>(count) * duration : 0.0f;
@@ -101,9 +96,9 @@ void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, con
       if (centre.x + size < 0.0f || centre.y + size < 0.0f || centre.x - size > width || centre.y - size > height) continue;
       const float alpha = look.color.a * std::pow(1.0f - u, 1.3f);
       if (alpha <= 0.004f) continue;
-      SDL_SetTextureAlphaMod(dot_, ColorByte(alpha));
+      SDL_SetTextureAlphaMod(dot_.get(), ColorByte(alpha));
       const SDL_FRect rect{centre.x - 0.5f * size, centre.y - 0.5f * size, size, size};
-      SDL_RenderCopyF(renderer_, dot_, nullptr, &rect);
+      SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &rect);
       ++lastSprites_;
     }
   }

@@ -2,8 +2,9 @@
 
 #include <span>
 
+#include "platform/sdl/sdl_handles.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 class ParticleEffect;
@@ -25,7 +26,6 @@ class CameraView;
 class ParticlePainter {
  public:
   explicit ParticlePainter(SDL_Renderer* renderer);
-  ~ParticlePainter();
   ParticlePainter(const ParticlePainter&) = delete;
   ParticlePainter& operator=(const ParticlePainter&) = delete;
 
@@ -35,7 +35,7 @@ class ParticlePainter {
 
  private:
   SDL_Renderer* renderer_;
-  SDL_Texture* dot_ = nullptr;
+  TexturePtr dot_;
   int lastSprites_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/sdl/sdl_handles.h"
+
 namespace platform {
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string* error) {
@@ -13,7 +15,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
   }
   // Opaque RGB: the frame's alpha channel holds whatever blending left there,
   // which is not a transparency anyone meant.
-  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  const SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
   if (!pixels) {
     if (error) *error = std::string("cannot make room for the frame: ") + SDL_GetError();
     return false;
@@ -22,11 +24,10 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
   bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0;
   if (!ok) {
     if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
-  } else if (IMG_SavePNG(pixels, path.c_str()) != 0) {
+  } else if (IMG_SavePNG(pixels.get(), path.c_str()) != 0) {
     if (error) *error = "cannot write '" + path + "': " + IMG_GetError();
     ok = false;
   }
-  SDL_FreeSurface(pixels);
   return ok;
 }
 

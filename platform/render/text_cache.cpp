@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -69,16 +70,10 @@ TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer_
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-  }
-  CloseFonts();
-  if (ttfStarted_) TTF_Quit();
-}
-
-void TextCache::CloseFonts() {
-  for (const SizedFont& f : fonts_) TTF_CloseFont(f.font);
+  // Fonts close before the library stops.
+  entries_.clear();
   fonts_.clear();
+  if (ttfStarted_) TTF_Quit();
 }
 
 int TextCache::QuantizedSize(float pixels) {
@@ -91,30 +86,30 @@ TTF_Font* TextCache::FontFor(TextWeight weight, int pixelSize) {
   const std::vector<unsigned char>& data = (weight == TextWeight::Bold && !bold_.empty()) ? bold_ : regular_;
   const TextWeight loaded = &data == &bold_ ? TextWeight::Bold : TextWeight::Regular;
   for (const SizedFont& f : fonts_) {
-    if (f.weight == loaded && f.pixelSize == pixelSize) return f.font;
+    if (f.weight == loaded && f.pixelSize == pixelSize) return f.font.get();
   }
-  if (fonts_.size() >= kMaxFonts) CloseFonts();
+  if (fonts_.size() >= kMaxFonts) fonts_.clear();
   // Opening from memory: the file was read once, and the buffer outlives
   // every font made from it.
   SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  FontPtr font(rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
   if (!font) return nullptr;
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_.push_back({loaded, pixelSize, font});
-  return font;
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  fonts_.push_back({loaded, pixelSize, std::move(font)});
+  return fonts_.back().font.get();
 }
 
-SDL_Surface* TextCache::RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
-                                      BitmapFont::Align align) {
-  if (usingBitmapFont()) return BitmapFont::Render(text, pixelSize, wrapWidth, align);
+SurfacePtr TextCache::RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
+                                    BitmapFont::Align align) {
+  if (usingBitmapFont()) return SurfacePtr(BitmapFont::Render(text, pixelSize, wrapWidth, align));
   TTF_Font* font = FontFor(weight, pixelSize);
-  if (!font) return BitmapFont::Render(text, pixelSize, wrapWidth, align);
+  if (!font) return SurfacePtr(BitmapFont::Render(text, pixelSize, wrapWidth, align));
   TTF_SetFontWrappedAlign(font, TtfAlign(align));
   // SDL_ttf wants a terminated string; texts are short, and this runs only
   // when a string is not in the cache yet.
   const std::string terminated(text);
-  return TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), SDL_Color{255, 255, 255, 255},
-                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+  return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), SDL_Color{255, 255, 255, 255},
+                                                   static_cast<Uint32>(std::max(wrapWidth, 0))));
 }
 
 TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
@@ -126,32 +121,33 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrap
     Entry& e = it->second;
     if (e.text == text && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.weight == weight && e.align == align) {
       e.lastUsed = frame_;
-      return e.rendered;
+      return e.View();
     }
     // A hash collision: the newer string takes the slot.
-    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
     entries_.erase(it);
   }
-  Texture rendered;
-  if (SDL_Surface* surface = RenderSurface(text, pixelSize, wrapWidth, weight, align)) {
+  TexturePtr texture;
+  int width = 0;
+  int height = 0;
+  if (SurfacePtr surface = RenderSurface(text, pixelSize, wrapWidth, weight, align)) {
     if (surface->w > 0 && surface->h > 0) {
-      rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      rendered.width = surface->w;
-      rendered.height = surface->h;
-      if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+      texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      if (texture) {
+        width = surface->w;
+        height = surface->h;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+      }
     }
-    SDL_FreeSurface(surface);
   }
-  if (!rendered.texture) rendered = {};
-  entries_.emplace(key, Entry{std::string(text), pixelSize, wrapWidth, weight, align, rendered, frame_});
-  return rendered;
+  auto slot = entries_.emplace(key, Entry{std::string(text), pixelSize, wrapWidth, weight, align, std::move(texture),
+                                          width, height, frame_});
+  return slot.first->second.View();
 }
 
 void TextCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "platform/render/bitmap_font.h"
+#include "platform/sdl/sdl_handles.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
@@ -72,19 +70,22 @@ class TextCache {
     int wrapWidth;
     TextWeight weight;
     BitmapFont::Align align;
-    Texture rendered;
+    TexturePtr texture;
+    int width;
+    int height;
     std::uint64_t lastUsed;
+
+    Texture View() const { return {texture.get(), width, height}; }
   };
   struct SizedFont {
     TextWeight weight;
     int pixelSize;
-    TTF_Font* font;
+    FontPtr font;
   };
 
   TTF_Font* FontFor(TextWeight weight, int pixelSize);
-  SDL_Surface* RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
+  SurfacePtr RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
                              BitmapFont::Align align);
-  void CloseFonts();
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;

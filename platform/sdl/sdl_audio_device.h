@@ -31,14 +31,14 @@ class SdlAudioDevice final : public engine::AudioDevice {
   };
 
   // nullptr, with `error` set, when SDL cannot open a device.
-  static std::unique_ptr<SdlAudioDevice> Open(const Options& options, std::string* error);
+  [[nodiscard]] static std::unique_ptr<SdlAudioDevice> Open(const Options& options, std::string* error);
   // The sound card when one opens; otherwise SDL's dummy driver, or failing
   // that a null device, with the one line "no audio device; running silent"
   // (and the reason when a device failed to open). With no sound card and no
   // sound server (and no driver chosen through SDL_AUDIODRIVER) the dummy
   // driver is opened straight away, so no sound library gets to complain.
-  static std::unique_ptr<engine::AudioDevice> OpenOrSilent(const Options& options);
-  static std::unique_ptr<engine::AudioDevice> OpenOrSilent() { return OpenOrSilent(Options{}); }
+  [[nodiscard]] static std::unique_ptr<engine::AudioDevice> OpenOrSilent(const Options& options);
+  [[nodiscard]] static std::unique_ptr<engine::AudioDevice> OpenOrSilent() { return OpenOrSilent(Options{}); }
 
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;

@@ -24,31 +24,32 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   const Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+  WindowPtr w(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags));
   if (!w) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(w, 180, 320);
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
+  SDL_SetWindowMinimumSize(w.get(), 180, 320);
+  RendererPtr r(SDL_CreateRenderer(w.get(), -1, 0));
   if (!r) {
     if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
-    SDL_DestroyWindow(w);
+    w.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(r.get(), SDL_BLENDMODE_BLEND);
   // Typed text arrives as text events (what the keyboard layout makes of
   // the keys), which input fields want rather than key codes.
   SDL_StartTextInput();
-  return std::unique_ptr<SdlWindow>(new SdlWindow(w, r));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(w), std::move(r)));
 }
 
 SdlWindow::~SdlWindow() {
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
+  // The video subsystem goes last, after what was made with it.
+  renderer_.reset();
+  window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -69,27 +70,27 @@ bool SdlWindow::PumpEvents(const EventHandler& onEvent) {
 
 void SdlWindow::Clear(const engine::Color& c) {
   auto byte = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_.get(), byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_RenderClear(renderer_.get());
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() { SDL_RenderPresent(renderer_.get()); }
 
 int SdlWindow::width() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return w;
 }
 
 int SdlWindow::height() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return h;
 }
 
 engine::Vec2 SdlWindow::pixelsPerWindowUnit() const {
   int windowWidth = 0, windowHeight = 0;
-  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
   if (windowWidth <= 0 || windowHeight <= 0) return {1.0f, 1.0f};
   return {static_cast<float>(width()) / static_cast<float>(windowWidth),
           static_cast<float>(height()) / static_cast<float>(windowHeight)};
@@ -97,7 +98,7 @@ engine::Vec2 SdlWindow::pixelsPerWindowUnit() const {
 
 int SdlWindow::refreshRate() const {
   SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return 0;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) != 0) return 0;
   return mode.refresh_rate;
 }
 

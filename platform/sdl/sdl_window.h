@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
 #include "platform/render/letterbox.h"
+#include "platform/sdl/sdl_handles.h"
 
-struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace platform {
@@ -36,7 +36,7 @@ class SdlWindow {
   // Whether a display can be opened at all; `why` says what is missing if not.
   static bool DisplayAvailable(std::string* why);
   // nullptr (with `error` set) when no window can be made.
-  static std::unique_ptr<SdlWindow> Open(const Options& options, std::string* error);
+  [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const Options& options, std::string* error);
 
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -60,13 +60,14 @@ class SdlWindow {
   bool focused() const { return focused_; }
   // The display's refresh rate in Hz (0 when unknown).
   int refreshRate() const;
-  SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
-  SdlWindow(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  SdlWindow(WindowPtr w, RendererPtr r) : window_(std::move(w)), renderer_(std::move(r)) {}
+  WindowPtr window_;
+  // Declared after the window: destroyed before it.
+  RendererPtr renderer_;
   bool focused_ = true;
 };
 

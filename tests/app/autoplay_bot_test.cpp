@@ -29,7 +29,7 @@ BotRun Play(int levels, int start, std::uint64_t seed) {
   engine::Runtime rt(std::move(options));
   rt.prefs().SetInt(USER_DATA::CurrentLevel, start);
   content::RegisterContent(rt);
-  rt.scenes().Load(content::kStartScene);
+  EXPECT_TRUE(rt.scenes().Load(content::kStartScene));
   BotRun run;
   engine::SceneObject& holder = rt.CreateObject("Autoplay");
   holder.KeepAcrossScenes();

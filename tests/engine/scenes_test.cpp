@@ -39,7 +39,7 @@ TEST_F(ScenesFixture, LoadingReplacesTheSceneButKeepsSurvivors) {
 }
 
 TEST_F(ScenesFixture, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
-  rt.scenes().Load("A");
+  ASSERT_TRUE(rt.scenes().Load("A"));
   SceneLoad load = rt.scenes().LoadAsync("B");
   ASSERT_TRUE(load.valid());
   load.SetAllowSceneActivation(false);
@@ -65,7 +65,7 @@ TEST_F(ScenesFixture, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 
 TEST_F(ScenesFixture, UnknownNamesAreLoggedAndChangeNothing) {
   CaptureSink capture;
-  rt.scenes().Load("A");
+  ASSERT_TRUE(rt.scenes().Load("A"));
   EXPECT_FALSE(rt.scenes().Load("Nowhere"));
   EXPECT_FALSE(rt.scenes().LoadAsync("Nowhere").valid());
   EXPECT_EQ(rt.resources().Instantiate("Popups/Nothing"), nullptr);

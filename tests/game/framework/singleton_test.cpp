@@ -64,9 +64,9 @@ TEST(Singleton, PersistentSurvivesSceneLoadsOnlyWhenMarked) {
     kept.AddComponent<KeepAcrossScenes>();
   });
   rt.scenes().Register("Empty", [](Runtime&) {});
-  rt.scenes().Load("S");
+  ASSERT_TRUE(rt.scenes().Load("S"));
   SdkService* sdkBefore = &SdkService::Instance();
-  rt.scenes().Load("Empty");
+  ASSERT_TRUE(rt.scenes().Load("Empty"));
   EXPECT_FALSE(Service::Exists());
   EXPECT_NE(rt.FindObject("kept"), nullptr);
   EXPECT_EQ(&SdkService::Instance(), sdkBefore);
