@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "content/scenes.h"
@@ -52,7 +53,7 @@ struct Game {
 
   Game() : folder(MakeFolder()), rt(Options(folder)) {
     content::RegisterContent(rt);
-    rt.scenes().Load(content::kStartScene);
+    if (!rt.scenes().Load(content::kStartScene)) throw std::runtime_error("the start scene is not registered");
     UntilHomeSettled();
   }
   ~Game() {

@@ -43,7 +43,7 @@ struct SceneFlow : ::testing::Test {
   void Start(int level = 0) {
     rt.prefs().SetInt(USER_DATA::CurrentLevel, level);
     content::RegisterContent(rt);
-    rt.scenes().Load(content::kStartScene);
+    ASSERT_TRUE(rt.scenes().Load(content::kStartScene));
   }
   void Frame() { rt.Tick(kFrame); }
   template <class Pred>

@@ -77,7 +77,7 @@ struct LoadingPanelTest : game_testing::DataFixture {
 // new scene replaces the old, and the action runs there once its objects
 // exist. The screen stays up until the new scene says it is ready.
 TEST_F(LoadingPanelTest, AChangeCoversTheScreenLoadsTheSceneAndRunsTheActionThere) {
-  rt.scenes().Load("Home");
+  ASSERT_TRUE(rt.scenes().Load("Home"));
   panel->ActiveScene();
   music->SetupAudioMusic(MUSIC_TYPE::HOME);
   music->SmoothPlay(0.0f);
@@ -194,7 +194,7 @@ TEST_F(LoadingPanelTest, AChangeAskedForWhileOneRunsIsRefused) {
 // Nothing to go to, or nothing to do there: an error that names it, and the
 // run stays as it was (scene, screen, music).
 TEST_F(LoadingPanelTest, AnUnknownSceneOrAMissingActionChangesNothing) {
-  rt.scenes().Load("Home");
+  ASSERT_TRUE(rt.scenes().Load("Home"));
   panel->ActiveScene();
   music->SetupAudioMusic(MUSIC_TYPE::HOME);
   music->SmoothPlay(0.0f);
