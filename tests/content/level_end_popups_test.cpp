@@ -61,7 +61,7 @@ struct LevelEnd : ::testing::Test {
 
   LevelEnd() {
     content::RegisterContent(rt);
-    rt.scenes().Load(content::kStartScene);
+    EXPECT_TRUE(rt.scenes().Load(content::kStartScene));
     ads = platform::SimulatedAdNetwork::Of(rt);
     // Short ads: an interstitial is over about 1.1 s after it is shown.
     ads->behaviour.watchSeconds = 0.1;
