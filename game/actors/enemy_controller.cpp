@@ -104,26 +104,17 @@ void EnemyController::EnemyThrowBomb() {
   if (CurveLine* curve = curveLine.get()) curve->DrawCurveLine();
   if (_timeThrow < _randTimeThrow) return;
   // Only the first throw waits the level's delay; later ones 0.1 to 2 s.
-  BombPhysical* body = enemyPhysical ? enemyPhysical->bombPhysical1.get() : nullptr;
   ThrowBomb();
   _timeThrow = 0.0f;
   _randTimeThrow = runtime().random().FloatRange(0.1f, 2.0f);
-  if (body) {
-    body->canActive = true;
-    if (BombController* slot = body->GetBombController(); slot && slot->bombTrail) slot->bombTrail->SetActive(true);
-  }
+  // The bomb last taken is armed even when nothing could be thrown (no curve).
+  if (EnemyPhysical* physical = enemyPhysical.get()) physical->ArmThrownBomb();
 }
 
 void EnemyController::ThrowBomb() {
-  EnemyPhysical* physical = enemyPhysical.get();
-  engine::Transform* slot = physical ? physical->bomb.get() : nullptr;
-  CurveLine* curve = curveLine.get();
-  if (!slot || !curve) return;
-  slot->SetParent(nullptr, true);
-  physical->isHoldBomb = false;
-  ThrowAlongCurve(*curve, *slot);
-  if (EnemyModelling* model = enemyModelling.get()) model->PlayAnimThrowObject();
-  if (SlingAnimator* sling = slingAnimator.get()) sling->PLayAnimShot();
+  if (EnemyPhysical* physical = enemyPhysical.get()) {
+    physical->ThrowHeldBomb(curveLine.get(), enemyModelling.get(), slingAnimator.get());
+  }
 }
 
 void EnemyController::EnemyDeath() {

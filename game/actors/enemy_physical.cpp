@@ -65,14 +65,4 @@ void EnemyPhysical::OnTriggerEntered(engine::Collider& other) {
   slot->SpawnBomb();
 }
 
-void EnemyPhysical::GetBomb(engine::SceneObject& bombObj) {
-  engine::Transform* slot = bombObj.transform().parent();
-  if (!slot) return;
-  isHoldBomb = true;
-  bomb = slot;
-  if (EnemyModelling* model = enemyModelling.get()) model->PlayAnimGetObject();
-  if (engine::Transform* hand = handHold.get()) {
-    slot->SetPosition(hand->position());
-    slot->SetParent(hand, true);
-  }
-}
+ModelAnimControl* EnemyPhysical::HoldingModel() const { return enemyModelling.get(); }

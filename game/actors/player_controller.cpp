@@ -124,17 +124,8 @@ void PlayerController::Option2() {
 
 void PlayerController::Throw() {
   PlayerPhysical* physical = playerPhysical.get();
-  engine::Transform* slot = physical ? physical->bomb.get() : nullptr;
-  CurveLine* curve = curveLine.get();
-  if (!slot || !curve) return;
-  slot->SetParent(nullptr, true);
-  physical->isHoldBomb = false;
-  ThrowAlongCurve(*curve, *slot);
-  if (PlayerModelling* model = playerModelling.get()) model->PlayAnimThrowObject();
-  if (SlingAnimator* sling = slingAnimator.get()) sling->PLayAnimShot();
-  if (BombPhysical* body = physical->bombPhysical1.get()) {
-    body->canActive = true;
-    if (BombController* bomb = body->GetBombController(); bomb && bomb->bombTrail) bomb->bombTrail->SetActive(true);
+  if (physical && physical->ThrowHeldBomb(curveLine.get(), playerModelling.get(), slingAnimator.get())) {
+    physical->ArmThrownBomb();
   }
 }
 

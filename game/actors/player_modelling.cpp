@@ -1,9 +1,7 @@
 #include "game/actors/player_modelling.h"
 
-#include "game/actors/character_anim_events.h"
 #include "game/actors/player_controller.h"
 #include "game/config/remote_config.h"
-#include "game/data/items/global_config.h"
 #include "game/session/on_game_manager.h"
 
 void PlayerModelling::EndThrowObject() {
@@ -20,9 +18,3 @@ void PlayerModelling::EndDeath() {
 }
 
 void PlayerModelling::EndHit() { PlayAnimIdle(); }
-
-void PlayerModelling::ChangeSkin() { SetupSkin(GlobalConfig::Instance().GetIdItemShopCharacter(E_ITEM_CATEGORY::SKIN)); }
-
-void PlayerModelling::EndChangeSkin() { SetOffAnimChangeSkin(); }
-
-bool PlayerModelling::OnAnimationEvent(std::string_view handler) { return DispatchCharacterAnimEvent(*this, handler); }

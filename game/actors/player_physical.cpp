@@ -68,14 +68,4 @@ void PlayerPhysical::TakeDamage(float damage) {
   if (PlayerController* p = player.get()) p->PlayerDeath();
 }
 
-void PlayerPhysical::GetBomb(engine::SceneObject& bombObj) {
-  engine::Transform* slot = bombObj.transform().parent();
-  if (!slot) return;
-  isHoldBomb = true;
-  bomb = slot;
-  if (PlayerModelling* model = playerModelling.get()) model->PlayAnimGetObject();
-  if (engine::Transform* hand = handHold.get()) {
-    slot->SetPosition(hand->position());
-    slot->SetParent(hand, true);
-  }
-}
+ModelAnimControl* PlayerPhysical::HoldingModel() const { return playerModelling.get(); }
