@@ -114,8 +114,9 @@ Quat Quat::LookRotation(const Vec3& forward, const Vec3& up) {
   return FromBasis({{{r.x, u.x, f.x}, {r.y, u.y, f.y}, {r.z, u.z, f.z}}});
 }
 
-Quat Quat::Slerp(const Quat& a, const Quat& bIn, float t) {
-  t = mathf::Clamp01(t);
+Quat Quat::Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, mathf::Clamp01(t)); }
+
+Quat Quat::SlerpUnclamped(const Quat& a, const Quat& bIn, float t) {
   Quat b = bIn;
   float cosTheta = Dot(a, b);
   if (cosTheta < 0.0f) {

@@ -25,6 +25,9 @@ struct Quat {
   static Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3::Up());
   // Spherical interpolation along the shorter arc; t clamped to [0, 1].
   static Quat Slerp(const Quat& a, const Quat& b, float t);
+  // The same arc, extended past either end for t outside [0, 1] (eases that
+  // overshoot).
+  static Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
 
   // Euler angles in degrees, each in [0, 360).
   Vec3 EulerAngles() const;

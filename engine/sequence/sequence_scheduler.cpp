@@ -19,14 +19,7 @@ SequenceScheduler::~SequenceScheduler() {
 SequenceHandle SequenceScheduler::Start(const Component* owner, Sequence sequence) {
   Sequence::Handle h = sequence.Release();
   if (!h) return {};
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t index = free_.Take(slots_.size(), [this] { slots_.emplace_back(); });
   Slot& slot = slots_[index];
   slot.handle = h;
   slot.owner = owner;
@@ -67,7 +60,7 @@ void SequenceScheduler::Release(std::uint32_t index) {
   slot.owner = nullptr;
   slot.stopRequested = false;
   ++slot.generation;
-  free_.push_back(index);
+  free_.Release(index);
   // Destroying the frame runs its locals' destructors, which may stop or start
   // other sequences; the slot is already free by then.
   h.destroy();

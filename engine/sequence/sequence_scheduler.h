@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/free_slots.h"
 #include "engine/sequence/sequence.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ class SequenceScheduler {
 
   const GameClock& clock_;
   std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_;
+  FreeSlots free_;
 };
 
 }  // namespace engine

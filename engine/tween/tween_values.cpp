@@ -14,27 +14,6 @@ namespace {
 float& Component(Vec3& v, std::uint8_t axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 float AxisOf(const Vec3& v, std::uint8_t axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
-// Slerp along the shorter arc that also extrapolates, for eases that
-// overshoot (Back, Elastic) past either end.
-Quat SlerpUnclamped(const Quat& a, Quat b, float t) {
-  float cosTheta = Dot(a, b);
-  if (cosTheta < 0.0f) {
-    b = {-b.x, -b.y, -b.z, -b.w};
-    cosTheta = -cosTheta;
-  }
-  if (cosTheta > 0.9995f) {
-    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
-        .Normalized();
-  }
-  // Turn a by theta * t toward the part of b orthogonal to it.
-  const float theta = std::acos(std::min(cosTheta, 1.0f));
-  const Quat ortho =
-      Quat{b.x - a.x * cosTheta, b.y - a.y * cosTheta, b.z - a.z * cosTheta, b.w - a.w * cosTheta}.Normalized();
-  const float c = std::cos(theta * t);
-  const float s = std::sin(theta * t);
-  return {a.x * c + ortho.x * s, a.y * c + ortho.y * s, a.z * c + ortho.z * s, a.w * c + ortho.w * s};
-}
-
 // The punch's swing at progress p, as a fraction of its strength: 2 * vibrato
 // half-waves (out, back past the start, ...) under a linear decay that reaches
 // 0 at p = 1. Swings past the start are scaled by the elasticity.
@@ -142,8 +121,8 @@ void Tweens::Apply(TweenSlot& s, float p) {
       t->SetLocalPosition(pos);
       break;
     }
-    case TweenKind::Rotate: t->SetRotation(SlerpUnclamped(s.fromRotation, s.toRotation, p)); break;
-    case TweenKind::LocalRotate: t->SetLocalRotation(SlerpUnclamped(s.fromRotation, s.toRotation, p)); break;
+    case TweenKind::Rotate: t->SetRotation(Quat::SlerpUnclamped(s.fromRotation, s.toRotation, p)); break;
+    case TweenKind::LocalRotate: t->SetLocalRotation(Quat::SlerpUnclamped(s.fromRotation, s.toRotation, p)); break;
     case TweenKind::Scale: t->SetLocalScale(LerpUnclamped(s.from, s.to, p)); break;
     case TweenKind::PunchScale: t->SetLocalScale(s.from + s.strength * PunchSwing(p, s.vibrato, s.elasticity)); break;
     case TweenKind::ShakePosition: {

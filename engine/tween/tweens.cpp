@@ -51,14 +51,7 @@ TweenSlot* Tweens::Find(const Tween& handle) const {
 }
 
 Tween Tweens::Make(TweenKind kind, float duration) {
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(std::make_unique<TweenSlot>());
-  }
+  const std::uint32_t index = free_.Take(slots_.size(), [this] { slots_.push_back(std::make_unique<TweenSlot>()); });
   TweenSlot& s = *slots_[index];
   s.live = true;
   s.kind = kind;
@@ -86,7 +79,7 @@ void Tweens::Release(std::uint32_t index) {
   std::vector<SequenceChild> children;
   children.swap(s.children);
   s.ResetForReuse();
-  free_.push_back(index);
+  free_.Release(index);
   for (const SequenceChild& child : children) Release(child.slot);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/free_slots.h"
 #include "engine/core/random.h"
 #include "engine/math/vec3.h"
 #include "engine/runtime/engine_system.h"
@@ -175,7 +176,7 @@ class Tweens final : public EngineSystem {
   // Stable storage: a slot never moves, so a reference taken before a
   // callback is still good after it, however many tweens the callback makes.
   std::vector<std::unique_ptr<TweenSlot>> slots_;
-  std::vector<std::uint32_t> free_;
+  FreeSlots free_;
   // Running top-level tweens in creation order, which is the order they are
   // stepped in (a later tween on the same target wins). Killed and finished
   // entries go stale and are squeezed out after each update.

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/stretched.h"
 #include "engine/ui/text.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
+using engine::Stretched;
 using engine::Vec2;
 
 constexpr Color kBackdrop{0.06f, 0.06f, 0.09f, 1.0f};
@@ -38,15 +40,6 @@ SceneObject& Element(engine::Runtime& rt, SceneObject& parent, const char* name,
   engine::RectTransform& r = engine::RectTransform::Of(o);
   r.SetAnchors(anchor, anchor);
   r.SetSizeDelta(size);
-  return o;
-}
-
-// Fills the parent's rectangle.
-SceneObject& Stretched(engine::Runtime& rt, SceneObject& parent, const char* name) {
-  SceneObject& o = rt.CreateObject(name, &parent);
-  engine::RectTransform& r = engine::RectTransform::Of(o);
-  r.SetAnchors({0, 0}, {1, 1});
-  r.SetSizeDelta({0, 0});
   return o;
 }
 
