@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kIsSetDefaultRemoteValues = "isSetDefaultRemoteValues";
 
+// The static property's one way to the run's preference store.
+engine::PreferenceStore& Prefs() { return engine::Runtime::Get().prefs(); }
+
 }  // namespace
 
 std::vector<float> RemoteConfigUtils::GetFloatArray(std::string_view value, char separator, std::vector<float> def) {
@@ -34,9 +37,9 @@ std::vector<std::string> RemoteConfigUtils::GetStringArray(std::string_view valu
 }
 
 bool RemoteConfigUtils::isSetDefaultRemoteValues() {
-  return engine::Runtime::Get().prefs().GetInt(kIsSetDefaultRemoteValues, 0) == 1;
+  return Prefs().GetInt(kIsSetDefaultRemoteValues, 0) == 1;
 }
 
 void RemoteConfigUtils::SetIsSetDefaultRemoteValues(bool value) {
-  engine::Runtime::Get().prefs().SetInt(kIsSetDefaultRemoteValues, value ? 1 : 0);
+  Prefs().SetInt(kIsSetDefaultRemoteValues, value ? 1 : 0);
 }

@@ -4,17 +4,22 @@
 
 namespace OSNet {
 
-AccountManager& AccountManager::Instance() { return engine::RunScoped<AccountManager>(); }
+namespace {
+// The one place the static account reaches the run.
+engine::Runtime& Rt() { return engine::Runtime::Get(); }
+}  // namespace
+
+AccountManager& AccountManager::Instance() { return engine::RunScoped<AccountManager>(Rt()); }
 
 std::optional<std::string> AccountManager::Load(std::optional<std::string>& cache, const char* key) {
-  engine::PreferenceStore& prefs = engine::Runtime::Get().prefs();
+  engine::PreferenceStore& prefs = Rt().prefs();
   if (!cache && prefs.HasKey(key)) cache = prefs.GetString(key);
   return cache;
 }
 
 void AccountManager::Store(std::optional<std::string>& cache, const char* key, const std::string& value) {
   cache = value;
-  engine::Runtime::Get().prefs().SetString(key, value);
+  Rt().prefs().SetString(key, value);
 }
 
 std::optional<std::string> AccountManager::DeviceId() { return Load(deviceId_, kDeviceIdKey); }
@@ -25,14 +30,14 @@ std::optional<std::string> AccountManager::Country() { return Load(country_, kCo
 void AccountManager::SetCountry(const std::string& v) { Store(country_, kCountryKey, v); }
 
 int AccountManager::Code() {
-  engine::PreferenceStore& prefs = engine::Runtime::Get().prefs();
+  engine::PreferenceStore& prefs = Rt().prefs();
   if (code_ == -1 && prefs.HasKey(kCodeKey)) code_ = prefs.GetInt(kCodeKey, -1);
   return code_;
 }
 
 void AccountManager::SetCode(int v) {
   code_ = v;
-  engine::Runtime::Get().prefs().SetInt(kCodeKey, v);
+  Rt().prefs().SetInt(kCodeKey, v);
 }
 
 }  // namespace OSNet

@@ -1,14 +1,12 @@
 #include "telemetry/client_messages.h"
 
-#include "engine/runtime/runtime.h"
 #include "publisher_sdk/credentials.h"
 #include "telemetry/account_manager.h"
 
 namespace OSNet {
 
-CSInitSession::CSInitSession() {
+CSInitSession::CSInitSession(const engine::DeviceFacts& device) {
   AccountManager& account = AccountManager::Instance();
-  const engine::DeviceFacts& device = engine::Runtime::Get().device();
   code = account.Code();
   gameId = device.packageId;
   deviceId = account.DeviceId();

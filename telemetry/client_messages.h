@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/device_facts.h"
 #include "telemetry/core_events.h"
 #include "telemetry/cs_message.h"
 
@@ -24,7 +25,7 @@ class CSInitSession final : public CSMessageOf<CSInitSession> {
   int systemMemorySize = 0;
 
   // Every field filled from the account identity and the device facts.
-  CSInitSession();
+  explicit CSInitSession(const engine::DeviceFacts& device);
   std::string GetEvent() const override { return CoreEvents::CS_INIT_SESSION; }
   std::string KindName() const override { return "CSInitSession"; }
   // The push token is a credential: the log shows only its start.

@@ -4,6 +4,6 @@
 
 namespace OSNet {
 
-LogConfig& LogConfig::Current() { return engine::RunScoped<LogConfig>(); }
+LogConfig& LogConfig::Current() { return engine::RunScoped<LogConfig>(engine::Runtime::Get()); }
 
 }  // namespace OSNet

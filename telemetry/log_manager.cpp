@@ -26,14 +26,17 @@ bool SwitchedOn(bool on, const char* what) {
   return on;
 }
 
+// The static facade's state lives in the current run.
+AdSession& Session() { return engine::RunScoped<AdSession>(engine::Runtime::Get()); }
+
 }  // namespace
 
-Guid LogManager::AdsSessionId() { return engine::RunScoped<AdSession>().id; }
+Guid LogManager::AdsSessionId() { return Session().id; }
 
 void LogManager::LogAds(AdsType type, const std::string& adId, const std::string& adSource, const std::string& adName,
                         const std::string& adWhere, int level) {
   if (!SwitchedOn(LogConfig::Current().LogAds, "Ads")) return;
-  AdSession& session = engine::RunScoped<AdSession>();
+  AdSession& session = Session();
   session.id = Guid::NewGuid();
   CSAdLog m;
   m.sessionId = session.id.ToString();

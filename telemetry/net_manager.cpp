@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kQueueFileVersion = 1;
 
-std::unique_ptr<NetManager>& Slot() { return engine::RunScoped<std::unique_ptr<NetManager>>(); }
+// The one place the static facade reaches the run.
 engine::Runtime& Rt() { return engine::Runtime::Get(); }
+std::unique_ptr<NetManager>& Slot() { return engine::RunScoped<std::unique_ptr<NetManager>>(Rt()); }
 
 // The device's local wall-clock time as text, for the message log.
 std::string LocalTimeText() {
@@ -103,7 +104,7 @@ void NetManager::OnServerConnect() {
   if (AccountManager::Instance().DeviceId()) SendInitSession();
 }
 
-void NetManager::SendInitSession() { CSInitSession().Send(false); }
+void NetManager::SendInitSession() { CSInitSession(Rt().device()).Send(false); }
 
 void NetManager::LoadEvents() {
   for (const auto& [event, factory] : ServerMessageRegistry::Catalogue().kinds()) {

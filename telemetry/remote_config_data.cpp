@@ -13,16 +13,19 @@ struct Cache {
   std::optional<RemoteConfigData> config;
 };
 
+// The one place the static `Config` reaches the run.
+engine::Runtime& Rt() { return engine::Runtime::Get(); }
+
 void Store(const RemoteConfigData& config) {
-  engine::Runtime::Get().prefs().SetString(RemoteConfigManager::kKey, DictionaryUtils::encode(config).dump());
+  Rt().prefs().SetString(RemoteConfigManager::kKey, DictionaryUtils::encode(config).dump());
 }
 
 }  // namespace
 
 const RemoteConfigData& RemoteConfigManager::Config() {
-  Cache& cache = engine::RunScoped<Cache>();
+  Cache& cache = engine::RunScoped<Cache>(Rt());
   if (cache.config) return *cache.config;
-  engine::PreferenceStore& prefs = engine::Runtime::Get().prefs();
+  engine::PreferenceStore& prefs = Rt().prefs();
   RemoteConfigData config;
   if (prefs.HasKey(kKey)) {
     const nlohmann::json stored = nlohmann::json::parse(prefs.GetString(kKey), nullptr, false);
@@ -41,7 +44,7 @@ const RemoteConfigData& RemoteConfigManager::Config() {
 }
 
 void RemoteConfigManager::SetConfig(const RemoteConfigData& config) {
-  engine::RunScoped<Cache>().config = config;
+  engine::RunScoped<Cache>(Rt()).config = config;
   Store(config);
 }
 

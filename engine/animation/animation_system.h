@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/ref.h"
+#include "engine/core/scratch_buffers.h"
 #include "engine/runtime/engine_system.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
@@ -33,6 +36,9 @@ class AnimationSystem final : public EngineSystem {
   // holes are squeezed out once the walk is over.
   std::vector<AnimationController*> controllers_;
   std::size_t holes_ = 0;
+  // Snapshots of an object's event receivers while they are called; one per
+  // nesting depth, since a receiver may raise events itself.
+  ScratchBuffers<Ref<Component>> receiverScratch_;
 };
 
 }  // namespace engine

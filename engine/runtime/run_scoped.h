@@ -10,9 +10,9 @@ namespace engine {
 // so every run, and every test, starts from a fresh copy.
 //
 //   struct Switches { bool logAds = true; };
-//   RunScoped<Switches>().logAds = false;
+//   RunScoped<Switches>(runtime).logAds = false;
 template <class T>
-T& RunScoped(Runtime& runtime = Runtime::Get()) {
+T& RunScoped(Runtime& runtime) {
   struct Holder final : EngineSystem {
     T value{};
   };

@@ -20,6 +20,7 @@
 #include "engine/runtime/game_clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequence/frame_pool.h"
 #include "engine/sequence/sequence_scheduler.h"
 
 namespace engine {
@@ -115,6 +116,8 @@ class Runtime {
   GameClock& clock() { return clock_; }
   const GameClock& clock() const { return clock_; }
   SequenceScheduler& sequences() { return sequences_; }
+  // Recycled coroutine frames of this run's timed sequences.
+  FramePool& framePool() { return *framePool_; }
   Dispatcher& dispatcher() { return dispatcher_; }
   Random& random() { return random_; }
   PreferenceStore& prefs() { return *prefs_; }
@@ -182,6 +185,9 @@ class Runtime {
   DeviceFacts device_;
   std::unique_ptr<PreferenceStore> prefs_;
   GameClock clock_;
+  // Declared before the scheduler, so it outlives every frame the scheduler
+  // holds; boxed, so its free lists keep out of the frame loop's cache lines.
+  std::unique_ptr<FramePool> framePool_ = std::make_unique<FramePool>();
   SequenceScheduler sequences_{clock_};
   Dispatcher dispatcher_;
   Random random_;

@@ -48,8 +48,8 @@ class Sequence {
     void return_void() {}
     void unhandled_exception();
 
-    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Release(frame, size); }
+    static void* operator new(std::size_t size) { return FramePool::AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::ReleaseFrame(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -21,7 +21,9 @@ struct AnalyticState {
   OnGameAnalytic onGame;
 };
 
-AnalyticState& State() { return engine::RunScoped<AnalyticState>(); }
+// The one place the static members reach the run.
+engine::Runtime& Rt() { return engine::Runtime::Get(); }
+AnalyticState& State() { return engine::RunScoped<AnalyticState>(Rt()); }
 
 // Read without creating anything: logging an event must not conjure up a
 // data manager or start the services check.
@@ -84,7 +86,7 @@ std::string Braced(const EventParams& param) {
 void Flush() {
   std::vector<AnalyticHelper::QueuedEvent> pending;
   pending.swap(State().queue);
-  platform::AnalyticsService& service = platform::AnalyticsService::Of(engine::Runtime::Get());
+  platform::AnalyticsService& service = platform::AnalyticsService::Of(Rt());
   for (const auto& [name, parameters] : pending) {
     try {
       service.LogEvent(name, parameters);

@@ -22,8 +22,9 @@ struct State {
   std::function<void(const platform::PushMessage&)> onMessageReceived;
 };
 
-State& S() { return engine::RunScoped<State>(); }
+// The one place the static facade reaches the run.
 engine::Runtime& Rt() { return engine::Runtime::Get(); }
+State& S() { return engine::RunScoped<State>(Rt()); }
 
 void Debug(const std::string& line) {
   if (S().isDebug) engine::log::Info(line);

@@ -17,13 +17,13 @@ void GlobalConfig::OnCreated() {
 }
 
 void GlobalConfig::SetUpItemSkin() {
-  for (SkinItem& item : skinItems) item.Setup();
+  for (SkinItem& item : skinItems) item.Setup(runtime().prefs());
   // The starting skin is always owned, on every start.
   if (!skinItems.empty()) skinItems.front().SetBought();
 }
 
 void GlobalConfig::SetUpItemPet() {
-  for (PetItem& item : petItems) item.Setup();
+  for (PetItem& item : petItems) item.Setup(runtime().prefs());
 }
 
 int GlobalConfig::GetIdItemShopCharacter(E_ITEM_CATEGORY category) {

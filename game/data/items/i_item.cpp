@@ -1,11 +1,11 @@
 #include "game/data/items/i_item.h"
 
-#include "engine/runtime/runtime.h"
+#include <cassert>
+
+#include "engine/prefs/preference_store.h"
 #include "game/data/user_data_constants.h"
 
 namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Runtime::Get().prefs(); }
 
 constexpr int kUnlocked = 1;
 constexpr int kBought = 2;
@@ -34,7 +34,15 @@ int DefaultEquippedIdOf(E_ITEM_CATEGORY category) {
   return -1;
 }
 
-void IItem::Setup() { _itemTypeString = ClassName() + std::to_string(id); }
+void IItem::Setup(engine::PreferenceStore& prefs) {
+  _itemTypeString = ClassName() + std::to_string(id);
+  _prefs = &prefs;
+}
+
+engine::PreferenceStore& IItem::Prefs() const {
+  assert(_prefs != nullptr && "IItem used before Setup");
+  return *_prefs;
+}
 
 int IItem::StoredState() const { return Prefs().GetInt(_itemTypeString, 0); }
 

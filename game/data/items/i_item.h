@@ -8,6 +8,7 @@
 
 namespace engine {
 struct Material;
+class PreferenceStore;
 }
 
 // A catalogue item. Its ownership state is stored in the preference store
@@ -36,8 +37,9 @@ class IItem {
   // balance; changes nothing.
   virtual void Buy(const std::function<void(bool)>& callback) const;
 
-  // Builds the state key from the class name and the id.
-  void Setup();
+  // Builds the state key from the class name and the id; the item keeps its
+  // state in `prefs` from then on.
+  void Setup(engine::PreferenceStore& prefs);
   const std::string& itemTypeString() const { return _itemTypeString; }
   bool IsLock() const;
   bool IsUnlock() const;
@@ -57,7 +59,10 @@ class IItem {
   virtual const char* ClassName() const = 0;
 
  private:
+  engine::PreferenceStore& Prefs() const;
+
   std::string _itemTypeString;
+  engine::PreferenceStore* _prefs = nullptr;
 };
 
 class SkinItem final : public IItem {

@@ -37,7 +37,7 @@ TEST_F(DataFixture, InitSessionCarriesTheDeviceAndMasksTheTokenInTheLog) {
   rt.device().utcOffsetMinutes = -210;
   OSNet::AccountManager::Instance().SetDeviceId("device-1");
   OSNet::AccountManager::Instance().SetFcmToken("abcdefghijklmnop");
-  OSNet::CSInitSession init;
+  OSNet::CSInitSession init(rt.device());
   EXPECT_EQ(init.code, -1);
   EXPECT_EQ(init.gameId, "com.example.game");
   EXPECT_EQ(init.platform, "android");
