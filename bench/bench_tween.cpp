@@ -22,7 +22,7 @@ void BM_TweensFrame(benchmark::State& state) {
     const float d = 0.5f + 0.01f * static_cast<float>(i);
     // Endless loops keep every tween running however long the benchmark runs.
     if (i % 2 == 0) {
-      tweens.Move(t, {static_cast<float>(i), 1, 2}, d).SetLoops(-1).OnUpdate([] {});
+      tweens.Move(t, {static_cast<float>(i), 1, 2}, d).SetLoops(-1).OnUpdate(t.sceneObject(), [] {});
     } else {
       tweens.Scale(t, 1.5f, d).SetEase(scaleEase).SetLoops(-1);
     }

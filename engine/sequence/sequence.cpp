@@ -32,7 +32,13 @@ Sequence::~Sequence() {
   if (handle_) handle_.destroy();
 }
 
-bool SequenceHandle::IsRunning() const { return scheduler_ && scheduler_->IsLive(slot_, generation_); }
+SequenceHandle::SequenceHandle(SequenceScheduler* s, std::uint32_t slot, std::uint32_t generation)
+    : scheduler_(s), slot_(slot), generation_(generation) {}
+
+bool SequenceHandle::IsRunning() const {
+  const SequenceScheduler* scheduler = scheduler_.get();
+  return scheduler && scheduler->IsLive(slot_, generation_);
+}
 
 void SequenceHandle::Stop() {
   if (IsRunning()) scheduler_->Stop(slot_);

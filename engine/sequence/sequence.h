@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/ref.h"
 #include "engine/sequence/frame_pool.h"
 
 namespace engine {
@@ -68,8 +69,8 @@ class Sequence {
   Handle handle_;
 };
 
-// A checked handle of a started sequence; stale once the sequence has ended, and
-// then Stop does nothing and IsRunning is false.
+// A checked handle of a started sequence; stale once the sequence has ended (or
+// its runtime is gone), and then Stop does nothing and IsRunning is false.
 class SequenceHandle {
  public:
   SequenceHandle() = default;
@@ -80,9 +81,8 @@ class SequenceHandle {
 
  private:
   friend class SequenceScheduler;
-  SequenceHandle(SequenceScheduler* s, std::uint32_t slot, std::uint32_t generation)
-      : scheduler_(s), slot_(slot), generation_(generation) {}
-  SequenceScheduler* scheduler_ = nullptr;
+  SequenceHandle(SequenceScheduler* s, std::uint32_t slot, std::uint32_t generation);
+  Ref<SequenceScheduler> scheduler_;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };

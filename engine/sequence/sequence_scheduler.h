@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/free_slots.h"
+#include "engine/core/object.h"
 #include "engine/sequence/sequence.h"
 
 namespace engine {
@@ -15,8 +16,9 @@ class GameClock;
 // Owns every running timed sequence and resumes them from the runtime's frame
 // loop: frame, time and condition waits once per frame after the per-frame
 // hooks; physics waits after each physics step. Sequences belong to a
-// component and are stopped with it.
-class SequenceScheduler {
+// component and are stopped with it. An Object so that handles hold a checked
+// reference to it and go stale with the runtime.
+class SequenceScheduler : public Object {
  public:
   explicit SequenceScheduler(const GameClock& clock) : clock_(clock) {}
   ~SequenceScheduler();

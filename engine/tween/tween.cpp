@@ -8,64 +8,76 @@
 namespace engine {
 
 // Every operation goes through the system, which checks the generation; an
-// empty handle has no system and does nothing.
+// empty handle, or one whose system is gone, does nothing.
 
-bool Tween::IsActive() const { return tweens_ && tweens_->IsActive(*this); }
+Tween::Tween(Tweens* tweens, std::uint32_t slot, std::uint32_t generation)
+    : tweens_(tweens), slot_(slot), generation_(generation) {}
+
+TweenSequence::TweenSequence(Tweens* tweens, std::uint32_t slot, std::uint32_t generation)
+    : Tween(tweens, slot, generation) {}
+
+bool Tween::IsActive() const {
+  const Tweens* tweens = tweens_.get();
+  return tweens && tweens->IsActive(*this);
+}
 
 Tween& Tween::SetEase(Ease ease) {
-  if (tweens_) tweens_->SetEase(*this, ease);
+  if (Tweens* tweens = tweens_.get()) tweens->SetEase(*this, ease);
   return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (tweens_) tweens_->SetDelay(*this, seconds);
+  if (Tweens* tweens = tweens_.get()) tweens->SetDelay(*this, seconds);
   return *this;
 }
 
 Tween& Tween::SetUnscaledTime(bool unscaled) {
-  if (tweens_) tweens_->SetUnscaledTime(*this, unscaled);
+  if (Tweens* tweens = tweens_.get()) tweens->SetUnscaledTime(*this, unscaled);
   return *this;
 }
 
 Tween& Tween::SetTag(std::string tag) {
-  if (tweens_) tweens_->SetTag(*this, std::move(tag));
+  if (Tweens* tweens = tweens_.get()) tweens->SetTag(*this, std::move(tag));
   return *this;
 }
 
 Tween& Tween::SetLoops(int count) {
-  if (tweens_) tweens_->SetLoops(*this, count);
+  if (Tweens* tweens = tweens_.get()) tweens->SetLoops(*this, count);
   return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (tweens_) tweens_->SetOnComplete(*this, std::move(callback));
+Tween& Tween::OnComplete(Object& owner, std::function<void()> callback) {
+  if (Tweens* tweens = tweens_.get()) tweens->SetOnComplete(*this, owner, std::move(callback));
   return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (tweens_) tweens_->SetOnUpdate(*this, std::move(callback));
+Tween& Tween::OnUpdate(Object& owner, std::function<void()> callback) {
+  if (Tweens* tweens = tweens_.get()) tweens->SetOnUpdate(*this, owner, std::move(callback));
   return *this;
 }
 
 void Tween::Kill(bool complete) {
-  if (tweens_) tweens_->KillHandle(*this, complete);
+  if (Tweens* tweens = tweens_.get()) tweens->KillHandle(*this, complete);
 }
 
 TweenSequence& TweenSequence::Append(Tween tween) {
-  if (tweens_) tweens_->Insert(*this, 0.0, tween, true);
+  if (Tweens* tweens = tweens_.get()) tweens->Insert(*this, 0.0, tween, true);
   return *this;
 }
 
 TweenSequence& TweenSequence::Insert(float atSeconds, Tween tween) {
-  if (tweens_) tweens_->Insert(*this, atSeconds, tween, false);
+  if (Tweens* tweens = tweens_.get()) tweens->Insert(*this, atSeconds, tween, false);
   return *this;
 }
 
 TweenSequence& TweenSequence::AppendInterval(float seconds) {
-  if (tweens_) tweens_->AppendInterval(*this, seconds);
+  if (Tweens* tweens = tweens_.get()) tweens->AppendInterval(*this, seconds);
   return *this;
 }
 
-float TweenSequence::duration() const { return tweens_ ? tweens_->SequenceDuration(*this) : 0.0f; }
+float TweenSequence::duration() const {
+  const Tweens* tweens = tweens_.get();
+  return tweens ? tweens->SequenceDuration(*this) : 0.0f;
+}
 
 }  // namespace engine

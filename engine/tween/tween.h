@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
 
+class Object;
 class Tweens;
 
 // A checked handle of one tween (or sequence) owned by the Tweens system. The
@@ -15,11 +17,12 @@ class Tweens;
 // call on it does nothing and IsActive() is false. Setters return the handle,
 // so options read as one chain right after the tween is made:
 //
-//   tweens.Move(coin, target, 0.5f).SetEase(Ease::InOutElastic).OnComplete([&] { ... });
+//   tweens.Move(coin, target, 0.5f).SetEase(Ease::InOutElastic).OnComplete(*this, [this] { ... });
 //
 // A new tween takes its first step in the next tween update (the frame's late
-// phase), so options set right after creation apply from the start. Handles
-// must not outlive the runtime that owns the system.
+// phase), so options set right after creation apply from the start. A handle
+// holds a checked reference to its system: once the runtime is gone the handle
+// is simply stale.
 class Tween {
  public:
   Tween() = default;
@@ -42,11 +45,16 @@ class Tween {
   // Plays `count` times (-1: forever), each loop restarting from the start
   // value. 0 or below -1 is treated as 1, with a warning for the latter.
   Tween& SetLoops(int count);
+  // Every callback belongs to an `owner` (usually the component that sets it,
+  // or the object it touches): once the owner is destroyed the callback is
+  // skipped, so it may use its owner without checking. The tween itself runs
+  // on by its own target's rules. Setting a callback again replaces it.
+  //
   // Called once, after the final value is applied. Not called when the tween is
   // killed (unless completed by the kill) or its target is destroyed.
-  Tween& OnComplete(std::function<void()> callback);
+  Tween& OnComplete(Object& owner, std::function<void()> callback);
   // Called after every applied step, the last one included.
-  Tween& OnUpdate(std::function<void()> callback);
+  Tween& OnUpdate(Object& owner, std::function<void()> callback);
 
   // Ends the tween now. With complete, the end value is applied and OnComplete
   // runs first. Safe from inside any tween's callback (its own included: it
@@ -56,10 +64,9 @@ class Tween {
 
  protected:
   friend class Tweens;
-  Tween(Tweens* tweens, std::uint32_t slot, std::uint32_t generation)
-      : tweens_(tweens), slot_(slot), generation_(generation) {}
+  Tween(Tweens* tweens, std::uint32_t slot, std::uint32_t generation);
 
-  Tweens* tweens_ = nullptr;
+  Ref<Tweens> tweens_;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };

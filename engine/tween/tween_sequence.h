@@ -34,7 +34,7 @@ class TweenSequence : public Tween {
 
  private:
   friend class Tweens;
-  TweenSequence(Tweens* tweens, std::uint32_t slot, std::uint32_t generation) : Tween(tweens, slot, generation) {}
+  TweenSequence(Tweens* tweens, std::uint32_t slot, std::uint32_t generation);
 };
 
 }  // namespace engine

@@ -40,6 +40,13 @@ struct SequenceChild {
   double start;  // seconds into the sequence's loop
 };
 
+// A tween callback and the object it belongs to: once that object is gone the
+// callback is skipped, so it may use its owner freely.
+struct TweenCallback {
+  Ref<Object> owner;
+  std::function<void()> run;
+};
+
 struct TweenSlot {
   // --- bookkeeping
   std::uint32_t generation = 1;   // bumped on release: stale handles stop matching
@@ -57,7 +64,6 @@ struct TweenSlot {
   bool captured = false;        // start value taken (kept across restart loops)
   bool playing = false;         // past its delay in the current run
   bool done = false;            // completed or ended (inside a sequence until it restarts)
-  bool hasOwner = false;        // ends when `owner` is gone
   int loops = 1;                // -1: forever
   int loopsDone = 0;
   float delay = 0.0f;
@@ -68,7 +74,7 @@ struct TweenSlot {
 
   // --- target and values
   Ref<Transform> transform;     // transform tweens
-  Ref<Object> owner;            // value tweens with an owner
+  Ref<Object> owner;            // value tweens: they end when it is gone
   const Object* ownerKey = nullptr;  // what KillByTarget matches: the scene object or the owner
   Vec3 from, to;
   Quat fromRotation, toRotation;
@@ -85,8 +91,8 @@ struct TweenSlot {
   // --- callbacks and tag
   std::function<float()> getter;
   std::function<void(float)> setter;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
+  TweenCallback onUpdate;
+  TweenCallback onComplete;
   std::uint32_t callbackEdits = 0;  // counts OnUpdate / OnComplete changes (see Tweens::Invoke)
   std::string tag;
 

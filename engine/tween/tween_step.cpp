@@ -20,21 +20,22 @@ bool IsLastLoop(const TweenSlot& s) { return s.loops >= 0 && s.loopsDone + 1 >= 
 bool Tweens::TargetAlive(const TweenSlot& s) {
   switch (s.kind) {
     case TweenKind::Sequence: return true;
-    case TweenKind::Value: return !s.hasOwner || s.owner.get() != nullptr;
+    case TweenKind::Value: return s.owner.get() != nullptr;
     default: return s.transform.get() != nullptr;
   }
 }
 
-void Tweens::Invoke(TweenSlot& s, std::function<void()> TweenSlot::*which) {
-  if (!(s.*which)) return;
+void Tweens::Invoke(TweenSlot& s, TweenCallback TweenSlot::*which) {
+  // A callback whose owner is gone is skipped; its captures die with the slot.
+  if (!(s.*which).run || (s.*which).owner.get() == nullptr) return;
   // The callback may set its own tween's callbacks (or clear them). It runs
   // from a moved-out copy, so replacing it does not destroy the function
   // while it executes, and it goes back only if nothing was set meanwhile.
   // The slot itself stays put: a tween's kill waits until its step returns.
   const std::uint32_t edits = s.callbackEdits;
-  std::function<void()> running = std::exchange(s.*which, nullptr);
+  std::function<void()> running = std::exchange((s.*which).run, nullptr);
   running();
-  if (s.callbackEdits == edits) s.*which = std::move(running);
+  if (s.callbackEdits == edits) (s.*which).run = std::move(running);
 }
 
 bool Tweens::Begin(TweenSlot& s) {

@@ -47,7 +47,7 @@ TweenSlot* Tweens::Find(std::uint32_t slot, std::uint32_t generation) const {
 }
 
 TweenSlot* Tweens::Find(const Tween& handle) const {
-  return handle.tweens_ == this ? Find(handle.slot_, handle.generation_) : nullptr;
+  return handle.tweens_.get() == this ? Find(handle.slot_, handle.generation_) : nullptr;
 }
 
 Tween Tweens::Make(TweenKind kind, float duration) {
@@ -74,8 +74,8 @@ void Tweens::Release(std::uint32_t index) {
   // reach back into the system (kill or make tweens).
   std::function<float()> getter = std::exchange(s.getter, nullptr);
   std::function<void(float)> setter = std::exchange(s.setter, nullptr);
-  std::function<void()> onUpdate = std::exchange(s.onUpdate, nullptr);
-  std::function<void()> onComplete = std::exchange(s.onComplete, nullptr);
+  TweenCallback onUpdate = std::exchange(s.onUpdate, {});
+  TweenCallback onComplete = std::exchange(s.onComplete, {});
   std::vector<SequenceChild> children;
   children.swap(s.children);
   s.ResetForReuse();
@@ -219,7 +219,6 @@ Tween Tweens::Value(Object& owner, std::function<float()> getter, std::function<
   TweenSlot& s = *slots_[h.slot_];
   if (!getter) log::Warning("Tweens: a value tween without a getter starts from 0");
   s.owner = &owner;
-  s.hasOwner = true;
   s.ownerKey = &owner;
   s.getter = std::move(getter);
   s.setter = std::move(setter);
@@ -228,17 +227,10 @@ Tween Tweens::Value(Object& owner, std::function<float()> getter, std::function<
 }
 
 Tween Tweens::Value(Object& owner, float from, float to, float duration, std::function<void(float)> onValue) {
-  Tween h = Value(from, to, duration, std::move(onValue));
-  TweenSlot& s = *slots_[h.slot_];
-  s.owner = &owner;
-  s.hasOwner = true;
-  s.ownerKey = &owner;
-  return h;
-}
-
-Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
   Tween h = Make(TweenKind::Value, duration);
   TweenSlot& s = *slots_[h.slot_];
+  s.owner = &owner;
+  s.ownerKey = &owner;
   s.fromValue = from;
   s.fromGiven = true;
   s.toValue = to;
@@ -349,16 +341,16 @@ void Tweens::SetLoops(const Tween& handle, int count) {
   s->loops = count == -1 ? -1 : std::max(1, count);
 }
 
-void Tweens::SetOnComplete(const Tween& handle, std::function<void()> callback) {
+void Tweens::SetOnComplete(const Tween& handle, Object& owner, std::function<void()> callback) {
   if (TweenSlot* s = Find(handle)) {
-    s->onComplete = std::move(callback);
+    s->onComplete = {owner, std::move(callback)};
     ++s->callbackEdits;
   }
 }
 
-void Tweens::SetOnUpdate(const Tween& handle, std::function<void()> callback) {
+void Tweens::SetOnUpdate(const Tween& handle, Object& owner, std::function<void()> callback) {
   if (TweenSlot* s = Find(handle)) {
-    s->onUpdate = std::move(callback);
+    s->onUpdate = {owner, std::move(callback)};
     ++s->callbackEdits;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/free_slots.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/math/vec3.h"
 #include "engine/runtime/engine_system.h"
@@ -20,13 +21,13 @@
 // frame, in the late phase (after per-frame hooks and timed sequences).
 //
 //   Tweens& tweens = Tweens::Of(runtime);
-//   tweens.LocalMoveAxis(window, Axis::Y, 0.0f, 0.3f).SetUnscaledTime().OnComplete([this] { Shown(); });
+//   tweens.LocalMoveAxis(window, Axis::Y, 0.0f, 0.3f).SetUnscaledTime().OnComplete(*this, [this] { Shown(); });
 //   tweens.KillByTag("shake");
 namespace engine {
 
-class Object;
 class Runtime;
 class Transform;
+struct TweenCallback;
 struct TweenSlot;
 enum class TweenKind : std::uint8_t;
 
@@ -51,7 +52,9 @@ enum class Axis : std::uint8_t { X, Y, Z };
 //   the one made later wins.
 // - Tweens may be made and killed from inside tween callbacks; a tween made
 //   during the update takes its first step in the next frame.
-class Tweens final : public EngineSystem {
+// The system is an Object so that handles can hold a checked reference to it:
+// a handle that outlives its runtime goes stale instead of dangling.
+class Tweens final : public EngineSystem, public Object {
  public:
   Tweens();
   ~Tweens() override;
@@ -100,8 +103,6 @@ class Tweens final : public EngineSystem {
               float duration);
   // From a given value; `onValue` receives each step's value.
   Tween Value(Object& owner, float from, float to, float duration, std::function<void(float)> onValue);
-  // With no owner: runs until it completes or is killed.
-  Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
 
   // --- sequences
   TweenSequence CreateSequence();
@@ -151,7 +152,7 @@ class Tweens final : public EngineSystem {
   StepResult Complete(TweenSlot& s, const TweenSlot& root);
   void PlayChildren(TweenSlot& sequence, double time, const TweenSlot& root);
   static bool TargetAlive(const TweenSlot& s);
-  static void Invoke(TweenSlot& s, std::function<void()> TweenSlot::*which);
+  static void Invoke(TweenSlot& s, TweenCallback TweenSlot::*which);
 
   // --- values (tween_values.cpp)
   static void Capture(TweenSlot& s);
@@ -166,8 +167,8 @@ class Tweens final : public EngineSystem {
   void SetUnscaledTime(const Tween& handle, bool unscaled);
   void SetTag(const Tween& handle, std::string tag);
   void SetLoops(const Tween& handle, int count);
-  void SetOnComplete(const Tween& handle, std::function<void()> callback);
-  void SetOnUpdate(const Tween& handle, std::function<void()> callback);
+  void SetOnComplete(const Tween& handle, Object& owner, std::function<void()> callback);
+  void SetOnUpdate(const Tween& handle, Object& owner, std::function<void()> callback);
   void KillHandle(const Tween& handle, bool complete);
   void Insert(const TweenSequence& sequence, double at, const Tween& tween, bool append);
   void AppendInterval(const TweenSequence& sequence, float seconds);

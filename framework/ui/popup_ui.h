@@ -101,7 +101,9 @@ class PopupUI : public engine::ScriptComponent {
   // False when the kind has no hide tween.
   bool StartHideTween(engine::Transform& t);
   engine::Tween FadeGroundTo(engine::Image& image, float alpha);
-  // Runs `step` on this popup if it still exists when the tween completes.
+  // `step` on this popup, as a tween's completion owned by the popup: the
+  // tween's target (the window) may outlive this component, and then the step
+  // is skipped.
   std::function<void()> Later(void (PopupUI::*step)());
 
   static inline engine::Ref<T> _instance;
@@ -200,25 +202,25 @@ void PopupUI<T>::StartShowTween(engine::Transform& t) {
     case PopUpAnimate::SLIDEDOWN:
       t.SetLocalPosition({p.x, _moveY, p.z});
       tweens.LocalMoveAxis(t, engine::Axis::Y, 0.0f, animateTime).SetUnscaledTime().OnComplete(
-          Later(&PopupUI::DidShowContent));
+          *this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SLIDERIGHT:
       t.SetLocalPosition({-_moveX, p.y, p.z});
       tweens.LocalMoveAxis(t, engine::Axis::X, 0.0f, animateTime).SetUnscaledTime().OnComplete(
-          Later(&PopupUI::DidShowContent));
+          *this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SLIDELEFT:
       t.SetLocalPosition({_moveX, p.y, p.z});
       tweens.LocalMoveAxis(t, engine::Axis::X, 0.0f, animateTime).SetUnscaledTime().OnComplete(
-          Later(&PopupUI::DidShowContent));
+          *this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SCALEUP:
       t.SetLocalScale({0.0f, 0.0f, 0.0f});
-      tweens.Scale(t, 1.0f, animateTime).SetUnscaledTime().OnComplete(Later(&PopupUI::DidShowContent));
+      tweens.Scale(t, 1.0f, animateTime).SetUnscaledTime().OnComplete(*this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SCALEDOWN:
       t.SetLocalScale({10.0f, 10.0f, 1.0f});
-      tweens.Scale(t, 1.0f, animateTime).SetUnscaledTime().OnComplete(Later(&PopupUI::DidShowContent));
+      tweens.Scale(t, 1.0f, animateTime).SetUnscaledTime().OnComplete(*this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::FADEIN:
       // The fade only clears the layer: the content is in place from the start.
@@ -266,7 +268,7 @@ bool PopupUI<T>::StartHideTween(engine::Transform& t) {
   }
   // Also covers a kind read from bad data (a value outside the enumeration).
   if (!hide) return false;
-  hide.SetUnscaledTime().OnComplete(Later(&PopupUI::OnAnimationCloseFinish));
+  hide.SetUnscaledTime().OnComplete(*this, Later(&PopupUI::OnAnimationCloseFinish));
   return true;
 }
 
@@ -281,10 +283,7 @@ engine::Tween PopupUI<T>::FadeGroundTo(engine::Image& image, float alpha) {
 
 template <class T>
 std::function<void()> PopupUI<T>::Later(void (PopupUI::*step)()) {
-  // The tween's target (the window) may outlive this component.
-  return [self = engine::Ref<PopupUI>(this), step] {
-    if (PopupUI* popup = self.get()) (popup->*step)();
-  };
+  return [this, step] { (this->*step)(); };
 }
 
 }  // namespace ZKSDK::UI

@@ -132,9 +132,9 @@ engine::Sequence TopUI::IEFlyCoin(engine::Ref<engine::Transform> coin, float del
   engine::Tweens::Of(runtime())
       .Move(*t, target, kCoinFlightSeconds)
       .SetEase(engine::Ease::InOutElastic)
-      .OnComplete([self = engine::Ref<TopUI>(this), coin] {
+      .OnComplete(*this, [this, coin] {
         if (engine::Transform* c = coin.get()) c->sceneObject().SetActive(false);
-        if (TopUI* bar = self.get()) bar->ScaleIcon();
+        ScaleIcon();
       });
 }
 

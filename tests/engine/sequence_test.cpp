@@ -127,6 +127,38 @@ TEST_F(Fixture, StaleHandlesAreHarmless) {
   EXPECT_FALSE(none.IsRunning());
 }
 
+// Recycled coroutine frames belong to the run: a stopped sequence's frame is
+// kept by its runtime for the next start, and a new runtime starts empty.
+TEST(FramePools, BelongToTheirRun) {
+  Runtime first;
+  Runner& runner = first.CreateObject("runner").AddComponent<Runner>();
+  runner.StartSequence(runner.Forever()).Stop();
+  EXPECT_EQ(first.framePool().CachedFrames(), 1u);
+  runner.StartSequence(runner.Forever());
+  EXPECT_EQ(first.framePool().CachedFrames(), 0u);
+  Runtime second;
+  EXPECT_EQ(second.framePool().CachedFrames(), 0u);
+}
+
+// The handle checks its scheduler: once the runtime is gone it is stale, and
+// it cannot reach a sequence of a later runtime in the same slot.
+TEST(SequenceHandles, OutliveTheirRuntimeHarmlessly) {
+  SequenceHandle old;
+  {
+    Runtime first;
+    Runner& runner = first.CreateObject("runner").AddComponent<Runner>();
+    old = runner.StartSequence(runner.Forever());
+    EXPECT_TRUE(old.IsRunning());
+  }
+  EXPECT_FALSE(old.IsRunning());
+  Runtime second;
+  Runner& runner = second.CreateObject("runner").AddComponent<Runner>();
+  SequenceHandle fresh = runner.StartSequence(runner.Forever());
+  old.Stop();
+  EXPECT_FALSE(old.IsRunning());
+  EXPECT_TRUE(fresh.IsRunning());
+}
+
 TEST_F(Fixture, InactiveOwnersStartNothing) {
   runner.sceneObject().SetActive(false);
   SequenceHandle h = runner.StartSequence(runner.Forever());

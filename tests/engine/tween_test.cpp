@@ -34,6 +34,8 @@ struct TweensTest : ::testing::Test {
   Tweens& tweens = Tweens::Of(rt);
   SceneObject& object = rt.CreateObject("box");
   Transform& box = object.transform();
+  // Owns the callbacks of tests about something else than owners.
+  SceneObject& owner = rt.CreateObject("owner");
 
   void Frames(int n, double dt = kFrame) {
     for (int i = 0; i < n; ++i) rt.Tick(dt);
@@ -46,8 +48,8 @@ TEST_F(TweensTest, MoveReachesItsEndExactlyAndCompletesOnce) {
   int updates = 0;
   int completions = 0;
   Tween move = tweens.Move(box, {10, 0, 0}, 1.0f)
-                   .OnUpdate([&] { ++updates; })
-                   .OnComplete([&] {
+                   .OnUpdate(owner, [&] { ++updates; })
+                   .OnComplete(owner, [&] {
                      ++completions;
                      EXPECT_EQ(box.position(), Vec3(10, 0, 0));  // applied before the callback
                    });
@@ -116,7 +118,7 @@ TEST_F(TweensTest, EveryKindEndsOnItsExactValue) {
     Gauge& gauge = o.AddComponent<Gauge>();
     gauge.fill = 1.0f;
     int completions = 0;
-    Tween t = c.make(tweens, o.transform(), gauge).OnComplete([&] { ++completions; });
+    Tween t = c.make(tweens, o.transform(), gauge).OnComplete(owner, [&] { ++completions; });
     Frames(22, 1.0 / 60.0);  // 0.3667 s: one step short
     EXPECT_TRUE(t.IsActive());
     Frames(1, 1.0 / 60.0);
@@ -139,7 +141,7 @@ TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
 TEST_F(TweensTest, InOutElasticOvershootsBothWaysAndEndsExact) {
   float lowest = 0.0f;
   float highest = 0.0f;
-  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 1.0f).SetEase(Ease::InOutElastic).OnUpdate([&] {
+  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 1.0f).SetEase(Ease::InOutElastic).OnUpdate(owner, [&] {
     lowest = std::min(lowest, box.localPosition().x);
     highest = std::max(highest, box.localPosition().x);
   });
@@ -155,9 +157,9 @@ TEST_F(TweensTest, UnscaledTweensPlayAtTimeScaleZeroWhileScaledOnesStandStill) {
   SceneObject& popup = rt.CreateObject("popup");
   rt.clock().SetTimeScale(0.0f);
   int scaledUpdates = 0;
-  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.3f).OnUpdate([&] { ++scaledUpdates; });
+  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.3f).OnUpdate(owner, [&] { ++scaledUpdates; });
   bool shown = false;
-  tweens.Scale(popup.transform(), 1.0f, 0.3f).SetUnscaledTime().OnComplete([&] { shown = true; });
+  tweens.Scale(popup.transform(), 1.0f, 0.3f).SetUnscaledTime().OnComplete(owner, [&] { shown = true; });
   popup.transform().SetLocalScale({0, 0, 0});
 
   Frames(15);
@@ -189,7 +191,7 @@ TEST_F(TweensTest, ZeroAndInvalidDurationsEndAtTheNextStepOnce) {
   std::vector<std::string> done;
   const float durations[] = {0.0f, -1.0f, std::nanf(""), INFINITY};
   for (float d : durations) {
-    tweens.LocalMoveAxis(box, Axis::Y, -10.0f, d).OnComplete([&done, d] { done.push_back(std::to_string(d)); });
+    tweens.LocalMoveAxis(box, Axis::Y, -10.0f, d).OnComplete(owner, [&done, d] { done.push_back(std::to_string(d)); });
   }
   EXPECT_EQ(box.localPosition().y, 0.0f);
   Frames(1);
@@ -202,7 +204,7 @@ TEST_F(TweensTest, ZeroAndInvalidDurationsEndAtTheNextStepOnce) {
 
 TEST_F(TweensTest, LoopsRestartFromTheStartAndMinusOneLoopsForever) {
   int finiteDone = 0;
-  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete([&] { ++finiteDone; });
+  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete(owner, [&] { ++finiteDone; });
   SceneObject& spinner = rt.CreateObject("spinner");
   Tween forever = tweens.Scale(spinner.transform(), 2.0f, 0.2f).SetLoops(-1);
 
@@ -225,11 +227,11 @@ TEST_F(TweensTest, KillByTagByTargetAndByHandle) {
   Gauge& bar = icon.AddComponent<Gauge>();
   int completions = 0;
   auto count = [&] { ++completions; };
-  tweens.ShakePosition(box, 2.0f, 1.0f).SetTag("shake").OnComplete(count);
-  tweens.Scale(box, 3.0f, 2.0f).SetTag("shake").OnComplete(count);
-  tweens.Scale(icon.transform(), 3.0f, 2.0f).OnComplete(count);
-  tweens.Value(bar, [&] { return bar.fill; }, [&](float v) { bar.fill = v; }, 1.0f, 2.0f).OnComplete(count);
-  Tween loner = tweens.Move(icon.transform(), {0, 9, 0}, 2.0f).SetTag("other").OnComplete(count);
+  tweens.ShakePosition(box, 2.0f, 1.0f).SetTag("shake").OnComplete(owner, count);
+  tweens.Scale(box, 3.0f, 2.0f).SetTag("shake").OnComplete(owner, count);
+  tweens.Scale(icon.transform(), 3.0f, 2.0f).OnComplete(owner, count);
+  tweens.Value(bar, [&] { return bar.fill; }, [&](float v) { bar.fill = v; }, 1.0f, 2.0f).OnComplete(owner, count);
+  Tween loner = tweens.Move(icon.transform(), {0, 9, 0}, 2.0f).SetTag("other").OnComplete(owner, count);
   Frames(5);
 
   EXPECT_EQ(tweens.KillByTag("shake"), 2);
@@ -242,7 +244,7 @@ TEST_F(TweensTest, KillByTagByTargetAndByHandle) {
   EXPECT_EQ(completions, 0);
 
   // Complete on kill: the end value is applied and completion runs first.
-  Tween grow = tweens.Scale(box, 4.0f, 2.0f).OnComplete(count);
+  Tween grow = tweens.Scale(box, 4.0f, 2.0f).OnComplete(owner, count);
   Frames(3);
   grow.Kill(true);
   EXPECT_EQ(box.localScale(), Vec3(4, 4, 4));
@@ -259,11 +261,11 @@ TEST_F(TweensTest, ADestroyedTargetEndsItsTweensQuietly) {
   SceneObject& popup = rt.CreateObject("popup");
   Gauge& gauge = popup.AddComponent<Gauge>();
   int callbacks = 0;
-  tweens.LocalMove(popup.transform(), {0, 2500, 0}, 0.3f).OnUpdate([&] { ++callbacks; }).OnComplete([&] {
+  tweens.LocalMove(popup.transform(), {0, 2500, 0}, 0.3f).OnUpdate(owner, [&] { ++callbacks; }).OnComplete(owner, [&] {
     ++callbacks;
   });
   tweens.Value(gauge, [&] { return gauge.fill; }, [&](float v) { gauge.fill = v; }, 1.0f, 0.3f)
-      .OnComplete([&] { ++callbacks; });
+      .OnComplete(owner, [&] { ++callbacks; });
   Frames(2);
   EXPECT_EQ(callbacks, 2);
   rt.Destroy(popup);  // carried out at the end of this frame, after its tweens stepped
@@ -275,20 +277,75 @@ TEST_F(TweensTest, ADestroyedTargetEndsItsTweensQuietly) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// A callback's owner may die before the tween it rides on: its callbacks are
+// skipped from then on (they would touch freed memory) while the tween, whose
+// target lives, runs to its end.
+TEST_F(TweensTest, ADestroyedCallbackOwnerSilencesItsCallbacksWhileTheTweenRunsOn) {
+  CaptureSink log;
+  SceneObject& listener = rt.CreateObject("listener");
+  Gauge& heard = listener.AddComponent<Gauge>();
+  int updates = 0;
+  tweens.LocalMove(box, {0, 1, 0}, 0.2f)
+      .SetEase(Ease::Linear)
+      .OnUpdate(heard, [&heard, &updates] {
+        heard.fill += 1.0f;
+        ++updates;
+      })
+      .OnComplete(heard, [&heard] { heard.fill = -1.0f; });
+  TweenSequence seq = tweens.CreateSequence();
+  seq.Append(tweens.Scale(box, 2.0f, 0.2f)).OnComplete(heard, [&heard] { heard.fill = -2.0f; });
+  Frames(2);
+  EXPECT_EQ(updates, 2);
+  rt.Destroy(listener);  // carried out at the end of this frame, after the tweens stepped
+  Frames(1);
+  EXPECT_EQ(updates, 3);
+  Frames(20);
+  EXPECT_EQ(updates, 3);
+  ExpectNear(box.localPosition(), {0, 1, 0});
+  ExpectNear(box.localScale(), {2, 2, 2});
+  EXPECT_EQ(tweens.ActiveCount(), 0u);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+// Handles hold a checked reference to their system: after the runtime is gone
+// every call is a no-op, even when a new runtime hands out the same slot.
+TEST(TweenHandles, OutliveTheirRuntimeHarmlessly) {
+  Tween tween;
+  TweenSequence seq;
+  {
+    Runtime first;
+    Tweens& tweens = Tweens::Of(first);
+    tween = tweens.Move(first.CreateObject("a").transform(), {1, 0, 0}, 1.0f);
+    seq = tweens.CreateSequence();
+    EXPECT_TRUE(tween.IsActive());
+  }
+  Runtime second;
+  SceneObject& b = second.CreateObject("b");
+  Tween fresh = Tweens::Of(second).Move(b.transform(), {1, 0, 0}, 1.0f);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(seq.IsActive());
+  tween.SetEase(Ease::Linear).SetDelay(1.0f).SetLoops(2).SetTag("x").OnComplete(b, [] { FAIL(); });
+  seq.Append(tween).AppendInterval(1.0f);
+  EXPECT_EQ(seq.duration(), 0.0f);
+  tween.Kill(true);
+  seq.Kill();
+  EXPECT_TRUE(fresh.IsActive());
+}
+
 TEST_F(TweensTest, CallbacksMayMakeAndKillTweens) {
   // The win sequence: a turn, then a move whose every step starts a new turn.
   SceneObject& rig = rt.CreateObject("rig");
   int turnsStarted = 0;
   bool moved = false;
   box.SetEulerAngles({0, 40, 0});
-  tweens.Rotate(box, {0, 180, 0}, 1.0f).OnComplete([&] {
+  tweens.Rotate(box, {0, 180, 0}, 1.0f).OnComplete(owner, [&] {
     tweens.Move(rig.transform(), {0, 3, -6}, 0.5f)
-        .OnUpdate([&] {
+        .OnUpdate(owner, [&] {
           rig.transform().LookAt(box);
           tweens.LocalRotate(rig.transform(), {5, 0, 0}, 0.5f);
           ++turnsStarted;
         })
-        .OnComplete([&] { moved = true; });
+        .OnComplete(owner, [&] { moved = true; });
   });
   Frames(50);
   EXPECT_EQ(turnsStarted, 0);  // made during the update: first step next frame
@@ -305,13 +362,13 @@ TEST_F(TweensTest, CallbacksMayMakeAndKillTweens) {
   // matches the tween whose completion asks for it.
   int laterSteps = 0;
   Tween self;
-  self = tweens.Scale(box, 2.0f, 1.0f).OnUpdate([&] { self.Kill(); });
+  self = tweens.Scale(box, 2.0f, 1.0f).OnUpdate(owner, [&] { self.Kill(); });
   Tween later;
-  tweens.Scale(rig.transform(), 2.0f, 0.02f).SetTag("t").OnComplete([&] {
+  tweens.Scale(rig.transform(), 2.0f, 0.02f).SetTag("t").OnComplete(owner, [&] {
     later.Kill();
     EXPECT_EQ(tweens.KillByTag("t"), 0);  // itself: already completing, not counted
   });
-  later = tweens.Move(rig.transform(), {1, 1, 1}, 1.0f).OnUpdate([&] { ++laterSteps; });
+  later = tweens.Move(rig.transform(), {1, 1, 1}, 1.0f).OnUpdate(owner, [&] { ++laterSteps; });
   Frames(3);
   EXPECT_FALSE(self.IsActive());
   EXPECT_EQ(laterSteps, 0);
@@ -322,14 +379,14 @@ TEST_F(TweensTest, CallbacksMayMakeAndKillTweens) {
   int secondSteps = 0;
   int quietSteps = 0;
   Tween swapping;
-  swapping = tweens.Scale(box, 3.0f, 0.2f).OnUpdate([&] {
+  swapping = tweens.Scale(box, 3.0f, 0.2f).OnUpdate(owner, [&] {
     ++firstSteps;
-    swapping.OnUpdate([&] { ++secondSteps; });
+    swapping.OnUpdate(owner, [&] { ++secondSteps; });
   });
   Tween quiet;
-  quiet = tweens.Scale(rig.transform(), 3.0f, 0.2f).OnUpdate([&] {
+  quiet = tweens.Scale(rig.transform(), 3.0f, 0.2f).OnUpdate(owner, [&] {
     ++quietSteps;
-    quiet.OnUpdate(nullptr);
+    quiet.OnUpdate(owner, nullptr);
   });
   Frames(10);
   EXPECT_EQ(firstSteps, 1);
@@ -340,7 +397,7 @@ TEST_F(TweensTest, CallbacksMayMakeAndKillTweens) {
 TEST_F(TweensTest, ShortestWayFrom350To10PassesThroughZero) {
   box.SetEulerAngles({0, 350, 0});
   std::vector<float> yaws;
-  tweens.Rotate(box, {0, 10, 0}, 0.5f).SetEase(Ease::Linear).OnUpdate([&] { yaws.push_back(box.eulerAngles().y); });
+  tweens.Rotate(box, {0, 10, 0}, 0.5f).SetEase(Ease::Linear).OnUpdate(owner, [&] { yaws.push_back(box.eulerAngles().y); });
   Frames(25);
   ASSERT_EQ(yaws.size(), 25u);
   bool crossedZero = false;
@@ -358,7 +415,7 @@ TEST_F(TweensTest, PunchScaleSwingsAroundItsStartAndReturnsExactly) {
     box.SetLocalScale({1, 1, 1});
     float lowest = 1.0f;
     float highest = 1.0f;
-    tweens.PunchScale(box, {1.05f, 1.05f, 1.0f}, 1.0f, 1, elasticity).OnUpdate([&] {
+    tweens.PunchScale(box, {1.05f, 1.05f, 1.0f}, 1.0f, 1, elasticity).OnUpdate(owner, [&] {
       lowest = std::min(lowest, box.localScale().x);
       highest = std::max(highest, box.localScale().x);
       EXPECT_EQ(box.localScale().x, box.localScale().y);
@@ -383,7 +440,7 @@ TEST_F(TweensTest, ShakeStaysWithinItsStrengthAndReturnsExactly) {
     box.SetLocalPosition({10.25f, 20.5f, 30.75f});
     const Vec3 start = box.localPosition();
     std::vector<Vec3> seen;
-    tweens.ShakePosition(box, 2.0f, c.strength, 10, 90.0f, c.snapping).OnUpdate([&] {
+    tweens.ShakePosition(box, 2.0f, c.strength, 10, 90.0f, c.snapping).OnUpdate(owner, [&] {
       seen.push_back(box.localPosition());
     });
     Frames(100);
@@ -413,7 +470,7 @@ TEST_F(TweensTest, PathWalksThroughItsWaypointsAtConstantSpeed) {
   // step 10 k of 40.
   const std::vector<Vec3> line = {{0, 0, 0}, {1, 2, 2}, {2, 4, 4}, {3, 6, 6}, {4, 8, 8}};
   std::vector<Vec3> samples;
-  tweens.Path(box, line, 1.0f, 10).SetEase(Ease::Linear).OnUpdate([&] { samples.push_back(box.position()); });
+  tweens.Path(box, line, 1.0f, 10).SetEase(Ease::Linear).OnUpdate(owner, [&] { samples.push_back(box.position()); });
   Frames(40, 0.025);
   ASSERT_EQ(samples.size(), 40u);
   for (int k = 1; k <= 4; ++k) ExpectNear(samples[10 * k - 1], line[k], 1e-3f);
@@ -433,7 +490,7 @@ TEST_F(TweensTest, ThrowPathWithUnfilledWaypointsStillEndsOnTheLastOne) {
   waypoints[1] = {0, 2, -3};
   box.SetPosition(waypoints[0]);
   bool landed = false;
-  tweens.Path(box, waypoints, 1.0f, 10).SetEase(Ease::Linear).OnComplete([&] { landed = true; });
+  tweens.Path(box, waypoints, 1.0f, 10).SetEase(Ease::Linear).OnComplete(owner, [&] { landed = true; });
   Frames(50);
   EXPECT_TRUE(landed);
   EXPECT_EQ(box.position(), Vec3(0, 0, 0));
@@ -444,7 +501,7 @@ TEST_F(TweensTest, PathOfFewerThanTwoWaypointsWarnsAndDoesNotMove) {
   box.SetPosition({1, 2, 3});
   const Vec3 one[] = {{9, 9, 9}};
   bool done = false;
-  tweens.Path(box, one, 0.5f).OnComplete([&] { done = true; });
+  tweens.Path(box, one, 0.5f).OnComplete(owner, [&] { done = true; });
   EXPECT_EQ(log.Count(LogLevel::Warning, "two waypoints"), 1);
   Frames(25);
   EXPECT_TRUE(done);
@@ -473,15 +530,15 @@ TEST_F(TweensTest, SequencePlaysItsTweensOnOneTimeline) {
   SceneObject& other = rt.CreateObject("other");
   std::vector<std::string> journal;
   TweenSequence seq = tweens.CreateSequence();
-  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete(owner, [&] {
        journal.push_back("first");
      }))
       .AppendInterval(0.25f)
-      .Append(tweens.LocalMoveAxis(box, Axis::X, 3.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+      .Append(tweens.LocalMoveAxis(box, Axis::X, 3.0f, 0.5f).SetEase(Ease::Linear).OnComplete(owner, [&] {
         journal.push_back("second");
       }))
-      .Insert(0.1f, tweens.Scale(other.transform(), 2.0f, 0.2f).OnComplete([&] { journal.push_back("inserted"); }));
-  seq.OnComplete([&] { journal.push_back("sequence"); });
+      .Insert(0.1f, tweens.Scale(other.transform(), 2.0f, 0.2f).OnComplete(owner, [&] { journal.push_back("inserted"); }));
+  seq.OnComplete(owner, [&] { journal.push_back("sequence"); });
   EXPECT_FLOAT_EQ(seq.duration(), 1.25f);
   EXPECT_EQ(tweens.ActiveCount(), 1u);  // the tweens inside belong to the sequence
 
@@ -502,7 +559,7 @@ TEST_F(TweensTest, SequenceWithDelayAndEndlessRestartLoopsRepeats) {
   const std::string tag = "User_Data_ShakeSkinShop";
   int shakesDone = 0;
   TweenSequence seq = tweens.CreateSequence();
-  seq.Append(tweens.ShakePosition(box, 2.0f, 1.0f, 10, 90.0f, false, true).OnComplete([&] { ++shakesDone; }));
+  seq.Append(tweens.ShakePosition(box, 2.0f, 1.0f, 10, 90.0f, false, true).OnComplete(owner, [&] { ++shakesDone; }));
   seq.SetDelay(0.5f).SetLoops(-1).SetTag(tag);
 
   Frames(25);
@@ -525,7 +582,7 @@ TEST_F(TweensTest, SequenceWithDelayAndEndlessRestartLoopsRepeats) {
 TEST_F(TweensTest, RestartingSequenceRewindsItsTweensAndKillFromInsideIsSafe) {
   int firstDone = 0;
   TweenSequence seq = tweens.CreateSequence();
-  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.2f).SetEase(Ease::Linear).OnComplete([&] {
+  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.2f).SetEase(Ease::Linear).OnComplete(owner, [&] {
        // From a callback deep inside the sequence, with more of it still to play.
        if (++firstDone == 3) seq.Kill();
      }))
