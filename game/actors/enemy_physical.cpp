@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/actors/arena_border.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
 #include "game/actors/enemy_controller.h"
@@ -12,15 +13,13 @@
 void EnemyPhysical::OnCollisionEntered(engine::Collider& other) {
   EnemyController* enemy = enemyController.get();
   if (!enemy) return;
-  if (other.tag() == USER_DATA::TagBorderL) enemy->_canMoveL = false;
-  if (other.tag() == USER_DATA::TagBorderR) enemy->_canMoveR = false;
+  if (bool* flag = BorderFlag(other, enemy->_canMoveL, enemy->_canMoveR)) *flag = false;
 }
 
 void EnemyPhysical::OnCollisionLeft(engine::Collider& other) {
   EnemyController* enemy = enemyController.get();
   if (!enemy) return;
-  if (other.tag() == USER_DATA::TagBorderL) enemy->_canMoveL = true;
-  if (other.tag() == USER_DATA::TagBorderR) enemy->_canMoveR = true;
+  if (bool* flag = BorderFlag(other, enemy->_canMoveL, enemy->_canMoveR)) *flag = true;
 }
 
 void EnemyPhysical::OnTriggerEntered(engine::Collider& other) {

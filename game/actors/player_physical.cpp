@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/actors/arena_border.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
 #include "game/actors/health_bar_controller.h"
@@ -12,9 +13,9 @@
 void PlayerPhysical::OnCollisionEntered(engine::Collider& other) {
   PlayerController* p = player.get();
   if (!p) return;
-  const bool left = other.tag() == USER_DATA::TagBorderL;
-  if (!left && other.tag() != USER_DATA::TagBorderR) return;
-  (left ? p->_canMoveL : p->_canMoveR) = false;
+  bool* flag = BorderFlag(other, p->_canMoveL, p->_canMoveR);
+  if (!flag) return;
+  *flag = false;
   if (engine::RigidBody* body = playerRigidbody.get()) {
     body->SetVelocity({});
     body->SetAngularVelocity({});
@@ -24,8 +25,7 @@ void PlayerPhysical::OnCollisionEntered(engine::Collider& other) {
 void PlayerPhysical::OnCollisionLeft(engine::Collider& other) {
   PlayerController* p = player.get();
   if (!p) return;
-  if (other.tag() == USER_DATA::TagBorderL) p->_canMoveL = true;
-  if (other.tag() == USER_DATA::TagBorderR) p->_canMoveR = true;
+  if (bool* flag = BorderFlag(other, p->_canMoveL, p->_canMoveR)) *flag = true;
 }
 
 void PlayerPhysical::OnTriggerEntered(engine::Collider& other) {
