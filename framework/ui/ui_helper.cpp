@@ -9,10 +9,13 @@ namespace ZKSDK::UI {
 namespace {
 constexpr const char* kContainer = "Popups";
 constexpr const char* kTemplateFolder = "Popups/";
+
+// The one place the static helper reaches the run.
+engine::Runtime& Rt() { return engine::Runtime::Get(); }
 }  // namespace
 
 engine::SceneObject* UIHelper::Instantiate(const std::string& name, engine::SceneObject* parent) {
-  engine::Runtime& rt = engine::Runtime::Get();
+  engine::Runtime& rt = Rt();
   if (!parent) parent = rt.FindObject(kContainer);
   if (!parent) {
     engine::log::Warning(engine::Str("UIHelper: no '", kContainer, "' container in this scene; popup '", name,
@@ -32,12 +35,12 @@ engine::SceneObject* UIHelper::ShowPopUp(const std::string& name, engine::SceneO
 
 void UIHelper::ShowMessage(const std::string& msg, bool showCloseButton) {
   if (!ShowPopUp(CONFIG_POPUP::Message_Popup)) return;
-  GameHooks::Of(engine::Runtime::Get()).setMessage(msg, showCloseButton);
+  GameHooks::Of(Rt()).setMessage(msg, showCloseButton);
 }
 
 void UIHelper::ShowSmallMessage(const std::string& msg) {
   ShowPopUp(CONFIG_POPUP::SMALLMESSAGEPOPUP, nullptr,
-            [&msg] { GameHooks::Of(engine::Runtime::Get()).setMessage(msg, true); });
+            [&msg] { GameHooks::Of(Rt()).setMessage(msg, true); });
 }
 
 }  // namespace ZKSDK::UI

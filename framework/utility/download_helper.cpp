@@ -20,6 +20,9 @@ namespace {
 constexpr platform::WebRequestLimits kLimits{.timeout = std::chrono::milliseconds(1000),
                                              .maxBytes = 16 * 1024 * 1024};
 
+// The one place the static helper reaches the run.
+platform::WebRequests& Requests() { return platform::WebRequests::Of(engine::Runtime::Get()); }
+
 // The outcome as the downloads see it: an empty body is no result either.
 bool Succeeded(const std::string& url, const platform::WebResponse& response) {
   std::string why = response.error;
@@ -35,7 +38,7 @@ float DownloadHelper::GetDownloadProgress() { return uwr ? uwr->progress() : 0.0
 
 engine::Sequence DownloadHelper::IEDownLoadText(std::string url, TextCompleted completed) {
   std::shared_ptr<platform::WebRequest> request =
-      platform::WebRequests::Of(engine::Runtime::Get()).Get(url, kLimits);
+      Requests().Get(url, kLimits);
   uwr = request;
   // A plain pointer in the predicate: the frame's `request` keeps it alive.
   const platform::WebRequest* pending = request.get();
@@ -48,7 +51,7 @@ engine::Sequence DownloadHelper::IEDownLoadText(std::string url, TextCompleted c
 
 engine::Sequence DownloadHelper::IEDownloadAndSave(std::string url, std::string savedPath, SaveCompleted completed) {
   std::shared_ptr<platform::WebRequest> request =
-      platform::WebRequests::Of(engine::Runtime::Get()).Get(url, kLimits);
+      Requests().Get(url, kLimits);
   uwr = request;
   const platform::WebRequest* pending = request.get();
   const auto finished = [pending] { return pending->done(); };

@@ -10,7 +10,10 @@
 
 namespace {
 
-const platform::StoreLinks& Links() { return platform::Deployment::Of(engine::Runtime::Get()).settings.links; }
+// The one place the static helper reaches the run.
+engine::Runtime& Rt() { return engine::Runtime::Get(); }
+
+const platform::StoreLinks& Links() { return platform::Deployment::Of(Rt()).settings.links; }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -31,7 +34,7 @@ std::string AppHelper::GetAppUrl() {
     engine::log::Warning("AppHelper: no store link configured (links.androidStore)");
     return url;
   }
-  ReplaceAll(url, "{0}", engine::Runtime::Get().device().packageId);
+  ReplaceAll(url, "{0}", Rt().device().packageId);
   return url;
 }
 
@@ -41,7 +44,7 @@ void AppHelper::GoToPolicyLink() {
     engine::log::Warning("AppHelper: no policy link configured (links.policy)");
     return;
   }
-  platform::UrlOpener::Of(engine::Runtime::Get()).Open(link);
+  platform::UrlOpener::Of(Rt()).Open(link);
 }
 
 void AppHelper::SendEmail() {
@@ -50,7 +53,7 @@ void AppHelper::SendEmail() {
     engine::log::Warning("AppHelper: no support address configured (links.supportEmail)");
     return;
   }
-  engine::Runtime& rt = engine::Runtime::Get();
+  engine::Runtime& rt = Rt();
   const engine::DeviceFacts& device = rt.device();
   const std::string subject = MyEscapeURL("Review " + device.productName);
   const std::string body = MyEscapeURL("\n\n\n" + device.deviceModel + "-V" + device.appVersion);
