@@ -136,7 +136,7 @@ void GameWinPopup::ShowProgress() {
         .Value(*bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, target,
                kProgressSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self = engine::Ref<GameWinPopup>(this), target] {
+        .OnComplete(*this, [self = engine::Ref<GameWinPopup>(this), target] {
           GameWinPopup* popup = self.get();
           if (popup && target == 1.0f) popup->OnUnlockCompleted();
         });
@@ -152,7 +152,7 @@ void GameWinPopup::ShowProgress() {
     if (!popup) return;
     engine::Tweens::Of(popup->runtime())
         .Value(*popup, 0.0f, 1.0f, kNextDelaySeconds, [](float) {})
-        .OnComplete([self] {
+        .OnComplete(*popup, [self] {
           GameWinPopup* p = self.get();
           if (!p) return;
           if (engine::Button* next = p->btnNext.get()) {
@@ -168,7 +168,7 @@ void GameWinPopup::SlideIn(engine::Button& button, float seconds, std::function<
   button.sceneObject().SetActive(true);
   engine::Transform& t = button.transform();
   engine::Tweens::Of(runtime()).MoveAxis(t, engine::Axis::Y, t.position().y + kButtonDrop, seconds).OnComplete(
-      std::move(then));
+      *this, std::move(then));
 }
 
 void GameWinPopup::AskInterstitial() {
