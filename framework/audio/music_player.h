@@ -58,6 +58,7 @@ class MusicPlayer : public ZKSDK::Singleton::ZK_PersistentSingleton<MusicPlayer>
   bool HasTrack() const;
 
   float currVolume = 0.5f;
-  bool isReady = false;
+  // Kept with the player's state, though nothing sets or reads it yet.
+  [[maybe_unused]] bool isReady = false;
   engine::SequenceHandle _fade;
 };

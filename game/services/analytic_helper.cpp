@@ -42,7 +42,8 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 std::vector<AnalyticHelper::Parameter> Convert(const EventParams& param) {
   std::vector<AnalyticHelper::Parameter> out;
   out.reserve(param.entries().size());
-  for (const auto& [key, value] : param.entries()) {
+  for (const auto& entry : param.entries()) {
+    const auto& key = entry.first;
     std::visit(
         [&out, &key](const auto& v) {
           using V = std::decay_t<decltype(v)>;
@@ -56,7 +57,7 @@ std::vector<AnalyticHelper::Parameter> Convert(const EventParams& param) {
             out.emplace_back(key, v);
           }
         },
-        value);
+        entry.second);
   }
   return out;
 }

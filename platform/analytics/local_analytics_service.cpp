@@ -31,8 +31,9 @@ std::string UtcNowText() {
 
 nlohmann::ordered_json EventObject(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : parameters) {
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+  for (const AnalyticsParameter& parameter : parameters) {
+    const std::string& key = parameter.first;
+    std::visit([&params, &key](const auto& v) { params[key] = v; }, parameter.second);
   }
   nlohmann::ordered_json event;
   event["name"] = name;
