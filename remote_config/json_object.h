@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/outside_json.h"
 #include "remote_config/number_text.h"
 #include "engine/json/member_table.h"
 #include "remote_config/ordered_map.h"
@@ -35,9 +36,9 @@ using engine::json::IsVector;
 using engine::json::Record;
 
 // The parsed text when it is a JSON object; empty for anything else (empty
-// text, malformed JSON, an array...).
+// text, malformed JSON, an array, nesting past engine::json::kMaxDepth...).
 inline std::optional<Json> ParseObject(std::string_view text) {
-  Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+  Json parsed = engine::json::ParseOutsideOrdered(text);
   if (!parsed.is_object()) return std::nullopt;
   return parsed;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/outside_json.h"
 #include "remote_config/number_text.h"
 
 namespace json_value {
@@ -36,7 +37,7 @@ std::string TextForm(const json_object::Json& value) {
   if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
   if (value.is_number_float()) return number_text::FormatDecimal(value.get<double>());
   if (value.is_null()) return {};
-  return value.dump();
+  return engine::json::Dump(value);
 }
 
 std::optional<float> ToDecimal(const json_object::Json& value) {

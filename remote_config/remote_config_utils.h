@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/member_table.h"
+#include "engine/json/outside_json.h"
 #include "remote_config/json_object.h"
 #include "remote_config/json_value_conversion.h"
 #include "remote_config/ordered_map.h"
@@ -63,9 +64,9 @@ class RemoteConfigUtils {
   static void SetIsSetDefaultRemoteValues(bool value);
 
  private:
-  static json_object::Json Parse(std::string_view json) {
-    return json_object::Json::parse(json.begin(), json.end(), nullptr, false);
-  }
+  // Remote texts are outside input: nesting past engine::json::kMaxDepth
+  // reads as no JSON at all.
+  static json_object::Json Parse(std::string_view json) { return engine::json::ParseOutsideOrdered(json); }
   template <class T>
   static std::optional<T> FromParsed(const json_object::Json& parsed);
   template <engine::json::Record T>

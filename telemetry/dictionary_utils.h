@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/member_table.h"
+#include "engine/json/outside_json.h"
 
 // Copying between a record's public fields and a name-to-value map, through
 // the record's member table (engine/json/member_table.h):
@@ -59,7 +60,7 @@ void Convert(V& out, const nlohmann::json& value) {
   } else if constexpr (std::is_arithmetic_v<V>) {
     out = static_cast<V>(Number(value));
   } else if constexpr (std::is_same_v<V, std::string>) {
-    out = value.is_string() ? value.get<std::string>() : value.dump();
+    out = value.is_string() ? value.get<std::string>() : engine::json::Dump(value);
   } else if constexpr (std::is_same_v<V, nlohmann::json>) {
     out = value;
   } else if constexpr (engine::json::IsVector<V>::value) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "engine/runtime/run_scoped.h"
 
 namespace OSNet {
@@ -17,7 +18,7 @@ struct Cache {
 engine::Runtime& Rt() { return engine::Runtime::Get(); }
 
 void Store(const RemoteConfigData& config) {
-  Rt().prefs().SetString(RemoteConfigManager::kKey, DictionaryUtils::encode(config).dump());
+  Rt().prefs().SetString(RemoteConfigManager::kKey, engine::json::Dump(DictionaryUtils::encode(config)));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ const RemoteConfigData& RemoteConfigManager::Config() {
   engine::PreferenceStore& prefs = Rt().prefs();
   RemoteConfigData config;
   if (prefs.HasKey(kKey)) {
-    const nlohmann::json stored = nlohmann::json::parse(prefs.GetString(kKey), nullptr, false);
+    const nlohmann::json stored = engine::json::ParseOutside(prefs.GetString(kKey));
     std::string error;
     if (stored.is_discarded() || !DictionaryUtils::Decode(config, stored, error)) {
       engine::log::Error(engine::Str("RemoteConfigManager: the stored configuration does not decode (",

@@ -1,6 +1,7 @@
 #include "game/config/reward_video_currency_container.h"
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "remote_config/json_object.h"
 
 std::optional<OrderedMap<int, RewardVideoCurrencyData>> RewardVideoCurrencyContainer::JsonDecode(std::string_view json) {
@@ -18,5 +19,5 @@ std::optional<OrderedMap<int, RewardVideoCurrencyData>> RewardVideoCurrencyConta
 std::string RewardVideoCurrencyContainer::JsonEncode(const OrderedMap<std::string, RewardVideoCurrencyData>& map) {
   RewardVideoCurrencyContainer container;
   for (const auto& [key, entry] : map) container.rewardVideoCurrency.push_back(entry);
-  return json_object::Write(container).dump();
+  return engine::json::Dump(json_object::Write(container));
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view name
 // The entries of the table's text, when it parses and matches the decoded
 // table entry for entry.
 std::optional<nlohmann::json> EntriesOfText(std::string_view text, std::size_t expected) {
-  nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  nlohmann::json root = engine::json::ParseOutside(text);
   if (root.is_discarded()) return std::nullopt;
   const nlohmann::json* list = Member(root, "lvEnemyDesign");
   if (!list || !list->is_array() || list->size() != expected) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "engine/runtime/runtime.h"
 #include "platform/cloud/http_url.h"
 
@@ -47,14 +48,15 @@ Answer GetConfiguration(const HttpRemoteConfigOptions& options) {
     return Failed(Outcome::ErrorStatus, "the server answered HTTP " + std::to_string(response->status));
   }
 
-  const nlohmann::json body = nlohmann::json::parse(response->body, nullptr, false);
-  if (body.is_discarded()) return Failed(Outcome::NotAnObject, "the answer is not JSON");
+  std::string why;
+  const nlohmann::json body = engine::json::ParseOutside(response->body, &why);
+  if (body.is_discarded()) return Failed(Outcome::NotAnObject, "the answer is " + why);
   if (!body.is_object()) return Failed(Outcome::NotAnObject, "the answer is not a JSON object");
   Answer a;
   a.outcome = Outcome::Configuration;
   for (const auto& [key, value] : body.items()) {
     if (value.is_null()) continue;
-    a.values.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
+    a.values.emplace(key, value.is_string() ? value.get<std::string>() : engine::json::Dump(value));
   }
   return a;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "engine/runtime/runtime.h"
 #include "platform/settings/deployment.h"
 
@@ -89,7 +90,7 @@ PushTaskResult RecordingPushMessaging::Carry(const Job& job) {
     client.set_connection_timeout(std::chrono::seconds(3));
     client.set_read_timeout(std::chrono::seconds(3));
     const nlohmann::json body = {{"operation", job.operation}, {"topic", job.topic}};
-    const auto response = client.Post(path, body.dump(), "application/json");
+    const auto response = client.Post(path, engine::json::Dump(body), "application/json");
     if (!response) {
       fail(false, 0, "push endpoint unreachable: " + httplib::to_string(response.error()));
     } else if (response->status < 200 || response->status >= 300) {
@@ -105,7 +106,7 @@ PushTaskResult RecordingPushMessaging::Carry(const Job& job) {
       {"topic", job.topic},
       {"success", result.state == PushTaskResult::State::Completed}};
   std::ofstream out(recordPath_, std::ios::app);
-  out << line.dump() << '\n';
+  out << engine::json::Dump(line) << '\n';
   out.flush();
   if (!out) fail(false, 0, "cannot record to " + recordPath_);
   return result;

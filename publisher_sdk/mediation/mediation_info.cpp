@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "engine/runtime/runtime.h"
 #include "platform/ads/ads_information_plugin.h"
 
@@ -50,7 +51,7 @@ bool IsBlank(std::string_view s) { return Trim(s).empty(); }
 std::string TextOf(const json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return {};
-  return value.dump();
+  return engine::json::Dump(value);
 }
 
 // The first id member present, as text.
@@ -126,7 +127,12 @@ std::vector<AdsInformation> MediationInfo::Parse(const std::string& text, List l
       }
       // Field 0, the record's index, means nothing to the log.
       const int state = IntOrMinusOne(fields[2]);
-      const json configuration = json::parse(fields[3]);
+      std::string why;
+      const json configuration = engine::json::ParseOutside(fields[3], &why);
+      if (configuration.is_discarded()) {
+        engine::log::Error(engine::Str(logName, "the configuration is ", why));
+        continue;
+      }
       if (!configuration.is_object()) {
         engine::log::Error(engine::Str(logName, "the configuration is not a JSON object"));
         continue;
