@@ -148,7 +148,7 @@ bool SocketIoClient::IsOpen() const { return state_->connection != 0; }
 
 const std::string& SocketIoClient::Id() const { return state_->id; }
 
-bool SocketIoClient::Emit(std::string_view name, const nlohmann::json& arg) {
+bool SocketIoClient::Emit(std::string_view name, const nlohmann::ordered_json& arg) {
   if (!transport_ || state_->connection == 0) return false;
   return transport_->Send(state_->connection, EncodeSocketIoEvent(name, arg));
 }

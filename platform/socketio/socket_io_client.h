@@ -29,11 +29,11 @@ class SocketIoTransport;
 //   client.On("score", [](const nlohmann::json& args) { ... args[0] ... });
 //   if (!client.Open()) { /* the URL was bad; the log says why */ }
 //
-// Reconnection follows the options: after a lost connection or a failed
-// attempt the client waits the backoff delay, reports the attempt, and tries
-// again. It does not reconnect when the server refused the namespace connect
-// (OnError) or removed the socket (OnDisconnect "io server disconnect"); Open
-// starts over then. One handler per slot: setting one replaces the last.
+// Reconnection follows the options: after a lost connection, a failed attempt,
+// a refused namespace connect (OnError) or a socket the server removed
+// (OnDisconnect "io server disconnect") the client waits the backoff delay,
+// reports the attempt, and tries again. One handler per slot: setting one
+// replaces the last.
 // The runtime must outlive the client.
 class SocketIoClient {
  public:
@@ -61,10 +61,10 @@ class SocketIoClient {
   // The socket id the server gave this connection; empty when not open.
   const std::string& Id() const;
 
-  // Queues event `name` with one JSON argument, no acknowledgement. False, and
-  // nothing sent, when not open (the caller decides whether to keep it).
-  // Never blocks on the network.
-  [[nodiscard]] bool Emit(std::string_view name, const nlohmann::json& arg);
+  // Queues event `name` with one JSON argument, no acknowledgement; an object's
+  // members reach the wire in its own order. False, and nothing sent, when not
+  // open (the caller decides whether to keep it). Never blocks on the network.
+  [[nodiscard]] bool Emit(std::string_view name, const nlohmann::ordered_json& arg);
 
   // Replaces the value of a handshake pair where it stands, or appends it; the
   // next handshake (a reconnection) carries it.

@@ -1,6 +1,7 @@
 #include "platform/socketio/socket_io_packet.h"
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 
 namespace platform {
 namespace {
@@ -15,10 +16,9 @@ SocketIoPacket Make(Kind kind, std::string message = {}) {
   return p;
 }
 
-// Parses without exceptions; a discarded value means the text was not JSON.
-json ParseJson(std::string_view text) {
-  return json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-}
+// Parses without exceptions; a discarded value means the text was not JSON,
+// or nested too deep to be handled safely (`why` says which).
+json ParseJson(std::string_view text, std::string* why = nullptr) { return engine::json::ParseOutside(text, why); }
 
 bool IsPositiveInteger(const json& v) { return v.is_number_integer() && v.get<std::int64_t>() > 0; }
 
@@ -44,7 +44,9 @@ SocketIoPacket DecodeOpen(std::string_view payload) {
 }
 
 SocketIoPacket DecodeEvent(std::string_view data) {
-  json array = ParseJson(data);
+  std::string why;
+  json array = ParseJson(data, &why);
+  if (array.is_discarded()) return Make(Kind::Malformed, "event payload is " + why);
   if (!array.is_array()) return Make(Kind::Malformed, "event payload is not a JSON array");
   if (array.empty() || !array.front().is_string()) {
     return Make(Kind::Malformed, "event array does not start with a name");
@@ -57,13 +59,14 @@ SocketIoPacket DecodeEvent(std::string_view data) {
 }
 
 SocketIoPacket DecodeConnectError(std::string_view data) {
-  json error = ParseJson(data);
-  if (error.is_discarded()) return Make(Kind::Malformed, "connect error payload is not JSON");
+  std::string why;
+  json error = ParseJson(data, &why);
+  if (error.is_discarded()) return Make(Kind::Malformed, "connect error payload is " + why);
   SocketIoPacket p = Make(Kind::ConnectError);
   if (error.is_object() && error.contains("message") && error["message"].is_string()) {
     p.message = error["message"].get<std::string>();
   } else {
-    p.message = error.dump();
+    p.message = engine::json::Dump(error);
   }
   return p;
 }
@@ -127,14 +130,13 @@ SocketIoPacket DecodeSocketIoPacket(std::string_view frame) {
   }
 }
 
-std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::json& arg) {
+std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg) {
   // Invalid UTF-8 in a text would make dump() throw; it is replaced instead, so
   // a bad byte from the caller costs one character, not the message.
-  constexpr auto kReplace = json::error_handler_t::replace;
   std::string out = "42[";
-  out += json(std::string(name)).dump(-1, ' ', false, kReplace);
+  out += engine::json::Dump(json(std::string(name)));
   out += ',';
-  out += arg.dump(-1, ' ', false, kReplace);
+  out += engine::json::Dump(arg);
   out += ']';
   return out;
 }

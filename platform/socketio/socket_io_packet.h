@@ -42,11 +42,13 @@ struct SocketIoPacket {
   std::string message;
 };
 
-// Never throws: a frame that does not parse comes back Malformed, with a reason.
+// Never throws: a frame that does not parse, or whose JSON nests deeper than
+// engine::json::kMaxDepth, comes back Malformed, with a reason.
 SocketIoPacket DecodeSocketIoPacket(std::string_view frame);
 
-// The event packet "42[name,arg]".
-std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::json& arg);
+// The event packet "42[name,arg]". Object members go out in the argument's own
+// order (a plain json argument is in key order); invalid UTF-8 is replaced.
+std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg);
 
 // The fixed packets this client sends.
 inline constexpr std::string_view kSocketIoPong = "3";

@@ -63,8 +63,8 @@ struct Ending {
   enum class Kind {
     Failed,   // before the socket joined the namespace: an error, reconnection follows
     Lost,     // after it joined: a disconnect, reconnection follows
-    Removed,  // the server sent "41": a disconnect, no reconnection
-    Refused,  // the server sent "44": an error, no reconnection
+    Removed,  // the server sent "41": a disconnect, reconnection follows
+    Refused,  // the server sent "44": an error, reconnection follows
     Closed,   // our own graceful close finished
   };
   Kind kind;
@@ -465,14 +465,17 @@ class SocketIoTransport::Impl final : public ConnectionOwner {
         engine::log::Info(engine::Str("Socket.IO: disconnected (", ending.text, ")"));
         listener_.Disconnected(std::move(ending.text));
         return ScheduleReconnect();
+      // A server that removes or refuses the socket may be restarting or
+      // shedding load; the link is meant to last the whole run, so these are
+      // retried like a lost link, with the same backoff.
       case Ending::Kind::Removed:
-        engine::log::Info("Socket.IO: the server disconnected this socket; not reconnecting");
-        idle_ = true;
-        return listener_.Disconnected(std::move(ending.text));
+        engine::log::Info("Socket.IO: the server disconnected this socket");
+        listener_.Disconnected(std::move(ending.text));
+        return ScheduleReconnect();
       case Ending::Kind::Refused:
-        engine::log::Warning(engine::Str("Socket.IO: ", ending.text, "; not reconnecting"));
-        idle_ = true;
-        return listener_.Failed(std::move(ending.text));
+        engine::log::Warning(engine::Str("Socket.IO: ", ending.text));
+        listener_.Failed(std::move(ending.text));
+        return ScheduleReconnect();
       case Ending::Kind::Closed:
         return;
     }

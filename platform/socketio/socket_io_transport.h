@@ -20,11 +20,10 @@ class SocketIoTransportListener {
   // The socket joined the namespace. `connection` numbers this connection for
   // SocketIoTransport::Send; it is never 0 and never reused.
   virtual void Connected(std::uint64_t connection, std::string socketId) = 0;
-  // A joined socket is gone: "io server disconnect" (the server removed it; no
-  // reconnection follows), "ping timeout", "transport close", "transport error".
+  // A joined socket is gone: "io server disconnect" (the server removed it),
+  // "ping timeout", "transport close", "transport error".
   virtual void Disconnected(std::string reason) = 0;
-  // A connection attempt failed, or the server refused the namespace connect
-  // (no reconnection follows a refusal).
+  // A connection attempt failed, or the server refused the namespace connect.
   virtual void Failed(std::string message) = 0;
   // Reconnection attempt `attempt` (1, 2, ...) is about to start.
   virtual void ReconnectAttempt(int attempt) = 0;
@@ -56,8 +55,8 @@ class SocketIoTransport {
 
   // Starts the I/O thread and the first connection attempt. Once only.
   void Start();
-  // After the transport gave up (reconnection off or exhausted, the server
-  // refused or removed the socket), starts a fresh attempt; otherwise nothing.
+  // After the transport gave up (reconnection off or exhausted), starts a
+  // fresh attempt; otherwise nothing.
   void Reconnect();
   // Queues a packet for `connection`. False, and nothing sent, when that
   // connection is no longer the live one or the packet is over the server's

@@ -6,7 +6,8 @@
 // Prints one JSON object per line: {"type":"listening","port":N} once, then
 //   {"type":"handshake","query":"EIO=4&..."}   every handshake request, raw query in its order
 //   {"type":"connection","id":ID,"query":"..."} every socket connected to the namespace
-//   {"type":"event","id":ID,"event":NAME,"args":[...]}   every event received (not with --quiet)
+//   {"type":"event","id":ID,"event":NAME,"args":[...],"keys":[...]}   every event received (not with
+//        --quiet); keys[i] lists the members of args[i] in the order they arrived (null for a non-object)
 //   {"type":"disconnect","id":ID,"reason":"..."}
 //   {"type":"ok","cmd":CMD}                    after each command below has taken effect
 // Takes one JSON command per line on stdin:
@@ -48,6 +49,7 @@ function parseArgs(argv) {
 
 const opts = parseArgs(process.argv.slice(2));
 const print = (obj) => process.stdout.write(JSON.stringify(obj) + "\n");
+const keysOf = (a) => (a !== null && typeof a === "object" && !Array.isArray(a) ? Object.keys(a) : null);
 const queryOf = (url) => { const q = url.indexOf("?"); return q < 0 ? "" : url.slice(q + 1); };
 
 let stall = "none";
@@ -76,7 +78,7 @@ io.use((socket, next) => {
 io.on("connection", (socket) => {
   print({ type: "connection", id: socket.id, query: queryOf(socket.request.url) });
   socket.onAny((event, ...args) => {
-    if (!opts.quiet) print({ type: "event", id: socket.id, event, args });
+    if (!opts.quiet) print({ type: "event", id: socket.id, event, args, keys: args.map(keysOf) });
     if (event === opts.echo) socket.emit(event, ...args);
   });
   socket.on("disconnect", (reason) => print({ type: "disconnect", id: socket.id, reason }));

@@ -142,26 +142,30 @@ TEST(SocketIoClient, RejoinsAKilledServerOnceItIsBack) {
   EXPECT_EQ(client.Id(), peer.Lines("connection")[0]["id"]);
 }
 
-TEST(SocketIoClient, ServerThatRemovesTheSocketIsNotRejoinedUntilOpen) {
+// A server that removes the socket ("41") or refuses it ("44") may be
+// restarting; the link is meant to last, so both are retried with the backoff
+// and the rejoined socket is heard and answered.
+TEST(SocketIoClient, ServerThatRemovesTheSocketIsRejoinedWithTheBackoff) {
   SocketIoPeer peer;
-  ASSERT_TRUE(peer.Start({})) << peer.error();
+  ASSERT_TRUE(peer.Start({.args = {"--echo", "ping"}})) << peer.error();
   engine::Runtime rt;
   SocketIoClient client(rt, peer.Url(), Quick());
   SocketIoJournal journal;
   journal.Attach(client);
+  int echoes = 0;
+  client.On("ping", [&](const json&) { ++echoes; });
   ASSERT_TRUE(client.Open());
   ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
 
   ASSERT_TRUE(peer.Command({{"cmd", "disconnect"}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return !client.IsOpen(); }, &peer));
-  EXPECT_FALSE(PumpUntil(rt, [&] { return journal.Count("reconnect_attempt") > 0; }, &peer, milliseconds(300)));
-
-  ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen() && peer.Count("connection") == 2; }, &peer));
-  EXPECT_EQ(journal.lines, (Lines{"connect", "disconnect io server disconnect", "connect"}));
+  ASSERT_TRUE(PumpUntil(rt, [&] { return peer.Count("connection") == 2 && client.IsOpen(); }, &peer));
+  EXPECT_EQ(journal.lines, (Lines{"connect", "disconnect io server disconnect", "reconnect_attempt 1", "reconnecting 1",
+                                  "reconnect 1", "connect"}));
+  ASSERT_TRUE(client.Emit("ping", 1));
+  EXPECT_TRUE(PumpUntil(rt, [&] { return echoes == 1; }, &peer));
 }
 
-TEST(SocketIoClient, RefusedConnectIsAnErrorWithoutReconnection) {
+TEST(SocketIoClient, RefusedConnectIsAnErrorThenRetriedWithTheBackoff) {
   SocketIoPeer peer;
   ASSERT_TRUE(peer.Start({})) << peer.error();
   ASSERT_TRUE(peer.Command({{"cmd", "reject"}, {"message", "not welcome"}}));
@@ -170,13 +174,14 @@ TEST(SocketIoClient, RefusedConnectIsAnErrorWithoutReconnection) {
   SocketIoJournal journal;
   journal.Attach(client);
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") == 1; }, &peer));
-  EXPECT_EQ(journal.lines, (Lines{"error the server refused the connection: not welcome"}));
-  EXPECT_FALSE(PumpUntil(rt, [&] { return peer.Count("handshake") > 1; }, &peer, milliseconds(300)));
+  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") >= 2; }, &peer));
+  EXPECT_EQ(journal.lines[0], "error the server refused the connection: not welcome");
+  EXPECT_EQ(journal.lines[1], "reconnect_attempt 1");
 
+  // Welcome again: the next attempt joins, without another Open.
   ASSERT_TRUE(peer.Command({{"cmd", "reject"}, {"message", nullptr}}));
-  ASSERT_TRUE(client.Open());
   ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  EXPECT_EQ(journal.lines.back(), "connect");
 }
 
 TEST(SocketIoClient, EventsReachTheirHandlerOrTheCatchAll) {
@@ -224,13 +229,18 @@ TEST(SocketIoClient, SkipsMalformedFramesAndKeepsTheConnection) {
       R"(451-["b",{"_placeholder":true,"num":0}])", R"(0{"sid":"x","pingInterval":1,"pingTimeout":1})",
       R"(40{"sid":"again"})",
   };
+  // Nested far past any message: parsing it is fine, but every copy, print
+  // or comparison of the value would recurse once per level.
+  const std::string deep = "42[\"deep\"," + std::string(100'000, '[') + std::string(100'000, ']') + "]";
+  ASSERT_TRUE(peer.Command({{"cmd", "raw"}, {"text", deep}}));
   for (const char* frame : frames) ASSERT_TRUE(peer.Command({{"cmd", "raw"}, {"text", frame}}));
   ASSERT_TRUE(peer.Command({{"cmd", "raw"}, {"binary", {1, 2, 3}}}));
   ASSERT_TRUE(peer.Command(Emit("after", {1})));
   ASSERT_TRUE(PumpUntil(rt, [&] { return !heard.empty(); }, &peer));
 
   EXPECT_EQ(heard, (Lines{"after [1]"}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Socket.IO: skipped"), static_cast<int>(std::size(frames)) + 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Socket.IO: skipped"), static_cast<int>(std::size(frames)) + 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "nested 100001 levels deep"), 1);
   EXPECT_TRUE(client.IsOpen());
   EXPECT_EQ(journal.lines, (Lines{"connect"}));
   EXPECT_EQ(peer.Count("disconnect"), 0);

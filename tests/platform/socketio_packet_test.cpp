@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -61,16 +63,19 @@ TEST(SocketIoPacket, DecodesEveryKindItSpeaks) {
 // Nothing the server sends may throw or be mistaken for a packet.
 TEST(SocketIoPacket, RejectsWhatIsNotAPacketWithAReason) {
   struct Case {
-    const char* frame;
+    std::string frame;
     Kind kind;
     const char* reason;
   };
+  // One level past the limit: 64 arrays inside the event's own.
+  const std::string deep = "42[\"x\"," + std::string(64, '[') + std::string(64, ']') + "]";
   const Case cases[] = {
       {"", Kind::Malformed, "empty frame"},
       {"9", Kind::Malformed, "Engine.IO packet type"},
       {"4", Kind::Malformed, "empty message"},
       {"47", Kind::Malformed, "Socket.IO packet type"},
-      {"42[bad json", Kind::Malformed, "not a JSON array"},
+      {"42[bad json", Kind::Malformed, "not JSON"},
+      {deep, Kind::Malformed, "nested 65 levels deep, over the limit of 64"},
       {R"(42{"a":1})", Kind::Malformed, "not a JSON array"},
       {"42[]", Kind::Malformed, "start with a name"},
       {"42[1,2]", Kind::Malformed, "start with a name"},
