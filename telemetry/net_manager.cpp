@@ -5,8 +5,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "engine/runtime/run_scoped.h"
 #include "platform/device/advertising_id.h"
 #include "telemetry/account_manager.h"
@@ -19,6 +21,9 @@ namespace OSNet {
 namespace {
 
 constexpr int kQueueFileVersion = 1;
+// How much of a message, or of a text a server chose, one log line quotes: a
+// hostile or broken server must not turn its payloads into megabytes of log.
+constexpr std::size_t kLoggedLength = 1024;
 
 // The one place the static facade reaches the run.
 engine::Runtime& Rt() { return engine::Runtime::Get(); }
@@ -34,10 +39,11 @@ std::string LocalTimeText() {
   return text;
 }
 
-void LogMessage(const std::string& kind, const std::string& json) {
+template <class BasicJson>
+void LogMessage(const std::string& kind, const BasicJson& message) {
   engine::log::Warning(LocalTimeText());
   engine::log::Warning(kind);
-  engine::log::Warning(json);
+  engine::log::Warning(engine::json::Abbreviate(engine::json::Dump(message), kLoggedLength));
 }
 
 }  // namespace
@@ -111,7 +117,8 @@ void NetManager::LoadEvents() {
     manager->On(event, [this, event = event](const nlohmann::json& args) { Deliver(event, args); });
   }
   manager->OnAny([](const std::string& event, const nlohmann::json&) {
-    engine::log::Warning(engine::Str("NetManager: no message kind for event '", event, "'"));
+    engine::log::Warning(engine::json::Abbreviate(
+        engine::Str("NetManager: no message kind for event '", event, "'"), kLoggedLength));
   });
 }
 
@@ -120,15 +127,16 @@ void NetManager::Deliver(const std::string& event, const nlohmann::json& args) {
   std::string error;
   const nlohmann::json payload = args.is_array() && !args.empty() ? args[0] : nlohmann::json();
   if (!message->Decode(payload, error)) {
-    engine::log::Warning(engine::Str("NetManager: '", event, "' does not decode (", error, "); not delivered"));
+    engine::log::Warning(engine::json::Abbreviate(
+        engine::Str("NetManager: '", event, "' does not decode (", error, "); not delivered"), kLoggedLength));
     return;
   }
-  LogMessage(message->KindName(), message->ToJson().dump());
+  LogMessage(message->KindName(), message->ToJson());
   message->OnData();
 }
 
 void NetManager::Send(const std::string& eventConst, const CSMessage& message, bool isImportant) {
-  LogMessage(message.KindName(), message.ToLoggedJson().dump());
+  LogMessage(message.KindName(), message.ToLoggedJson());
   const bool online = IsOnline();
   if (!online && !isImportant && eventConst != CoreEvents::CS_INIT_SESSION) {
     engine::log::Warning("<color=#0092cc>TarvoSDK: Not online</color>");
@@ -153,7 +161,9 @@ void NetManager::StartSession() {
 }
 
 void NetManager::PushQueue() {
-  LoadQueue();
+  // The file mirrors the queue in memory; it only adds to an empty one (what
+  // an earlier run left behind), or each message would go out twice.
+  if (queueImportantMessage.empty()) LoadQueue();
   while (!queueImportantMessage.empty()) {
     QueuedMessage next = std::move(queueImportantMessage.front());
     queueImportantMessage.pop_front();
@@ -172,20 +182,25 @@ void NetManager::Restart() {
 }
 
 void NetManager::LoadQueue() {
-  std::ifstream in(QueueFilePath());
+  std::ifstream in(QueueFilePath(), std::ios::binary);
   if (!in) return;  // no file: the queue stays as it is
-  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (QueuedMessage& m : DecodeQueueFile(text)) queueImportantMessage.push_back(std::move(m));
+}
+
+std::vector<NetManager::QueuedMessage> NetManager::DecodeQueueFile(std::string_view text) {
+  std::vector<QueuedMessage> out;
+  const nlohmann::ordered_json file = engine::json::ParseOutsideOrdered(text);
   if (file.is_discarded() || !file.is_object() || !file.contains("messages") || !file["messages"].is_array()) {
-    if (std::filesystem::file_size(QueueFilePath()) > 0) {
-      engine::log::Error("NetManager: the offline queue file is corrupt; treated as empty");
-    }
-    return;
+    if (!text.empty()) engine::log::Error("NetManager: the offline queue file is corrupt; treated as empty");
+    return out;
   }
   for (const auto& entry : file["messages"]) {
-    if (entry.contains("event") && entry["event"].is_string() && entry.contains("message")) {
-      queueImportantMessage.push_back({entry["event"].get<std::string>(), entry["message"]});
+    if (entry.is_object() && entry.contains("event") && entry["event"].is_string() && entry.contains("message")) {
+      out.push_back({entry["event"].get<std::string>(), entry["message"]});
     }
   }
+  return out;
 }
 
 void NetManager::WriteQueue() {
@@ -200,7 +215,7 @@ void NetManager::WriteQueue() {
   try {
     {
       std::ofstream out(temp, std::ios::trunc);
-      out << file.dump();
+      out << engine::json::Dump(file);
       out.flush();
       if (!out) throw std::runtime_error("cannot write " + temp);
     }

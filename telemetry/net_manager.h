@@ -5,6 +5,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/socketio/socket_io_client.h"
 #include "telemetry/cs_message.h"
@@ -52,6 +54,9 @@ class NetManager {
   bool isSessionStarted() const { return _isSessionStarted; }
   // The path of the offline queue file.
   static std::string QueueFilePath();
+  // The messages of an offline queue file's text, in order; text that is not a
+  // queue file is logged (unless empty) and reads as no messages.
+  static std::vector<QueuedMessage> DecodeQueueFile(std::string_view text);
 
  private:
   void LoadEvents();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -47,7 +48,35 @@ struct Session : game_testing::DataFixture {
   void Emit(const std::string& event, const nlohmann::json& payload) {
     ASSERT_TRUE(peer.Command({{"cmd", "emit"}, {"event", event}, {"args", {payload}}}));
   }
+  // Starts the session against the peer and waits until the server's answer
+  // has put it online.
+  void GoOnline() {
+    ASSERT_TRUE(peer.Start({.path = "/publish/"})) << peer.error();
+    OSNet::NetManager::Instance().Start(peer.Url() + "/publish/");
+    ASSERT_TRUE(Until([&] { return Events("cs_init_session").size() == 1; }));
+    Emit("sc_init_session", {{"code", 1234}});
+    ASSERT_TRUE(Until([&] { return OSNet::NetManager::Instance().IsOnline(); }));
+  }
+  // A subscribe order, and its answer at the peer: proof the link still works.
+  bool Answered(const std::string& topic) {
+    const std::size_t before = Events("cs_subscribe_topic_rsp").size();
+    Emit("sc_subscribe_topic", {{"subscribe", true}, {"topicName", topic}});
+    return Until([&] {
+      const auto answers = Events("cs_subscribe_topic_rsp");
+      return answers.size() == before + 1 && answers.back()["topicName"] == topic;
+    });
+  }
 };
+
+// sc_remote_config whose mapKeyValue nests `depth` objects {"a":{"a":...}}.
+std::string DeepRemoteConfig(std::size_t depth) {
+  std::string frame = R"(42["sc_remote_config",{"mapKeyValue":)";
+  for (std::size_t i = 0; i < depth; ++i) frame += R"({"a":)";
+  frame += "1";
+  frame += std::string(depth, '}');
+  frame += "}]";
+  return frame;
+}
 
 TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
   ASSERT_TRUE(peer.Start({.path = "/publish/"})) << peer.error();
@@ -69,6 +98,10 @@ TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
   EXPECT_EQ(init["appVersion"], "1.2.3");
   EXPECT_TRUE(init.contains("clientTime"));
   EXPECT_FALSE(net.IsOnline());
+  // Members arrive in declaration order, clientTime last.
+  EXPECT_EQ(peer.Lines("event").front()["keys"][0],
+            nlohmann::json({"code", "gameId", "deviceId", "platform", "appVersion", "deviceName", "deviceOS", "fcmToken",
+                            "deviceModel", "screenWidth", "screenHeight", "systemMemorySize", "clientTime"}));
 
   // Before the server answers, a log is dropped with the warning.
   {
@@ -142,6 +175,57 @@ TEST_F(Session, ACorruptOfflineQueueIsReadAsEmptyUntilTheNextWrite) {
   const nlohmann::json file = nlohmann::json::parse(in);
   ASSERT_EQ(file["messages"].size(), 1u);
   EXPECT_EQ(file["messages"][0]["event"], "cs_load_game_log");
+}
+
+}  // namespace
+
+namespace {
+
+// Messages marked important while offline wait in the file; once the session
+// starts each goes out exactly once, in order, and the file ends empty.
+TEST_F(Session, OfflineQueueGoesOutOnceInOrder) {
+  for (int t : {100, 101, 102}) {
+    OSNet::CSLoadGameLog message;
+    message.timeLoadGame = t;
+    OSNet::NetManager::Instance().Send(message.GetEvent(), message, true);
+  }
+  GoOnline();
+  ASSERT_TRUE(Answered("all-after"));
+  std::vector<int> sent;
+  for (const auto& e : Events("cs_load_game_log")) sent.push_back(e["timeLoadGame"]);
+  EXPECT_EQ(sent, (std::vector<int>{100, 101, 102}));
+  std::ifstream in(OSNet::NetManager::QueueFilePath());
+  EXPECT_EQ(nlohmann::json::parse(in)["messages"], nlohmann::json::array());
+}
+
+// What a hostile or broken server sends is refused or cut down where it
+// enters; the link stays up and the next order is answered.
+TEST_F(Session, HostileServerMessagesAreRefusedAndTheSessionGoesOn) {
+  GoOnline();
+  engine::CaptureSink log;
+  // Nested past any message: 5 000 levels overflowed the stack of a sanitizer
+  // build, 100 000 that of a release build.
+  for (std::size_t depth : {5'000u, 100'000u}) {
+    ASSERT_TRUE(peer.Command({{"cmd", "raw"}, {"text", DeepRemoteConfig(depth)}}));
+  }
+  ASSERT_TRUE(Answered("all-deep"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "levels deep"), 2);
+  EXPECT_TRUE(OSNet::NetManager::Instance().IsOnline());
+
+  // A 4 MB message is handled, and logged as its first kilobyte and its size.
+  const std::string big(4'000'000, 'x');
+  Emit("sc_remote_config", {{"mapKeyValue", {{"coinUpdateLevelBase", 2.5}, {"padding", big}}}});
+  ASSERT_TRUE(Until([] { return OSNet::RemoteConfigManager::Config().coinUpdateLevelBase == 2.5f; }));
+  std::size_t longest = 0;
+  for (const auto& line : log.Lines()) longest = std::max(longest, line.text.size());
+  EXPECT_LT(longest, 2'000u);
+  EXPECT_TRUE(log.Contains(" bytes)"));
+
+  // Text that is not UTF-8 costs a character, not the message.
+  OSNet::LogManager::LogAds(OSNet::AdsType::RewardedVideo, "id", "net\xff", "name\xc3", "where", 1);
+  ASSERT_TRUE(Until([&] { return Events("cs_ad_log").size() == 1; }));
+  EXPECT_EQ(Events("cs_ad_log").front()["adSource"], "net\xEF\xBF\xBD");
+  EXPECT_EQ(Events("cs_ad_log").front()["adName"], "name\xEF\xBF\xBD");
 }
 
 }  // namespace
