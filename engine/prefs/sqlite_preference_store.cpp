@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -11,17 +12,61 @@ namespace engine {
 
 namespace {
 constexpr int kSchemaVersion = 1;
+
+// "<path>.corrupt-20261224T171800Z", or with "-2", "-3"... when that is taken.
+std::string AsideName(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  gmtime_r(&now, &t);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &t);
+  const std::string base = path + ".corrupt-" + stamp;
+  std::string name = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+// Moves the file, and its write-ahead log, out of the way. False when the file
+// could not be moved.
+bool MoveAside(const std::string& path, const std::string& aside) {
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (ec) return false;
+  std::error_code ignored;
+  if (std::filesystem::exists(path + "-wal", ignored)) std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
+  std::filesystem::remove(path + "-shm", ignored);
+  return true;
+}
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
-  if (!Open()) {
+  OpenResult opened = Open();
+  if (opened == OpenResult::Damaged) {
+    // A damaged file must never be written on: what it still holds may be all
+    // that is left of the player's progress. It is kept, moved aside, and the
+    // game starts over from a new file.
+    const std::string damage = damage_;
+    Close();
+    mirror_ = PreferenceValues{};
+    const std::string aside = AsideName(path_);
+    if (!MoveAside(path_, aside)) {
+      log::Error(Str("preferences: '", path_, "' is damaged (", damage, ") and cannot be moved aside to '", aside,
+                     "'; playing on with defaults in memory, the file is left untouched"));
+      return;
+    }
+    log::Error(Str("preferences: '", path_, "' is damaged (", damage, "); moved it aside to '", aside,
+                   "' and started a new file"));
+    opened = Open();
+  }
+  if (opened != OpenResult::Ready) {
     log::Error(Str("preferences: cannot use '", path_, "' (", db_ ? sqlite3_errmsg(db_.get()) : "cannot open",
                    "); playing on with defaults in memory, the file is left untouched"));
     Close();
   }
 }
 
-bool SqlitePreferenceStore::Open() {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   std::error_code ec;
   const auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -30,21 +75,25 @@ bool SqlitePreferenceStore::Open() {
   const int openResult = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   // A failed open may still hand back a connection, which holds the reason.
   db_.reset(opened);
-  if (openResult != SQLITE_OK) return false;
+  if (openResult != SQLITE_OK) return OpenResult::Unusable;
   sqlite3_busy_timeout(db_.get(), 1000);
   // Reading the schema first makes a corrupt or foreign file fail here, before
   // anything could be written to it.
   int version = 0;
   SqliteStatement check = Prepare("PRAGMA user_version");
-  if (!check) return false;
+  if (!check) return OpenResult::Unusable;
   const int rc = sqlite3_step(check.get());
   if (rc == SQLITE_ROW) version = sqlite3_column_int(check.get(), 0);
   check.reset();
-  if (rc != SQLITE_ROW) return false;
+  if (rc != SQLITE_ROW) return OpenResult::Unusable;
   if (version > kSchemaVersion) {
     log::Error(Str("preferences: '", path_, "' was written by a newer version (schema ", version, ")"));
-    return false;
+    return OpenResult::Unusable;
   }
+  // A file cut short (or with damaged pages) still opens and reads its header;
+  // only reading every page shows the damage, and values on lost pages would
+  // otherwise read as absent while new writes went into a broken file.
+  if (!QuickCheck()) return OpenResult::Damaged;
 
   // WAL with synchronous=NORMAL: a commit is in the log file when the call
   // returns, which is what survives a killed process.
@@ -59,7 +108,7 @@ bool SqlitePreferenceStore::Open() {
       // and say so. A file whose table cannot be read at all is unusable.
       if (sqlite3_exec(db_.get(), "SELECT 1 FROM prefs LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const bool emptyFile = std::filesystem::file_size(path_, ec) == 0 && !ec;
-        if (!emptyFile) return false;
+        if (!emptyFile) return OpenResult::Unusable;
       }
     }
   }
@@ -82,7 +131,35 @@ bool SqlitePreferenceStore::Open() {
   }
   upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-  return true;
+  return OpenResult::Ready;
+}
+
+bool SqlitePreferenceStore::QuickCheck() {
+  SqliteStatement check = Prepare("PRAGMA quick_check");
+  if (!check) {
+    damage_ = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  // One row "ok" when sound; otherwise rows naming the problems, or an error.
+  damage_.clear();
+  int rc = SQLITE_ROW;
+  bool sound = true;
+  while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+    const char* row = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    std::string text = row ? row : "";
+    if (text == "ok") continue;
+    // One log line: the report's heading and its first finding on one line.
+    for (char& c : text) {
+      if (c == '\n') c = ' ';
+    }
+    sound = false;
+    if (damage_.empty()) damage_ = text;
+  }
+  if (rc != SQLITE_DONE) {
+    sound = false;
+    if (damage_.empty()) damage_ = sqlite3_errmsg(db_.get());
+  }
+  return sound;
 }
 
 SqliteStatement SqlitePreferenceStore::Prepare(const char* sql) const {

@@ -13,8 +13,11 @@ namespace engine {
 // moment loses no write that had returned. Reads are served from a mirror
 // loaded at open; this store is the file's only writer.
 //
-// A file that cannot be opened or read (corrupt, not a database, unreadable)
-// is left exactly as it is: the store logs one error and keeps values in memory
+// A database file that fails SQLite's quick check at open (cut short, damaged
+// pages) is never written: it is renamed to "<path>.corrupt-<UTC time>", one
+// error names both paths, and the store starts on a new, empty file. A file that
+// cannot be opened or read at all (not a database, unreadable, newer schema) is
+// left exactly as it is: the store logs one error and keeps values in memory
 // for the rest of the run. A write that fails (read-only file, full disk) logs
 // an error, keeps the value in memory, and the game goes on.
 class SqlitePreferenceStore final : public PreferenceStore {
@@ -37,8 +40,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
 
  private:
-  // False when the file cannot be used; the store then keeps values in memory.
-  [[nodiscard]] bool Open();
+  enum class OpenResult { Ready, Damaged, Unusable };
+  // Unusable when the file cannot be used (the store then keeps values in
+  // memory); Damaged when it opens but fails the quick check.
+  [[nodiscard]] OpenResult Open();
+  // False, with damage_ saying why, when the open file fails the quick check.
+  bool QuickCheck();
   // A statement on db_, or nothing when it does not compile.
   SqliteStatement Prepare(const char* sql) const;
   void Close();
@@ -52,6 +59,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqliteStatement upsert_;
   SqliteStatement erase_;
   bool writeFailing_ = false;
+  std::string damage_;
 };
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/memory_preference_store.h"
@@ -77,6 +81,64 @@ TEST(PreferenceStore, CorruptFileIsLoggedAndLeftUntouched) {
   std::ifstream in(path, std::ios::binary);
   const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(after, garbage);
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string IntegrityCheck(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    } else {
+      result = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+// A file cut mid-page opens and reads its header; only a check of every page
+// shows the damage. It is kept aside, whole, and play goes on in a new file.
+TEST(PreferenceStore, TruncatedFileIsMovedAsideAndANewOneStarted) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  {
+    SqlitePreferenceStore s(path);
+    s.SetInt("User_Data_CurrentLevel", 7);
+    s.SetInt("User_Data_Currency", 300);
+  }
+  ASSERT_GE(std::filesystem::file_size(path), 8192u);
+  std::filesystem::resize_file(path, 6144);
+  const std::string cut = Contents(path);
+
+  CaptureSink capture;
+  {
+    SqlitePreferenceStore s(path);
+    EXPECT_TRUE(s.persistent());
+    EXPECT_FALSE(s.HasKey("User_Data_CurrentLevel"));
+    s.SetInt("User_Data_CurrentLevel", 1);
+  }
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) aside.push_back(entry.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Contents(aside[0].string()), cut);
+  ASSERT_EQ(capture.Count(LogLevel::Error, "preferences:"), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "'" + path + "' is damaged"), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "moved it aside to '" + aside[0].string() + "'"), 1);
+
+  EXPECT_EQ(IntegrityCheck(path), "ok");
+  SqlitePreferenceStore again(path);
+  EXPECT_EQ(again.GetInt("User_Data_CurrentLevel"), 1);
 }
 
 // A full disk, made real with a file-size limit (which binds root too).
