@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "app/scripted_input.h"
+#include "engine/core/log.h"
 
 namespace app {
 
@@ -61,6 +64,21 @@ CLI::Validator StepsOf(ScriptedStep::Kind kind) {
       kind == ScriptedStep::Kind::Press ? "NAME@SECONDS[xN]" : "TEXT@SECONDS");
 }
 
+// A finite number from `min` to `max` (above `min` when `minExcluded`). NaN and
+// infinities pass CLI11's own range checks, and a run of NaN seconds never ends.
+CLI::Validator FiniteNumber(double min, double max, bool minExcluded) {
+  const std::string range = engine::Str(minExcluded ? "above " : "from ", min, " to ", max);
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        const bool number = !text.empty() && end == text.c_str() + text.size();
+        const bool inRange = std::isfinite(v) && (minExcluded ? v > min : v >= min) && v <= max;
+        return number && inRange ? std::string() : "expected a number " + range;
+      },
+      "NUMBER " + range);
+}
+
 }  // namespace
 
 std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
@@ -72,14 +90,15 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   cli.add_option("--data-dir", cl.dataDir, "Folder for preferences and game files (default: ~/.local/share/pebblemoor)");
   cli.add_flag("--headless", cl.headless, "Run without a window");
   cli.add_option("--frames", cl.frames, "Run N frames as fast as possible, then exit")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", cl.seconds, "Run S seconds in real time, then exit")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", cl.seconds, "Run S seconds in real time, then exit")
+      ->check(FiniteNumber(0.0, kMaxSeconds, true));
   cli.add_option("--seed", cl.seed, "Seed of the game's random rolls (default: from the clock)");
   cli.add_option("--level", cl.level, "Start at level index I (stored as the current level before the first scene)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, kMaxLevel));
   CLI::Option* screenshot =
       cli.add_option("--screenshot", cl.screenshotPath, "Render off-screen and write this PNG file, then exit");
   CLI::Option* after = cli.add_option("--after", cl.screenshotAfter, "Seconds of game time to run before the screenshot")
-                           ->check(CLI::NonNegativeNumber);
+                           ->check(FiniteNumber(0.0, kMaxSeconds, false));
   screenshot->needs(after);
   after->needs(screenshot);
   cli.add_option("--size", size, "Screenshot size, or the window's first size, as WxH (default: 1080x1920 / 540x960)")

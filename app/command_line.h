@@ -8,6 +8,12 @@
 
 namespace app {
 
+// The largest --level: far past any player, and far from the level counter's
+// limit.
+inline constexpr int kMaxLevel = 1'000'000;
+// The largest --seconds and --after: a week.
+inline constexpr double kMaxSeconds = 7 * 24 * 3600.0;
+
 // What the player (or a script) asked for on the command line.
 struct CommandLine {
   std::string configPath;  // empty: settings.json in the data folder

@@ -4,6 +4,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/data/data_manager.h"
 #include "game/screens/loading_panel.h"
+#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace app {
@@ -11,8 +12,8 @@ namespace app {
 namespace {
 
 std::string KindOf(int index) {
-  if (index == 9) return "boss";
-  if (index == 5) return "mini boss";
+  if (index == kBossLevelIndex) return "boss";
+  if (index == kMiniBossLevelIndex) return "mini boss";
   return "enemy";
 }
 
@@ -51,7 +52,7 @@ void LevelFlow::OnFrame() {
     session_ = session;
     current_ = {};
     current_.number = static_cast<int>(results_.size()) + 1;
-    current_.index = DataManager::User().CurrentLevel() % 10;
+    current_.index = LevelIndex(DataManager::User().CurrentLevel());
     current_.kind = KindOf(current_.index);
     levelStart_ = runtime().clock().time();
     phase_ = Phase::Playing;

@@ -11,6 +11,7 @@
 #include "game/data/data_manager.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
+#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
@@ -87,7 +88,7 @@ void GamePanel::OnFirstFrame() {
 
 void GamePanel::GamePrepare() {
   MusicPlayer& music = MusicPlayer::Instance();
-  const bool bossLevel = DataManager::User().CurrentLevel() % 10 == 9;
+  const bool bossLevel = LevelIndex(DataManager::User().CurrentLevel()) == kBossLevelIndex;
   music.SetupAudioMusic(bossLevel ? MUSIC_TYPE::GAME_BOSS : MUSIC_TYPE::GAME);
   music.SmoothPlay(0.5f);
 }
@@ -139,7 +140,7 @@ void GamePanel::HideButtonSkill() {
 void GamePanel::SetActiveTextLevel() {
   engine::Text* caption = textLevel.get();
   if (!caption) return;
-  caption->SetText("Level " + std::to_string(DataManager::User().CurrentLevel() + 1));
+  caption->SetText("Level " + std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
   caption->sceneObject().SetActive(true);
 }
 

@@ -18,6 +18,7 @@
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
+#include "game/session/level_index.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void HomePanel::SetUpModel() {
 }
 
 void HomePanel::SetTextLevel() {
-  if (engine::Text* text = txtLevel.get()) text->SetText(std::to_string(DataManager::User().CurrentLevel() + 1));
+  if (engine::Text* text = txtLevel.get()) text->SetText(std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
 }
 
 // --- the video reward

@@ -12,6 +12,7 @@
 #include "game/screens/loading_panel.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
+#include "game/session/level_index.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void OnGameManager::GameCompleted() {
   game_State = GAME_STATE::GAME_COMPLETE;
   if (engine::SceneObject* coin = coinButton.get()) coin->SetActive(true);
   UserData& user = DataManager::User();
-  user.SetCurrentLevel(user.CurrentLevel() + 1);
+  user.SetCurrentLevel(NextLevel(user.CurrentLevel()));
   AnalyticHelper::OnGame().LogGameClear(SecondsSince(runtime(), startTime));
   CallEvent(kCompleted);
   if (TopUI::Exists()) TopUI::Instance().SetCurrencyEndGame();

@@ -11,13 +11,11 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/session/level_enemy_table.h"
+#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
 
-constexpr int kLevelsInCycle = 10;
-constexpr int kMiniBossLevel = 5;
-constexpr int kBossLevel = 9;
 constexpr int kPlayerSlotsEnd = 6;
 constexpr int kSlotCount = 12;
 
@@ -30,9 +28,7 @@ void OnGameManager::LoadLevelEnemy() {
   _levelData.reset();
 
   UserData& user = DataManager::User();
-  // The stored level is never negative in play; a negative one still picks a
-  // layout of the cycle.
-  _EnemyIndexLevel = ((user.CurrentLevel() % kLevelsInCycle) + kLevelsInCycle) % kLevelsInCycle;
+  _EnemyIndexLevel = LevelIndex(user.CurrentLevel());
   if (_EnemyIndexLevel <= 8) amountBombEnemy = CurrentLevelData().amountBombEnemy;
 
   if (static_cast<std::size_t>(_EnemyIndexLevel) < enemyLevels.size()) {
@@ -44,8 +40,8 @@ void OnGameManager::LoadLevelEnemy() {
   }
   EnemyRemain = GetCountEnemy();
 
-  if (_EnemyIndexLevel == kBossLevel || _EnemyIndexLevel == kMiniBossLevel) ShowNotifyInGame("BOSS FIGHT");
-  if (_EnemyIndexLevel == 3 || _EnemyIndexLevel == 6 || _EnemyIndexLevel == kBossLevel) {
+  if (_EnemyIndexLevel == kBossLevelIndex || _EnemyIndexLevel == kMiniBossLevelIndex) ShowNotifyInGame("BOSS FIGHT");
+  if (_EnemyIndexLevel == 3 || _EnemyIndexLevel == 6 || _EnemyIndexLevel == kBossLevelIndex) {
     user.SetCurrentFLoor(user.CurrentFLoor() + 1);
     user.SetCurrentBG(user.CurrentBG() + 1);
     SetUpBackGround();
@@ -97,7 +93,7 @@ void OnGameManager::SetPositionBomb() {
   BombController* first = bombControllers.empty() ? nullptr : bombControllers[0].get();
   if (first && bombs[0]) first->_oldPosition = bombs[0]->position();
 
-  if (_EnemyIndexLevel == kBossLevel) {
+  if (_EnemyIndexLevel == kBossLevelIndex) {
     for (std::size_t i = kPlayerSlotsEnd; i < bombControllers.size(); ++i) {
       if (BombController* slot = bombControllers[i].get(); slot && slot->bomb) slot->bomb->SetActive(false);
     }
@@ -128,7 +124,7 @@ void OnGameManager::SpawnRandom(int start, int end) {
   if (index < kPlayerSlotsEnd) {
     slot.SetUpBomb(typeBombPlayer);
     typeBombPlayer = TypeBomb::Normal;
-  } else if (_EnemyIndexLevel == kMiniBossLevel) {
+  } else if (_EnemyIndexLevel == kMiniBossLevelIndex) {
     slot.SetUpBomb(TypeBomb::Slow);
   }
 }

@@ -2,17 +2,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/json/member_table.h"
+#include "engine/json/outside_json.h"
 
 namespace platform {
 
 namespace {
 
 using nlohmann::json;
+
+// A simulated video longer than this is a mistake in the file, not a setting.
+constexpr double kMaxWatchSeconds = 600.0;
 
 // Applies one JSON object to a section of the settings, key by key; false with
 // `error` set on a value of the wrong kind. Nested sections are JSON objects.
@@ -48,18 +54,43 @@ SettingsLoad LoadDeploymentSettings(const std::string& path, const DeploymentSet
     out.ok = true;
     return out;
   }
-  std::ifstream in(path);
-  if (!in) {
-    out.error = "settings file '" + path + "' cannot be read";
+  if (std::filesystem::is_directory(path, ec)) {
+    out.error = "settings file '" + path + "' is a folder, not a file";
     return out;
   }
-  json root = json::parse(in, nullptr, false);
+  std::string text;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      out.error = "settings file '" + path + "' cannot be read";
+      return out;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    out.error = "settings file '" + path + "' cannot be read (" + e.what() + ")";
+    return out;
+  }
+  return DecodeDeploymentSettings(text, path, defaults);
+}
+
+SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& path,
+                                      const DeploymentSettings& defaults) {
+  SettingsLoad out;
+  out.settings = defaults;
+  std::string why;
+  json root = engine::json::ParseOutside(text, &why);
   if (root.is_discarded() || !root.is_object()) {
-    out.error = "settings file '" + path + "' is not a JSON object";
+    out.error = "settings file '" + path + "' is not a JSON object" + (root.is_discarded() ? " (" + why + ")" : "");
     return out;
   }
   if (!ApplyObject(root, out.settings, "", out)) {
     out.error = "settings file '" + path + "': " + out.error;
+    return out;
+  }
+  const double watch = out.settings.ads.watchSeconds;
+  if (!(watch >= 0.0 && watch <= kMaxWatchSeconds)) {
+    out.error = engine::Str("settings file '", path, "': 'ads.watchSeconds' must be from 0 to ", kMaxWatchSeconds,
+                            " seconds");
     return out;
   }
   out.ok = true;

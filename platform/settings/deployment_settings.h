@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -94,8 +95,12 @@ struct SettingsLoad {
 };
 
 // Reads a settings file (one JSON object) over `defaults`. A missing file is
-// fine (the defaults); a malformed one, or a value of the wrong JSON kind, is an
-// error that names the file and the key.
+// fine (the defaults); a folder, an unreadable or malformed file, a value of the
+// wrong JSON kind or a watchSeconds outside 0..600
+// is an error that names the file (and the key). Never throws.
 SettingsLoad LoadDeploymentSettings(const std::string& path, const DeploymentSettings& defaults);
+// The same for text already read from `path` (named in errors only).
+SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& path,
+                                      const DeploymentSettings& defaults);
 
 }  // namespace platform

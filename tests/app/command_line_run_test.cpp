@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -103,12 +104,53 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
       {"--headless --frames 1 --press BtnPause", "TARGET@SECONDS"},
       {"--headless --frames 1 --press BtnAdmin@2x0", "repeat count"},
       {"--headless --frames 1 --type secret@soon", "seconds after the '@'"},
+      {"--headless --level 2147483647", "--level"},
+      {"--headless --seconds nan", "--seconds"},
+      {"--headless --seconds inf", "--seconds"},
+      {"--screenshot shot.png --after nan", "--after"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
   }
+}
+
+// A settings path that is a folder, or a setting out of bounds, is a usage
+// error naming the file, before anything runs.
+TEST_F(CommandLineRun, BadSettingsFilesExitWithTwoNamingTheFile) {
+  std::filesystem::create_directories(temp.File("data/settings.json"));
+  struct Case {
+    std::string config;    // the --config file, or empty for the data folder's
+    std::string contents;  // written to it, unless empty
+    std::string says;
+  };
+  const Case cases[] = {
+      {"", "", "'" + temp.File("data/settings.json") + "' is a folder"},
+      {temp.path().string(), "", "'" + temp.path().string() + "' is a folder"},
+      {temp.File("negative.json"), R"({"ads": {"watchSeconds": -1}})", "watchSeconds"},
+      {temp.File("huge.json"), R"({"ads": {"watchSeconds": 1e308}})", "watchSeconds"},
+      {temp.File("infinite.json"), R"({"ads": {"watchSeconds": 1e999}})", "infinite.json' is not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    if (!c.contents.empty()) std::ofstream(c.config) << c.contents;
+    const std::string config = c.config.empty() ? "" : "--config '" + c.config + "' ";
+    const Outcome run = RunGame(DataDir() + config + "--headless --frames 1");
+    EXPECT_EQ(run.exitCode, 2) << c.config << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.config << "\n" << run.output;
+  }
+}
+
+// A stored level at the counter's limit plays its layout of the cycle and
+// stays at the limit instead of wrapping negative.
+TEST_F(CommandLineRun, LevelCounterStopsAtItsLimit) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  engine::SqlitePreferenceStore(temp.File("data") + "/prefs.db").SetInt(USER_DATA::CurrentLevel, kTop);
+  const Outcome run = RunGame(DataDir() + "--headless --autoplay --levels 1 --seed 3");
+  EXPECT_NE(run.output.find("level 1: index 7,"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("index -"), std::string::npos) << run.output;
+  engine::SqlitePreferenceStore prefs(temp.File("data") + "/prefs.db");
+  EXPECT_EQ(prefs.GetInt(USER_DATA::CurrentLevel, -1), kTop);
 }
 
 }  // namespace

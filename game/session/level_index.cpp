@@ -1,0 +1,11 @@
+#include "game/session/level_index.h"
+
+#include <limits>
+
+int LevelIndex(int currentLevel) { return ((currentLevel % kLevelsInCycle) + kLevelsInCycle) % kLevelsInCycle; }
+
+int NextLevel(int currentLevel) {
+  return currentLevel == std::numeric_limits<int>::max() ? currentLevel : currentLevel + 1;
+}
+
+std::int64_t ShownLevel(int currentLevel) { return static_cast<std::int64_t>(currentLevel) + 1; }
