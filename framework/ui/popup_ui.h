@@ -89,7 +89,7 @@ class PopupUI : public engine::ScriptComponent {
   // Releases the registration if this popup holds it.
   void OnDestroyed() override;
 
-  // A hide has started and the popup has not been enabled again since.
+  // A hide has started and not yet finished.
   bool closing() const { return _closing; }
 
   // The running auto-close sequence, so that it can be restarted.
@@ -108,8 +108,8 @@ class PopupUI : public engine::ScriptComponent {
 
   static inline engine::Ref<T> _instance;
   static inline bool instantiated = false;
-  // From the start of a hide until the popup is enabled again, so that the
-  // finishing step runs once per close.
+  // From the start of a hide until it finishes (or the popup is enabled
+  // again), so that the finishing step runs once per close.
   bool _closing = false;
 };
 
@@ -158,6 +158,8 @@ void PopupUI<T>::OnAnimationCloseFinish() {
   }
   if (!destroyOnClose) {
     sceneObject().SetActive(false);
+    // The close is over: a kept popup may be closed again (shown or not).
+    _closing = false;
     return;
   }
   if (IsRegistered()) {

@@ -92,6 +92,23 @@ TEST_F(MessageTest, ShowMessageAndThePressToCloseRule) {
   }
 }
 
+// A kept message (not destroyed on close) plays the click on every Close, the
+// one after its close has finished too.
+TEST_F(MessageTest, KeptMessageClicksOnEveryClose) {
+  UIHelper::ShowMessage("Saved!", true);
+  MessagePopup* popup = MessagePopup::instance();
+  ASSERT_NE(popup, nullptr);
+  popup->destroyOnClose = false;
+  Seconds(0.3);
+  popup->Close();
+  Seconds(0.3);
+  ASSERT_EQ(MessagePopup::instance(), popup);
+  EXPECT_FALSE(popup->sceneObject().activeSelf());
+  EXPECT_EQ(clicks(), 1);
+  popup->Close();
+  EXPECT_EQ(clicks(), 2);
+}
+
 // The small message closes by itself, without a click; an update restarts the
 // whole delay.
 TEST_F(MessageTest, UpdateMsgRestartsTheAutoCloseDelay) {
