@@ -8,6 +8,11 @@ PM_BUILD_PACKAGES=(
 )
 PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth)
 PM_BENCH_PACKAGES=(libbenchmark-dev)
+# The fuzz targets (scripts/fuzz, and the corpus replay of ./test): clang and its
+# libFuzzer and sanitizer runtimes.
+PM_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/soak reads the preference file with the sqlite3 shell.
+PM_SOAK_PACKAGES=(sqlite3)
 PM_PEER_PACKAGES=(nodejs npm)
 
 pm_missing_packages() {

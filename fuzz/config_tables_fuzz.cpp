@@ -1,0 +1,25 @@
+// The three table texts of the remote configuration: levels, unlock rewards
+// and video currency rewards, and the level table's per-level resolution.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "game/config/enemy_level_container.h"
+#include "game/config/reward_unlock_container.h"
+#include "game/config/reward_video_currency_container.h"
+#include "game/session/level_enemy_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto levels = EnemyLevelContainer::JsonDecode(text);
+  (void)RewardUnlockContainer::JsonDecode(text);
+  if (const auto currency = RewardVideoCurrencyContainer::JsonDecode(text)) {
+    OrderedMap<std::string, RewardVideoCurrencyData> byName;
+    for (const auto& entry : *currency) byName.Add(std::to_string(entry.first), entry.second);
+    (void)RewardVideoCurrencyContainer::JsonEncode(byName);
+  }
+  if (levels) {
+    for (int index : {-1, 0, 5, 9, 10}) (void)LevelEnemyTable::Resolve(*levels, text, index);
+  }
+  return 0;
+}
