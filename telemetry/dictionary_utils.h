@@ -11,6 +11,7 @@
 
 #include "engine/json/member_table.h"
 #include "engine/json/outside_json.h"
+#include "telemetry/json_number.h"
 
 // Copying between a record's public fields and a name-to-value map, through
 // the record's member table (engine/json/member_table.h):
@@ -58,7 +59,7 @@ void Convert(V& out, const nlohmann::json& value) {
       throw std::invalid_argument("expected a boolean");
     }
   } else if constexpr (std::is_arithmetic_v<V>) {
-    out = static_cast<V>(Number(value));
+    out = CheckedNumberCast<V>(Number(value));
   } else if constexpr (std::is_same_v<V, std::string>) {
     out = value.is_string() ? value.get<std::string>() : engine::json::Dump(value);
   } else if constexpr (std::is_same_v<V, nlohmann::json>) {

@@ -10,6 +10,7 @@
 
 #include "engine/json/member_table.h"
 #include "telemetry/dictionary_utils.h"
+#include "telemetry/json_number.h"
 #include "telemetry/i_message.h"
 
 namespace OSNet {
@@ -90,6 +91,9 @@ void SCMessage::ReadValue(Field& field, const nlohmann::json& value) {
   } else if constexpr (std::is_same_v<Field, nlohmann::json>) {
     if (!value.is_object()) throw std::invalid_argument("not an object");
     field = value;
+  } else if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+    // A server number outside the field's range has no defined conversion.
+    field = NumberAs<Field>(value);
   } else {
     value.get_to(field);
   }

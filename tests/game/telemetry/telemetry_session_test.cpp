@@ -136,7 +136,8 @@ TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
     engine::CaptureSink log;
     Emit("sc_mystery", {{"x", 1}});
     Emit("sc_init_session", {{"code", "not a number"}});
-    ASSERT_TRUE(Until([&] { return log.Contains("sc_mystery") && log.Contains("does not decode"); }));
+    Emit("sc_init_session", {{"code", 1.3e139}});  // no int holds it
+    ASSERT_TRUE(Until([&] { return log.Contains("sc_mystery") && log.Count("does not decode") == 2; }));
     EXPECT_EQ(rt.prefs().GetInt(OSNet::AccountManager::kCodeKey), 1234);
     EXPECT_TRUE(net.IsOnline());
   }
