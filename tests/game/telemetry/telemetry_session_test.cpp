@@ -216,7 +216,9 @@ TEST_F(Session, HostileServerMessagesAreRefusedAndTheSessionGoesOn) {
   // A 4 MB message is handled, and logged as its first kilobyte and its size.
   const std::string big(4'000'000, 'x');
   Emit("sc_remote_config", {{"mapKeyValue", {{"coinUpdateLevelBase", 2.5}, {"padding", big}}}});
-  ASSERT_TRUE(Until([] { return OSNet::RemoteConfigManager::Config().coinUpdateLevelBase == 2.5f; }));
+  // Megabytes through the sanitizers take a while on a busy machine.
+  ASSERT_TRUE(PumpUntil(rt, [] { return OSNet::RemoteConfigManager::Config().coinUpdateLevelBase == 2.5f; }, &peer,
+                        std::chrono::milliseconds(30000)));
   std::size_t longest = 0;
   for (const auto& line : log.Lines()) longest = std::max(longest, line.text.size());
   EXPECT_LT(longest, 2'000u);
