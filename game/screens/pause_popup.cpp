@@ -11,6 +11,7 @@
 #include "game/screens/screen_buttons.h"
 #include "game/screens/top_ui.h"
 #include "game/services/sound_manager.h"
+#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
@@ -39,7 +40,7 @@ void PausePopup::OnCreated() {
 void PausePopup::WillShowContent() {
   if (TopUI::Exists()) TopUI::Instance().ActiveButtons(false, false);
   if (engine::Text* text = txtLevel.get()) {
-    text->SetText(USER_DATA::Level + std::to_string(DataManager::User().CurrentLevel() + 1));
+    text->SetText(USER_DATA::Level + std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
   }
   ShowMusicSprite();
   ShowVibrateSprite();
