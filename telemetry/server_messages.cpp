@@ -4,7 +4,6 @@
 #include "publisher_sdk/notification/notification.h"
 #include "telemetry/account_manager.h"
 #include "telemetry/client_messages.h"
-#include "telemetry/json_number.h"
 #include "telemetry/log_config.h"
 #include "telemetry/net_manager.h"
 
