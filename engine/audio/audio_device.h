@@ -15,6 +15,9 @@ class AudioDevice {
   virtual int sampleRate() const = 0;
   // Queues mono frames in [-1, 1] for playback after those queued before.
   virtual void Submit(std::span<const float> frames) = 0;
+  // Whether anything hears or keeps what is submitted. A device that does not
+  // listen is handed silence: the mixer only keeps each sound's time.
+  virtual bool listening() const { return true; }
 };
 
 }  // namespace engine

@@ -160,10 +160,12 @@ void AudioMixer::LateFrame(float /*deltaTime*/, float unscaledDeltaTime) {
   std::size_t frames = static_cast<std::size_t>(whole);
 
   const bool held = paused_ || runtime_.appPaused();
+  const bool audible = device_->listening();
+  if (!audible) block_.fill(0.0f);
   while (frames > 0) {
     const std::size_t n = std::min(frames, kBlockFrames);
-    std::fill_n(block_.begin(), n, 0.0f);
-    if (!held) RenderBlock(n);
+    if (audible) std::fill_n(block_.begin(), n, 0.0f);
+    if (!held) RenderBlock(n, audible);
     device_->Submit(std::span<const float>(block_.data(), n));
     frames -= n;
   }
@@ -177,7 +179,7 @@ void AudioMixer::StartPendingSources() {
   }
 }
 
-void AudioMixer::RenderBlock(std::size_t frames) {
+void AudioMixer::RenderBlock(std::size_t frames, bool audible) {
   const double deviceRate = device_->sampleRate();
   float* out = block_.data();
 
@@ -185,7 +187,7 @@ void AudioMixer::RenderBlock(std::size_t frames) {
     if (!s->playing_ || s->paused_ || !s->clip_) continue;
     const AudioClip& clip = *s->clip_;
     const double step = static_cast<double>(s->pitch_) * clip.sampleRate() / deviceRate;
-    const float gain = s->mute_ ? 0.0f : s->volume_;
+    const float gain = s->mute_ || !audible ? 0.0f : s->volume_;
     s->seekPending_ = false;
     if (!RenderStream(clip, s->position_, step, s->loop_, gain, out, frames)) {
       s->playing_ = false;
@@ -202,10 +204,11 @@ void AudioMixer::RenderBlock(std::size_t frames) {
     }
     if (s->paused_) continue;
     const double step = static_cast<double>(s->pitch_) * v.clip->sampleRate() / deviceRate;
-    const float gain = s->mute_ ? 0.0f : s->volume_ * v.volumeScale;
+    const float gain = s->mute_ || !audible ? 0.0f : s->volume_ * v.volumeScale;
     if (!RenderStream(*v.clip, v.position, step, false, gain, out, frames)) FreeVoice(v);
   }
 
+  if (!audible) return;
   for (std::size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i] * masterVolume_, -1.0f, 1.0f);
 }
 

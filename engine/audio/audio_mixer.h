@@ -31,7 +31,9 @@ class Runtime;
 //
 // One-shots use a fixed pool of voices, so playing one allocates nothing.
 // While the mixer is paused, or the application is in the background, nothing
-// advances and the device gets silence.
+// advances and the device gets silence. A device that does not listen (the
+// headless null device) gets silence too, but every sound keeps its time, so
+// what plays, loops and ends is the same as when it is heard.
 class AudioMixer final : public EngineSystem {
  public:
   static constexpr std::size_t kOneShotVoices = 32;
@@ -85,7 +87,8 @@ class AudioMixer final : public EngineSystem {
   void StopOneShots(AudioSource& source);
 
   void StartPendingSources();
-  void RenderBlock(std::size_t frames);
+  // Not `audible`: every sound advances as if muted and the block stays silent.
+  void RenderBlock(std::size_t frames, bool audible);
   void FreeVoice(Voice& voice);
 
   Runtime& runtime_;

@@ -53,7 +53,27 @@ Samples Oscillate(Wave wave, std::size_t count, int sampleRate, FrequencyAt freq
   for (std::size_t i = 0; i < count; ++i) {
     out[i] = Oscillator(wave, phase);
     phase += frequencyAt(i) / sampleRate;
-    phase -= std::floor(phase);
+    if (phase >= 1.0) phase -= std::floor(phase);  // the same value floor gives below 1, for less
+  }
+  return out;
+}
+
+// A sine at a steady frequency turns a phasor by a fixed angle each sample
+// instead of calling sin for every one: the music's long pad notes are most of
+// what the game synthesises at start-up. In double precision the phasor drifts
+// by well under a float sample's resolution over any clip's length.
+Samples SteadySine(std::size_t count, double cyclesPerSample) {
+  Samples out(count);
+  const double angle = 2.0 * std::numbers::pi * (cyclesPerSample - std::floor(cyclesPerSample));
+  const double cosStep = std::cos(angle);
+  const double sinStep = std::sin(angle);
+  double c = 1.0;
+  double s = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = static_cast<float>(s);
+    const double nextC = c * cosStep - s * sinStep;
+    s = s * cosStep + c * sinStep;
+    c = nextC;
   }
   return out;
 }
@@ -67,6 +87,7 @@ Samples Silence(float seconds, int sampleRate) { return Samples(FrameCount(secon
 Samples Tone(Wave wave, float frequency, float seconds, int sampleRate) {
   const std::size_t count = FrameCount(seconds, sampleRate, "tone");
   if (!FrequencyOk(frequency, "tone") || frequency == 0.0f) return Samples(count);
+  if (wave == Wave::Sine) return SteadySine(count, static_cast<double>(frequency) / sampleRate);
   return Oscillate(wave, count, sampleRate, [frequency](std::size_t) { return static_cast<double>(frequency); });
 }
 
@@ -126,9 +147,28 @@ Samples Shape(Samples samples, const Envelope& envelope, int sampleRate) {
   const double release = NonNegative(envelope.release);
   const double sustain = std::clamp(std::isfinite(envelope.sustain) ? envelope.sustain : 1.0f, 0.0f, 1.0f);
   const std::size_t n = samples.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const double t = static_cast<double>(i) / sampleRate;
-    const double untilEnd = static_cast<double>(n - i) / sampleRate;
+  const double rate = sampleRate;
+  // Every sample gets the level the envelope's formula gives at its time; the
+  // stretch between the decay and the release only needs the sustain level,
+  // so its bounds are found once rather than tested per sample.
+  const auto firstWhere = [n](std::size_t guess, auto&& holds) {
+    std::size_t k = std::min(guess, n);
+    while (k > 0 && holds(k - 1)) --k;
+    while (k < n && !holds(k)) ++k;
+    return k;
+  };
+  const auto inRelease = [&](std::size_t i) { return static_cast<double>(n - i) / rate < release; };
+  const auto pastDecay = [&](std::size_t i) { return static_cast<double>(i) / rate >= attack + decay; };
+  const double releaseFrames = release * rate;
+  const std::size_t releaseStart =
+      firstWhere(releaseFrames < static_cast<double>(n) ? n - static_cast<std::size_t>(releaseFrames) : 0, inRelease);
+  const double decayFrames = (attack + decay) * rate;
+  const std::size_t sustainStart = std::min(
+      releaseStart,
+      firstWhere(decayFrames < static_cast<double>(n) ? static_cast<std::size_t>(decayFrames) : n, pastDecay));
+  const auto levelAt = [&](std::size_t i) {
+    const double t = static_cast<double>(i) / rate;
+    const double untilEnd = static_cast<double>(n - i) / rate;
     double level;
     if (t < attack) {
       level = t / attack;
@@ -138,8 +178,11 @@ Samples Shape(Samples samples, const Envelope& envelope, int sampleRate) {
       level = sustain;
     }
     if (untilEnd < release) level *= untilEnd / release;
-    samples[i] = static_cast<float>(samples[i] * level);
-  }
+    return level;
+  };
+  for (std::size_t i = 0; i < sustainStart; ++i) samples[i] = static_cast<float>(samples[i] * levelAt(i));
+  for (std::size_t i = sustainStart; i < releaseStart; ++i) samples[i] = static_cast<float>(samples[i] * sustain);
+  for (std::size_t i = releaseStart; i < n; ++i) samples[i] = static_cast<float>(samples[i] * levelAt(i));
   return samples;
 }
 

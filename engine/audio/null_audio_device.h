@@ -10,13 +10,14 @@ namespace engine {
 
 // Plays nothing: what headless runs and tests mix into. It can keep the last
 // `recordFrames` frames it was given, so a test can look at what would have
-// been heard.
+// been heard; one that keeps none does not listen, so nothing is mixed for it.
 class NullAudioDevice final : public AudioDevice {
  public:
   explicit NullAudioDevice(int sampleRate = 48000, std::size_t recordFrames = 0);
 
   int sampleRate() const override { return sampleRate_; }
   void Submit(std::span<const float> frames) override;
+  bool listening() const override { return !record_.empty(); }
 
   // Every frame submitted since construction.
   std::uint64_t submittedFrames() const { return submitted_; }

@@ -126,6 +126,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
 void Runtime::RegisterComponent(Component& c) {
   c.registryIndex_ = components_.size();
   components_.push_back(&c);
+  componentIndex_.Add(c);
   if (constructionDepth_ > 0) {
     pendingCreation_.push_back(&c);
   } else if (c.object_->activeInHierarchy()) {
@@ -229,6 +230,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   if (c.created_) c.OnDestroyed();
   sequences_.StopAllOwnedBy(&c);
   components_[c.registryIndex_] = nullptr;
+  componentIndex_.Remove(c);
   ++componentHoles_;
   pendingCreation_.erase(std::remove(pendingCreation_.begin(), pendingCreation_.end(), &c), pendingCreation_.end());
   auto& list = c.object_->components_;
@@ -268,6 +270,7 @@ void Runtime::DestroyNow(SceneObject& root) {
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
       components_[c->registryIndex_] = nullptr;
+      componentIndex_.Remove(*c);
       ++componentHoles_;
       pendingCreation_.erase(std::remove(pendingCreation_.begin(), pendingCreation_.end(), c.get()),
                              pendingCreation_.end());

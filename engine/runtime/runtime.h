@@ -16,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/component_index.h"
 #include "engine/runtime/engine_system.h"
 #include "engine/runtime/game_clock.h"
 #include "engine/scene/scene_object.h"
@@ -88,18 +89,19 @@ class Runtime {
   // The first component of type T on an active object (enabled or not).
   template <class T>
   T* FindFirst() const {
-    for (Component* c : components_) {
-      if (auto* t = dynamic_cast<T*>(c); t && c->object_->activeInHierarchy()) return t;
+    for (Component* c : componentIndex_.Of<T>(components_)) {
+      if (c->object_->activeInHierarchy()) return static_cast<T*>(c);
     }
     return nullptr;
   }
-  // Every component of type T, on active and inactive objects alike.
+  // Every component of type T, on active and inactive objects alike, in
+  // creation order.
   template <class T>
   std::vector<T*> FindAll() const {
+    const std::vector<Component*>& found = componentIndex_.Of<T>(components_);
     std::vector<T*> out;
-    for (Component* c : components_) {
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    }
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(static_cast<T*>(c));
     return out;
   }
   std::size_t objectCount() const { return objects_.size() - objectHoles_; }
@@ -197,6 +199,8 @@ class Runtime {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, holes nulled
   std::vector<Component*> components_;                 // creation order, holes nulled
+  // Filled on first query, so the const lookups may build it.
+  mutable ComponentIndex componentIndex_;
   std::size_t objectHoles_ = 0;
   std::size_t componentHoles_ = 0;
   std::vector<Component*> pendingCreation_;            // waiting for a construction scope to close

@@ -384,6 +384,35 @@ TEST_F(AudioFixture, OneShotVoicesAreAFixedPoolThatCutsTheOldest) {
   EXPECT_EQ(mixer.sourceCount(), 1u);
 }
 
+// Headless runs mix into a device that keeps nothing; the mixer skips the sums
+// for it but every sound must play, loop and end exactly as when heard.
+TEST(AudioMixer, DeviceThatDoesNotListenKeepsEverySoundsTime) {
+  struct Run {
+    Runtime rt;
+    AudioSource* loop = nullptr;
+    AudioSource* shots = nullptr;
+    explicit Run(std::size_t recordFrames) {
+      AudioMixer::Of(rt).SetDevice(std::make_unique<NullAudioDevice>(kRate, recordFrames));
+      loop = &rt.CreateObject("music").AddComponent<AudioSource>(Ramp(0.37f));
+      loop->SetLoop(true);
+      loop->SetPitch(1.3f);
+      shots = &rt.CreateObject("sfx").AddComponent<AudioSource>();
+    }
+  };
+  Run heard(kRate), unheard(0);
+  EXPECT_TRUE(AudioMixer::Of(heard.rt).device().listening());
+  EXPECT_FALSE(AudioMixer::Of(unheard.rt).device().listening());
+  for (int frame = 0; frame < 200; ++frame) {
+    for (Run* run : {&heard, &unheard}) {
+      if (frame % 7 == 0) run->shots->PlayOneShot(Ramp(0.05f + 0.01f * static_cast<float>(frame % 5)));
+      run->rt.Tick(frame % 3 == 0 ? 1.0 / 30.0 : kFrame);
+    }
+    ASSERT_NEAR(heard.loop->time(), unheard.loop->time(), 1e-6) << "frame " << frame;
+    ASSERT_EQ(AudioMixer::Of(heard.rt).oneShotsInUse(), AudioMixer::Of(unheard.rt).oneShotsInUse())
+        << "frame " << frame;
+  }
+}
+
 TEST_F(AudioFixture, BadInputIsLoggedAndChangesNothing) {
   AudioSource& source = Source(Ramp(1.0f));
   AudioSource& empty = Source();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "support/hook_recorder.h"
 
@@ -194,6 +195,59 @@ TEST(Runtime, FindsComponentsOnActiveObjects) {
   EXPECT_EQ(&rt.FindFirst<HookRecorder>()->sceneObject(), &b);
   EXPECT_EQ(rt.FindAll<HookRecorder>().size(), 2u);
   EXPECT_EQ(b.GetComponentInChildren<HookRecorder>(), b.GetComponent<HookRecorder>());
+}
+
+struct Shape : Component {};
+struct Round : Shape {};
+struct Plain : Component {};
+
+// The lookups answer from per-type lists; whichever moment a type is first
+// asked for, through creation, destruction of objects and of single
+// components, and the registry squeezing out its holes, the answer is the
+// one a scan of every component gives, in creation order.
+TEST(Runtime, FindAllKeepsCreationOrderThroughChurn) {
+  Runtime rt;
+  EXPECT_TRUE(rt.FindAll<Shape>().empty());  // asked for before any exists
+  std::vector<Component*> shapes, rounds, plains;
+  std::vector<SceneObject*> objects;
+  for (int i = 0; i < 300; ++i) {
+    SceneObject& o = rt.CreateObject("o" + std::to_string(i));
+    objects.push_back(&o);
+    if (i % 3 == 0) {
+      Round& r = o.AddComponent<Round>();
+      shapes.push_back(&r);
+      rounds.push_back(&r);
+    } else if (i % 3 == 1) {
+      shapes.push_back(&o.AddComponent<Shape>());
+    }
+    plains.push_back(&o.AddComponent<Plain>());
+  }
+  auto dropIf = [](std::vector<Component*>& list, auto&& dies) { std::erase_if(list, dies); };
+  auto onObject = [](int i, const std::vector<SceneObject*>& objs) {
+    return [&objs, i](Component* c) { return &c->sceneObject() == objs[static_cast<std::size_t>(i)]; };
+  };
+  for (int i = 0; i < 300; i += 2) {  // every other object: more than half the registry becomes holes
+    rt.Destroy(*objects[static_cast<std::size_t>(i)]);
+    dropIf(shapes, onObject(i, objects));
+    dropIf(rounds, onObject(i, objects));
+    dropIf(plains, onObject(i, objects));
+  }
+  Component* single = plains[5];
+  rt.Destroy(*single);
+  std::erase(plains, single);
+  rt.Tick(kFrame);
+
+  auto asComponents = [](const auto& found) { return std::vector<Component*>(found.begin(), found.end()); };
+  EXPECT_EQ(asComponents(rt.FindAll<Shape>()), shapes);
+  EXPECT_EQ(asComponents(rt.FindAll<Round>()), rounds);  // first asked for after the churn
+  EXPECT_EQ(asComponents(rt.FindAll<Plain>()), plains);
+
+  SceneObject& late = rt.CreateObject("late");
+  Round& newest = late.AddComponent<Round>();
+  EXPECT_EQ(rt.FindAll<Round>().back(), &newest);
+  EXPECT_EQ(rt.FindAll<Shape>().back(), &newest);
+  rounds[0]->sceneObject().SetActive(false);
+  EXPECT_EQ(rt.FindFirst<Round>(), rounds[1]);  // skips the one on an inactive object
 }
 
 }  // namespace
