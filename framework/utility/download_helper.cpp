@@ -9,6 +9,8 @@
 #include "engine/sequence/awaitables.h"
 #include "framework/utility/file_helper.h"
 #include "platform/cloud/http_url.h"
+#include "platform/media/image_decoder.h"
+#include "platform/media/wav_decoder.h"
 #include "platform/web/web_requests.h"
 
 namespace ZKSDK::Utility {
@@ -20,13 +22,23 @@ namespace {
 constexpr platform::WebRequestLimits kLimits{.timeout = std::chrono::milliseconds(1000),
                                              .maxBytes = 16 * 1024 * 1024};
 
+// The one warning of a failed download, whatever the cause (a body that does
+// not decode included).
+void Failed(const std::string& url, const std::string& why) {
+  engine::log::Warning(engine::Str("DownloadHelper: download of '", platform::UrlForLog(url), "' failed: ", why));
+}
+
 // The outcome as the downloads see it: an empty body is no result either.
 bool Succeeded(const std::string& url, const platform::WebResponse& response) {
   std::string why = response.error;
   if (response.ok && response.body.empty()) why = "the answer is empty";
   if (why.empty()) return true;
-  engine::log::Warning(engine::Str("DownloadHelper: download of '", platform::UrlForLog(url), "' failed: ", why));
+  Failed(url, why);
   return false;
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& body) {
+  return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};
 }
 
 }  // namespace
@@ -56,10 +68,45 @@ engine::Sequence DownloadHelper::IEDownloadAndSave(std::string url, std::string 
   const platform::WebResponse& response = request->response();
   bool ok = Succeeded(url, response);
   if (ok) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-    ok = FileHelper::SaveFileBinary(std::span<const std::uint8_t>(bytes, response.body.size()), savedPath);
+    ok = FileHelper::SaveFileBinary(Bytes(response.body), savedPath);
   }
   if (completed) completed(ok);
+}
+
+engine::Sequence DownloadHelper::IEDownLoadAudioClip(std::string url, AudioClipCompleted complete) {
+  std::shared_ptr<platform::WebRequest> request =
+      platform::WebRequests::Of(engine::Runtime::Get()).Get(url, kLimits);
+  uwr = request;
+  const platform::WebRequest* pending = request.get();
+  const auto finished = [pending] { return pending->done(); };
+  co_await engine::WaitUntil(finished);
+  const platform::WebResponse& response = request->response();
+  engine::ClipPtr clip;
+  if (Succeeded(url, response)) {
+    platform::WavDecoded decoded = platform::DecodeWav(Bytes(response.body), platform::UrlForLog(url));
+    if (!decoded.clip) Failed(url, decoded.error);
+    clip = std::move(decoded.clip);
+  }
+  const bool ok = clip != nullptr;  // read before the move: argument order is unspecified
+  if (complete) complete(ok, std::move(clip));
+}
+
+engine::Sequence DownloadHelper::IEDownLoadTexture(std::string url, TextureCompleted complete) {
+  std::shared_ptr<platform::WebRequest> request =
+      platform::WebRequests::Of(engine::Runtime::Get()).Get(url, kLimits);
+  uwr = request;
+  const platform::WebRequest* pending = request.get();
+  const auto finished = [pending] { return pending->done(); };
+  co_await engine::WaitUntil(finished);
+  const platform::WebResponse& response = request->response();
+  std::optional<engine::Texture> texture;
+  if (Succeeded(url, response)) {
+    platform::ImageDecoded decoded = platform::DecodeImage(Bytes(response.body));
+    if (!decoded.texture) Failed(url, decoded.error);
+    texture = std::move(decoded.texture);
+  }
+  const bool ok = texture.has_value();
+  if (complete) complete(ok, std::move(texture));
 }
 
 }  // namespace ZKSDK::Utility
