@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/url_opener/url_opener.h"
 #include "tests/engine/support/temp_dir.h"
 #include "tests/platform/support/cloud_config_server.h"
+#include "tests/platform/support/media_files.h"
 
 namespace {
 
@@ -191,6 +193,72 @@ TEST_F(AppHelpers, DownloadsCallBackWithTheResult) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "download of 'http://127.0.0.1:"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "HTTP 500"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'file:///etc/passwd' failed: not an http:// or https:// URL"), 1);
+}
+
+// Clips and textures are decoded from what the server sends; a body that is
+// missing, refused, not decodable or too big is a failure with one warning.
+TEST_F(AppHelpers, ClipAndTextureDownloadsDecodeTheBody) {
+  platform_testing::CloudConfigServer server;
+  ASSERT_TRUE(server.running());
+  engine::ScriptComponent& host = Host();
+  struct Outcome {
+    bool called = false;
+    bool ok = false;
+    engine::ClipPtr clip;
+    std::optional<engine::Texture> texture;
+  };
+  const auto clipOf = [&](const std::string& path) {
+    Outcome out;
+    host.StartSequence(DownloadHelper::IEDownLoadAudioClip(server.Url(path), [&out](bool ok, engine::ClipPtr clip) {
+      out.called = true;
+      out.ok = ok;
+      out.clip = std::move(clip);
+    }));
+    EXPECT_TRUE(platform_testing::TickUntil(rt, [&out] { return out.called; }));
+    return out;
+  };
+  const auto textureOf = [&](const std::string& path) {
+    Outcome out;
+    host.StartSequence(DownloadHelper::IEDownLoadTexture(
+        server.Url(path), [&out](bool ok, std::optional<engine::Texture> texture) {
+          out.called = true;
+          out.ok = ok;
+          out.texture = std::move(texture);
+        }));
+    EXPECT_TRUE(platform_testing::TickUntil(rt, [&out] { return out.called; }));
+    return out;
+  };
+
+  server.Serve(platform_testing::WavFile(11025, 1, 16, {0, 16384, -16384}));
+  Outcome clip = clipOf("/config?v=1");
+  ASSERT_TRUE(clip.ok);
+  ASSERT_TRUE(clip.clip);
+  EXPECT_EQ(clip.clip->sampleRate(), 11025);
+  EXPECT_EQ(clip.clip->frameCount(), 3u);
+  EXPECT_EQ(clip.clip->name(), server.Url("/config"));  // named without the query
+
+  const engine::Texture picture = platform_testing::Filled(5, 3, {9, 99, 199, 255});
+  server.Serve(platform_testing::ImageFile(picture));
+  Outcome texture = textureOf("/config");
+  ASSERT_TRUE(texture.ok);
+  ASSERT_TRUE(texture.texture);
+  EXPECT_EQ(*texture.texture, picture);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
+
+  // Each failure: false, nothing handed over, one warning saying why.
+  server.Serve("garbage, not a sound or a picture");
+  for (const Outcome& failed : {clipOf("/missing"), textureOf("/missing"), clipOf("/config"), textureOf("/config")}) {
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.clip);
+    EXPECT_FALSE(failed.texture);
+  }
+  server.Serve(std::string(16 * 1024 * 1024 + 1, 'x'));
+  EXPECT_FALSE(textureOf("/config").ok);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "DownloadHelper: download of"), 5);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "HTTP 404"), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not a playable WAV file: no RIFF/WAVE header"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not a usable image: neither a PNG nor a JPEG"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "larger than 16777216 bytes"), 1);
 }
 
 TEST_F(AppHelpers, FrameRateMeterShowsFrameTimeRateAndAverage) {
