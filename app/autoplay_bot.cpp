@@ -55,12 +55,9 @@ constexpr double kLevelTimeLimit = 300.0;
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(LevelFlow& flow) : flow_(flow) {}
-
-void AutoplayBot::OnCreated() {
-  // Its own generator: its choices do not shift the game's own draws.
-  random_.Seed(runtime().random().NextU32());
-}
+// The level-end presser draws from the same seed; a different stream keeps
+// the two sets of choices apart.
+AutoplayBot::AutoplayBot(LevelFlow& flow, std::uint64_t seed) : flow_(flow), random_(seed ^ 0x6C6F61646F7574ull) {}
 
 void AutoplayBot::OnFrame() {
   LevelFlow* flow = flow_.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "app/button_presser.h"
@@ -25,16 +26,17 @@ class LevelFlow;
 // level the level flow is following.
 //
 // Its loadout: the free start when no video can be shown; otherwise now and
-// then (one time in four each, drawn from its own generator, seeded from the
-// run's) the two-bomb or the skill start, whose video it then watches. A
+// then (one time in four each, drawn from its own generator) the two-bomb or
+// the skill start, whose video it then watches. A
 // video start that has not closed the popup after kVideoPatienceFrames (no
 // video after all, or one closed early) gives way to the free start.
 class AutoplayBot : public engine::ScriptComponent {
  public:
-  explicit AutoplayBot(LevelFlow& flow);
+  // `seed` seeds the bot's own generator, so its choices leave the game's
+  // draws as they are.
+  AutoplayBot(LevelFlow& flow, std::uint64_t seed);
 
  protected:
-  void OnCreated() override;
   void OnFrame() override;
 
  private:

@@ -187,7 +187,7 @@ void GameApp::StartLevels() {
       },
       [this] { levelsDone_ = true; });
   if (commandLine_.autoplay) {
-    holder.AddComponent<AutoplayBot>(*flow_);
+    holder.AddComponent<AutoplayBot>(*flow_, seed_);
     holder.AddComponent<LevelEndPresser>(seed_);
   }
 }

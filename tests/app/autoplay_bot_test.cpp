@@ -35,7 +35,7 @@ BotRun Play(int levels, int start, std::uint64_t seed, bool videos = true) {
   engine::SceneObject& holder = rt.CreateObject("Autoplay");
   holder.KeepAcrossScenes();
   auto& flow = holder.AddComponent<app::LevelFlow>(levels, nullptr, [&] { run.finished = true; });
-  holder.AddComponent<app::AutoplayBot>(flow);
+  holder.AddComponent<app::AutoplayBot>(flow, seed);
   holder.AddComponent<app::LevelEndPresser>(seed);
   for (int frame = 0; frame < 60 * 60 * 10 && !run.finished; ++frame) rt.Tick(1.0 / 60.0);
   run.results = flow.results();

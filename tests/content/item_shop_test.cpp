@@ -21,6 +21,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
 #include "game/data/user_data_constants.h"
+#include "game/screens/buy_item_popup.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/in_game_shop_popup.h"
 #include "game/screens/loading_panel.h"
@@ -295,9 +296,10 @@ TEST_F(ItemShop, ATriedPetIsWornForOneLevel) {
   EXPECT_EQ(ShownPet(*player->playerModelling), 1);
   EXPECT_EQ(rt.prefs().GetInt("PetItem1", 0), 0);
 
-  // What the win and lose popups do when the level is over.
+  // The level starts and ends; its win or lose popup ends the trial.
+  ASSERT_TRUE(Until([&] { return rt.clock().timeScale() == 0.0f && BuyItemPopup::instance(); }, 2.0));
+  BuyItemPopup::instance()->OnNormalBombButtonClicked();
   GlobalConfig::Instance().SetOffTrialItemShopCharacter();
-  rt.clock().SetTimeScale(1.0f);
   scene_changes::GotoHome();
   ASSERT_TRUE(Until([&] { return OnHomeScreen(); }, 6.0));
   EXPECT_EQ(ShownPet(*HomePanel::Instance().playerModelling), -1);
