@@ -1,5 +1,6 @@
 #include "game/screens/in_game_shop_popup.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -133,6 +134,8 @@ void FillTab(engine::Runtime& rt, const std::string& cellTemplate, engine::Scene
       if (made) rt.Destroy(*made);
       return;
     }
+    // Named by the item, so each cell can be found (and pressed by a script).
+    made->SetName(made->name() + std::to_string(item.id));
     cell->Setup(item, category);
     subscribe(*cell);
     made->SetActive(true);
