@@ -22,10 +22,10 @@
 #include "game/data/items/global_config.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/buy_item_popup.h"
+#include "game/screens/game_lose_popup.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/in_game_shop_popup.h"
 #include "game/screens/loading_panel.h"
-#include "game/screens/scene_changes.h"
 #include "game/screens/show_enough_currency.h"
 #include "game/session/on_game_manager.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Balances, ItemShopPrices,
                                            PriceCase{-50, 100, false, 100, false}));
 
 // Try on an unbought pet: the trial is set before the video, the watched
-// video leads to a level wearing it, and once the level's end clears the
-// trial the player wears the equipped pet (none) again.
+// video leads to a level wearing it, and after the level's lose popup the
+// player wears the equipped pet (none) again.
 TEST_F(ItemShop, ATriedPetIsWornForOneLevel) {
   InGameShopPopup& shop = OpenShop();
   Tap(*shop.btnPet);
@@ -296,11 +296,15 @@ TEST_F(ItemShop, ATriedPetIsWornForOneLevel) {
   EXPECT_EQ(ShownPet(*player->playerModelling), 1);
   EXPECT_EQ(rt.prefs().GetInt("PetItem1", 0), 0);
 
-  // The level starts and ends; its win or lose popup ends the trial.
+  // The level starts and is lost; the lose popup ends the trial, and its
+  // home button leads back to a figure without the pet.
   ASSERT_TRUE(Until([&] { return rt.clock().timeScale() == 0.0f && BuyItemPopup::instance(); }, 2.0));
-  BuyItemPopup::instance()->OnNormalBombButtonClicked();
-  GlobalConfig::Instance().SetOffTrialItemShopCharacter();
-  scene_changes::GotoHome();
+  Tap(*BuyItemPopup::instance()->btnNormalBomb);
+  OnGameManager::Instance().GameOver();
+  ASSERT_TRUE(Until([&] { return GameLosePopup::instance() && GameLosePopup::instance()->isReady; }, 4.0));
+  EXPECT_EQ(GlobalConfig::Instance().GetIdItemShopCharacter(E_ITEM_CATEGORY::PET), -1);
+  Frames(120);  // the interstitial before it plays out
+  Tap(*GameLosePopup::instance()->btnNoThank);
   ASSERT_TRUE(Until([&] { return OnHomeScreen(); }, 6.0));
   EXPECT_EQ(ShownPet(*HomePanel::Instance().playerModelling), -1);
 }
