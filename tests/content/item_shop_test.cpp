@@ -55,7 +55,7 @@ struct ItemShop : ::testing::Test {
 
   ItemShop() {
     content::RegisterContent(rt);
-    rt.scenes().Load(content::kStartScene);
+    EXPECT_TRUE(rt.scenes().Load(content::kStartScene));
     // Short videos: a watched one pays about a second after it is asked for.
     platform::SimulatedAdNetwork::Of(rt)->behaviour.watchSeconds = 0.1;
     EXPECT_TRUE(Until([&] { return OnHomeScreen(); }, 10.0));
