@@ -19,6 +19,8 @@
 #include "game/actors/player_physical.h"
 #include "game/actors/skill_effect.h"
 #include "game/config/remote_config.h"
+#include "framework/ads/ads_manager.h"
+#include "game/screens/buy_item_popup.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/loading_panel.h"
 #include "game/session/on_game_manager.h"
@@ -29,6 +31,12 @@ namespace {
 
 constexpr int kFingerId = 41;
 constexpr const char* kPlayButton = "BtnPlay";
+constexpr const char* kFreeStart = "BtnNormalBomb";
+constexpr const char* kTwoBombStart = "BtnSlotBomb";
+constexpr const char* kSkillStart = "BtnSpecialBomb";
+// Frames a video start may take before the bot takes the free one instead:
+// longer than any video of the simulated network.
+constexpr int kVideoPatienceFrames = 60 * 20;
 // Close enough to the target, in world units along the screen's x.
 constexpr float kWalkTolerance = 0.25f;
 // The aim point turns about 1.25 degrees a frame: within a frame's turn of the
@@ -47,7 +55,9 @@ constexpr double kLevelTimeLimit = 300.0;
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(LevelFlow& flow) : flow_(flow) {}
+// The level-end presser draws from the same seed; a different stream keeps
+// the two sets of choices apart.
+AutoplayBot::AutoplayBot(LevelFlow& flow, std::uint64_t seed) : flow_(flow), random_(seed ^ 0x6C6F61646F7574ull) {}
 
 void AutoplayBot::OnFrame() {
   LevelFlow* flow = flow_.get();
@@ -58,7 +68,10 @@ void AutoplayBot::OnFrame() {
       SetJoystick(0.0f);
     }
     wasPlaying_ = false;
-    if (flow && !flow->done()) PressPlayOnTheHomeScreen();
+    if (flow && !flow->done()) {
+      PressPlayOnTheHomeScreen();
+      ChooseLoadout();
+    }
     return;
   }
   if (!wasPlaying_) {
@@ -66,6 +79,7 @@ void AutoplayBot::OnFrame() {
     healthSum_ = -1;
     lastEnemies_.clear();
     wasHolding_ = false;
+    flow->current().start = start_;
   }
   wasPlaying_ = true;
   if (flow->levelSeconds() > kLevelTimeLimit) {
@@ -94,6 +108,44 @@ void AutoplayBot::PressPlayOnTheHomeScreen() {
     engine::log::Warning(engine::Str("autoplay: the home screen's play button is ", Describe(result)));
   }
   lastRefusal_ = result;
+}
+
+void AutoplayBot::ChooseLoadout() {
+  BuyItemPopup* popup = BuyItemPopup::instance();
+  // The popup is ready once the preparation has frozen the level behind it.
+  if (!popup || !popup->sceneObject().activeInHierarchy() || runtime().clock().timeScale() != 0.0f) return;
+  // A finger waits for the loading screen to go and the popup to have grown
+  // to its full size, as the eye does.
+  if (LoadingPanel::Exists() && LoadingPanel::Instance().IsShown()) return;
+  const engine::SceneObject* window = popup->window.get();
+  if (window && window->transform().localScale().x < 1.0f) return;
+  if (popup == choseOn_.get()) {
+    if (choseFree_ || ++framesSinceChoice_ < kVideoPatienceFrames) return;
+    engine::log::Info("autoplay: the video start did not go through; taking the free start");
+    choseFree_ = Press(kFreeStart);
+    if (choseFree_) start_ = "free";
+    return;
+  }
+  const char* choice = kFreeStart;
+  if (AdsManager::Instance().IsRewardedVideoAvailable()) {
+    const int roll = random_.Below(4);
+    if (roll == 0) choice = kTwoBombStart;
+    if (roll == 1) choice = kSkillStart;
+  }
+  if (!Press(choice)) return;
+  choseOn_ = popup;
+  framesSinceChoice_ = 0;
+  choseFree_ = choice == kFreeStart;
+  start_ = choice == kTwoBombStart ? "two-bomb" : choice == kSkillStart ? "skill" : "free";
+}
+
+bool AutoplayBot::Press(const char* button) {
+  const PressResult result = PressButton(runtime(), button);
+  if (result != PressResult::Pressed && result != lastRefusal_) {
+    engine::log::Warning(engine::Str("autoplay: the button ", button, " is ", Describe(result)));
+  }
+  lastRefusal_ = result;
+  return result == PressResult::Pressed;
 }
 
 void AutoplayBot::SetJoystick(float x) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "app/button_presser.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec3.h"
 #include "engine/scene/script_component.h"
 
+class BuyItemPopup;
 class HomePanel;
 class OnGameManager;
 class PlayerController;
@@ -18,17 +21,30 @@ class LevelFlow;
 // Plays levels as a player would. It reads only what a player sees on the
 // screen (where the bombs, the enemies, the boss's skill areas and its own aim
 // point are; its own health) and acts only as a player can: it presses the
-// home screen's play button, pushes the joystick and lifts its finger. The
-// bot counts its throws and hits on the level the level flow is following.
+// home screen's play button and the loadout popup's buttons, pushes the
+// joystick and lifts its finger. The bot counts its throws and hits on the
+// level the level flow is following.
+//
+// Its loadout: the free start when no video can be shown; otherwise now and
+// then (one time in four each, drawn from its own generator) the two-bomb or
+// the skill start, whose video it then watches. A
+// video start that has not closed the popup after kVideoPatienceFrames (no
+// video after all, or one closed early) gives way to the free start.
 class AutoplayBot : public engine::ScriptComponent {
  public:
-  explicit AutoplayBot(LevelFlow& flow);
+  // `seed` seeds the bot's own generator, so its choices leave the game's
+  // draws as they are.
+  AutoplayBot(LevelFlow& flow, std::uint64_t seed);
 
  protected:
   void OnFrame() override;
 
  private:
   void PressPlayOnTheHomeScreen();
+  // Picks a start on the loadout popup once it is up and uncovered.
+  void ChooseLoadout();
+  // False (and logged once per cause) when the button could not be pressed.
+  bool Press(const char* button);
   void Play(OnGameManager& manager, PlayerController& player);
   // The joystick's horizontal value that walks the player to `targetX`.
   float WalkToward(float playerX, float targetX) const;
@@ -43,6 +59,13 @@ class AutoplayBot : public engine::ScriptComponent {
   engine::Ref<LevelFlow> flow_;
   // The home screen whose play button it pressed last.
   engine::Ref<HomePanel> pressedOn_;
+  // The loadout popup it chose on last, and the frames since that choice.
+  engine::Ref<BuyItemPopup> choseOn_;
+  int framesSinceChoice_ = 0;
+  bool choseFree_ = false;
+  // The start taken last ("free", "two-bomb", "skill"), for the level's score.
+  const char* start_ = "";
+  engine::Random random_;
   // What stopped the last press, so a lasting cause is logged once.
   PressResult lastRefusal_ = PressResult::Pressed;
   bool wasPlaying_ = false;

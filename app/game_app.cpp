@@ -14,7 +14,6 @@
 #include "app/data_folder.h"
 #include "app/level_end_presser.h"
 #include "app/level_flow.h"
-#include "app/missing_popups_stand_in.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/game_hud.h"
@@ -177,18 +176,18 @@ void GameApp::StartLevels() {
   const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
   engine::SceneObject& holder = runtime_->CreateObject("Levels");
   holder.KeepAcrossScenes();
-  holder.AddComponent<MissingPopupsStandIn>();
   flow_ = &holder.AddComponent<LevelFlow>(
       levels,
       [this](const LevelFlow::LevelResult& r) {
         if (!commandLine_.autoplay) return;
-        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits\n", r.number, r.index, r.kind.c_str(),
-                    r.won ? "won" : "lost", r.seconds, r.throws, r.hits);
+        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits, %s start\n", r.number, r.index,
+                    r.kind.c_str(), r.won ? "won" : "lost", r.seconds, r.throws, r.hits,
+                    r.start.empty() ? "unknown" : r.start.c_str());
         std::fflush(stdout);
       },
       [this] { levelsDone_ = true; });
   if (commandLine_.autoplay) {
-    holder.AddComponent<AutoplayBot>(*flow_);
+    holder.AddComponent<AutoplayBot>(*flow_, seed_);
     holder.AddComponent<LevelEndPresser>(seed_);
   }
 }

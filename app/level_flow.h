@@ -14,9 +14,8 @@ namespace app {
 // Follows the run from level to level and keeps the score of each: a level
 // starts when its scene has been prepared and the loading screen is gone
 // with time running, and ends when its session is won or lost. After the
-// last of `levels` levels the run is over. It only watches; the screens (and
-// the stand-in for the missing popups beside it) move the game on. Lives on
-// an object that survives scene loads.
+// last of `levels` levels the run is over. It only watches; the screens move
+// the game on. Lives on an object that survives scene loads.
 class LevelFlow : public engine::ScriptComponent {
  public:
   struct LevelResult {
@@ -27,6 +26,7 @@ class LevelFlow : public engine::ScriptComponent {
     double seconds = 0;  // game time from the start to the level's end
     int throws = 0;      // filled by whoever plays
     int hits = 0;        // health steps taken from enemies and the boss
+    std::string start;   // the loadout start it was played with, filled by whoever plays
   };
 
   LevelFlow(int levels, std::function<void(const LevelResult&)> onLevel, std::function<void()> onDone);

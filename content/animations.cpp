@@ -165,4 +165,17 @@ std::shared_ptr<const engine::AnimatorDefinition> Pet() {
   return def;
 }
 
+std::shared_ptr<const engine::AnimatorDefinition> ButtonClick() {
+  static const auto def = Shared([] {
+    AnimatorDefinition d;
+    d.name = "button_click";
+    d.parameters = {AnimatorParameter::Bool("Click")};
+    d.states = {Loop("Idle", 1.0f), Once("Click", kButtonClickSeconds, {{kButtonClickSeconds, "EndAnim"}})};
+    d.transitions = {engine::AnimatorTransition::FromAny("Click", {On("Click")})};
+    d.defaultState = "Idle";
+    return d;
+  });
+  return def;
+}
+
 }  // namespace content::animations

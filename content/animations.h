@@ -24,6 +24,10 @@ std::shared_ptr<const engine::AnimatorDefinition> Slingshot();
 // A pet: "Idle" and "Run", played by name.
 std::shared_ptr<const engine::AnimatorDefinition> Pet();
 
+// A popup button's click ("Click" starts it), which ends with "EndAnim": the
+// loadout's paid buttons close their popup with it.
+std::shared_ptr<const engine::AnimatorDefinition> ButtonClick();
+
 // Clip lengths the fight's timing rests on.
 inline constexpr float kThrowSeconds = 0.5f;
 inline constexpr float kGetObjectSeconds = 0.3f;
@@ -33,5 +37,6 @@ inline constexpr float kChangeSkinSeconds = 1.0f;
 inline constexpr float kBossSkillSeconds = 1.5f;
 // Where the boss's skill clip casts.
 inline constexpr float kBossCastAt = 0.6f;
+inline constexpr float kButtonClickSeconds = 0.35f;
 
 }  // namespace content::animations

@@ -7,6 +7,7 @@
 #include "content/popups/level_end_popups.h"
 #include "content/popups/message_popups.h"
 #include "content/popups/pause_popups.h"
+#include "content/popups/shop_popups.h"
 #include "engine/runtime/runtime.h"
 #include "game/services/framework_hooks.h"
 #include "game/screens/scene_name.h"
@@ -22,6 +23,7 @@ void RegisterContent(engine::Runtime& runtime) {
   RegisterPausePopups(runtime);
   RegisterAdminPopups(runtime);
   RegisterLevelEndPopups(runtime);
+  RegisterShopPopups(runtime);
 }
 
 }  // namespace content

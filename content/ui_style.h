@@ -173,4 +173,45 @@ void FitToScreen(engine::Canvas& canvas, const engine::DeviceFacts& device);
 // SafeArea fitter on it, so it follows the safe area when that changes.
 void FitToSafeArea(engine::SceneObject& panel);
 
+// The item shop and the popups around it: its cells and pages, the loadout's
+// offers and the level-cycle frames.
+namespace shop {
+inline constexpr engine::Color kSelection = engine::Color::Bytes(255, 205, 60);
+inline constexpr engine::Color kCellPlate = engine::Color::Bytes(236, 230, 214);
+inline constexpr engine::Color kLockedCover = engine::Color::Bytes(30, 36, 60, 170);
+inline constexpr engine::Color kPageColour = engine::Color::Bytes(214, 204, 184);
+inline constexpr engine::Color kTabSkin = engine::Color::Bytes(74, 166, 242);
+inline constexpr engine::Color kTabPet = engine::Color::Bytes(250, 128, 40);
+inline constexpr engine::Color kTry = engine::Color::Bytes(74, 166, 242);
+inline constexpr engine::Color kBuy = engine::Color::Bytes(64, 190, 96);
+inline constexpr engine::Color kBarGroove = engine::Color::Bytes(12, 16, 32, 200);
+inline constexpr engine::Color kBarFill = engine::Color::Bytes(255, 205, 60);
+inline constexpr engine::Color kOfferFree = engine::Color::Bytes(64, 190, 96);
+inline constexpr engine::Color kOfferSlot = engine::Color::Bytes(74, 166, 242);
+inline constexpr engine::Color kOfferSpecial = engine::Color::Bytes(250, 128, 40);
+
+inline constexpr engine::Vec2 kWindow{1040.0f, 800.0f};
+inline constexpr engine::Vec2 kTab{400.0f, 120.0f};
+inline constexpr engine::Vec2 kPage{1000.0f, 540.0f};
+inline constexpr engine::Vec2 kCell{220.0f, 220.0f};
+inline constexpr float kCellGap = 24.0f;
+inline constexpr engine::Vec2 kPreview{140.0f, 140.0f};
+inline constexpr engine::Vec2 kAction{440.0f, 150.0f};
+inline constexpr engine::Vec2 kOffer{780.0f, 170.0f};
+inline constexpr engine::Vec2 kLevelBar{640.0f, 56.0f};
+// How far the open tab's button rises.
+inline constexpr float kTabRise = 30.0f;
+
+inline constexpr const char* kIconLock = "ui/icon_lock";
+inline constexpr const char* kIconCheck = "ui/icon_check";
+inline constexpr const char* kIconClose = "ui/icon_close";
+inline constexpr const char* kIconBomb = "ui/icon_bomb";
+inline constexpr const char* kBuyCurrency = "ui/buy_panel_plain";
+inline constexpr const char* kBuyVideo = "ui/buy_panel_alt";
+// The loadout's frame around the level kind: a star, a bomb, a flame.
+inline constexpr const char* kFrameEnemy = "ui/frame_enemy_star";
+inline constexpr const char* kFrameMiniBoss = "ui/frame_miniboss_bomb";
+inline constexpr const char* kFrameBoss = "ui/frame_boss_fire";
+}  // namespace shop
+
 }  // namespace content::ui

@@ -4,10 +4,10 @@
 
 #include "app/level_end_presser.h"
 #include "app/level_flow.h"
-#include "app/missing_popups_stand_in.h"
 #include "content/scenes.h"
 #include "engine/runtime/runtime.h"
 #include "game/data/user_data_constants.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "tests/engine/support/temp_dir.h"
 
 namespace {
@@ -21,7 +21,7 @@ struct BotRun {
 // 60 frames a second of game time: from the start scene through the home
 // screen, whose play button the bot presses, and from level to level through
 // the level-end popups, whose buttons the presser beside it presses.
-BotRun Play(int levels, int start, std::uint64_t seed) {
+BotRun Play(int levels, int start, std::uint64_t seed, bool videos = true) {
   engine::testing::TempDir data;  // the start scene's services keep files there
   engine::RuntimeOptions options;
   options.seed = seed;
@@ -29,13 +29,13 @@ BotRun Play(int levels, int start, std::uint64_t seed) {
   engine::Runtime rt(std::move(options));
   rt.prefs().SetInt(USER_DATA::CurrentLevel, start);
   content::RegisterContent(rt);
+  platform::SimulatedAdNetwork::Of(rt)->behaviour.rewardedReady = videos;
   EXPECT_TRUE(rt.scenes().Load(content::kStartScene));
   BotRun run;
   engine::SceneObject& holder = rt.CreateObject("Autoplay");
   holder.KeepAcrossScenes();
-  holder.AddComponent<app::MissingPopupsStandIn>();
   auto& flow = holder.AddComponent<app::LevelFlow>(levels, nullptr, [&] { run.finished = true; });
-  holder.AddComponent<app::AutoplayBot>(flow);
+  holder.AddComponent<app::AutoplayBot>(flow, seed);
   holder.AddComponent<app::LevelEndPresser>(seed);
   for (int frame = 0; frame < 60 * 60 * 10 && !run.finished; ++frame) rt.Tick(1.0 / 60.0);
   run.results = flow.results();
@@ -64,6 +64,32 @@ TEST(AutoplayBot, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(a.results[0].throws, b.results[0].throws);
   EXPECT_EQ(a.results[0].hits, b.results[0].hits);
   EXPECT_DOUBLE_EQ(a.results[0].seconds, b.results[0].seconds);
+  EXPECT_EQ(a.results[0].start, b.results[0].start);
+}
+
+// The bot takes its start on the loadout popup like a player: always the free
+// one when no video can be shown, and now and then a video start otherwise.
+TEST(AutoplayBot, ChoosesItsStartOnTheLoadoutPopup) {
+  struct Case {
+    bool videos;
+    std::uint64_t seed;
+  };
+  for (const Case c : {Case{false, 5}, Case{true, 1}}) {
+    const BotRun run = Play(4, 0, c.seed, c.videos);
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.results.size(), 4u);
+    int videoStarts = 0;
+    for (const auto& r : run.results) {
+      EXPECT_TRUE(r.start == "free" || r.start == "two-bomb" || r.start == "skill") << r.start;
+      videoStarts += r.start == "free" ? 0 : 1;
+    }
+    if (c.videos) {
+      EXPECT_GT(videoStarts, 0);
+      EXPECT_LT(videoStarts, 4);
+    } else {
+      EXPECT_EQ(videoStarts, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -48,10 +48,11 @@ class PopupScreenshot : public ::testing::Test {
   std::string file;
 };
 
-// The pause button pressed at 3 s, in a level: a second later the popup has
-// grown in over the paused level, both settings shown on, its buttons below.
+// The level started with the loadout's free start at 2 s and the pause button
+// pressed at 3 s: a second later the popup has grown in over the paused
+// level, both settings shown on, its buttons below.
 TEST_F(PopupScreenshot, ThePausePopupStandsOverThePausedLevel) {
-  const Outcome run = Shoot("pause", "--scene Game --press BtnPause@3");
+  const Outcome run = Shoot("pause", "--scene Game --press BtnNormalBomb@2 --press BtnPause@3");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("script: BtnPause at 3"), std::string::npos) << run.output;
   const Picture shot(file);

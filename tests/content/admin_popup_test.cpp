@@ -15,7 +15,8 @@ namespace {
 using content_testing::ScreensStage;
 
 struct AdminStage : ScreensStage {
-  AdminStage() { LoadLevel(0); }
+  // The loadout covers the top bar until a start is chosen.
+  AdminStage() { StartLevel(0); }
 
   // The hidden admin area, tapped 21 times; the popup then scales in.
   AdminPopup* Open() {

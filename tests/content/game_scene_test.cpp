@@ -11,6 +11,7 @@
 #include "game/actors/boss_physical.h"
 #include "game/actors/player_modelling.h"
 #include "game/data/user_data_constants.h"
+#include "game/screens/buy_item_popup.h"
 #include "support/fight_scene.h"
 
 namespace {
@@ -18,19 +19,18 @@ namespace {
 using game_testing::FightScene;
 
 // A level from the start: the scene loads, the level is prepared and frozen
-// under the pre-level offer, the free choice puts one bomb on each side, the
+// under the loadout popup, its free start puts one bomb on each side, the
 // player walks into its bomb, throws it on release, and the bomb flies its
 // one-second path, bursts, and goes home two seconds later.
 TEST_F(FightScene, ThrownBombFliesBurstsAndGoesHome) {
   LoadLevel(0);
   EXPECT_TRUE(manager->IsPreparing());
   EXPECT_EQ(manager->EnemyRemain, 1);
-  EXPECT_TRUE(ShownSlots(0, 12).empty());  // no bombs before the offer is chosen
+  EXPECT_TRUE(ShownSlots(0, 12).empty());  // no bombs before a start is chosen
 
-  manager->typeBombPlayer = TypeBomb::Normal;
-  manager->amountBombPlayer = 1;
-  manager->SetPositionBomb();
-  rt.clock().SetTimeScale(1.0f);
+  ASSERT_NE(BuyItemPopup::instance(), nullptr);
+  BuyItemPopup::instance()->OnNormalBombButtonClicked();
+  EXPECT_EQ(rt.clock().timeScale(), 1.0f);
   ASSERT_EQ(ShownSlots(0, 6).size(), 1u);
   ASSERT_EQ(ShownSlots(6, 12).size(), 1u);
 

@@ -23,6 +23,7 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
+#include "game/screens/buy_item_popup.h"
 #include "game/screens/game_panel.h"
 #include "game/session/on_game_manager.h"
 #include "platform/settings/deployment.h"
@@ -32,8 +33,8 @@ namespace game_testing {
 // The game scene, loaded for real and driven frame by frame: the persistent
 // managers the start scene would have placed (player data, the item
 // catalogue, the remote configuration with its built-in tables), then "Game"
-// loaded with the engine's scene loader and a level prepared and started the
-// way the pre-level offer's free choice starts it.
+// loaded with the engine's scene loader and a level prepared and started
+// with the loadout popup's free start.
 struct FightScene : ::testing::Test {
   // One physics step per frame, so contacts fall on known frames.
   static constexpr double kFrame = 0.02;
@@ -67,13 +68,12 @@ struct FightScene : ::testing::Test {
   }
 
   // Loads the game scene, prepares `level` (the stored CurrentLevel) and
-  // starts it as the pre-level popup's free choice does.
+  // starts it with the loadout popup's free start.
   void StartLevel(int level) {
     LoadLevel(level);
-    manager->typeBombPlayer = TypeBomb::Normal;
-    manager->amountBombPlayer = 1;
-    manager->SetPositionBomb();
-    rt.clock().SetTimeScale(1.0f);
+    BuyItemPopup* loadout = BuyItemPopup::instance();
+    ASSERT_NE(loadout, nullptr);
+    loadout->OnNormalBombButtonClicked();
   }
 
   // Loads and prepares, up to the frozen world of the pre-level popup.

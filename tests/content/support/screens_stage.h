@@ -14,6 +14,7 @@
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/music_player.h"
 #include "framework/keep_across_scenes.h"
+#include "game/screens/buy_item_popup.h"
 #include "game/screens/loading_panel.h"
 #include "game/services/sound_manager.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -58,16 +59,28 @@ struct ScreensStage : game_testing::FightScene {
     rt.CreateObject("LoadingPanel", &root).AddComponent<LoadingPanel>();
   }
 
-  // Button clicks played so far.
-  int clicks() const {
-    int n = 0;
-    for (const engine::AudioSource* c : channels) n += c->oneShotCount();
-    return n;
+  // Starts the level with the loadout's free start and lets its popup go;
+  // the clicks of that start are not counted.
+  void StartLevel(int level) {
+    FightScene::StartLevel(level);
+    for (int i = 0; i < 30 && BuyItemPopup::instance(); ++i) rt.Tick(kFrame);
+    clicksBefore_ = AllClicks();
   }
+
+  // Button clicks played so far (since the level's start).
+  int clicks() const { return AllClicks() - clicksBefore_; }
 
   // A press and release at the centre of `o` as it stands now (a popup that
   // is still growing has its buttons nearer the middle), latched in the next
   // frame.
+  // Every click since the stage was built, and those before the level's start.
+  int AllClicks() const {
+    int n = 0;
+    for (const engine::AudioSource* c : channels) n += c->oneShotCount();
+    return n;
+  }
+  int clicksBefore_ = 0;
+
   void Tap(engine::SceneObject& o) {
     const engine::Vec3 at = engine::RectTransform::Of(o).worldPosition();
     input.PressPointer(0, {at.x, at.y});

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/ui/popup_ui.h"
+#include "game/actors/type_bomb.h"
+#include "game/screens/button_ui_animation.h"
+#include "game/services/event_params.h"
+
+// The loadout offered before every level (template "BuyItemPopup"), over the
+// prepared level whose time the session holds at 0. It shows the level
+// number, where the level sits in its cycle of ten (enemy, mini boss, boss)
+// and three starts:
+//   btnNormalBomb   one normal bomb, free; closes at once
+//   btnSlotBomb     two normal bombs for a video; answers once
+//   btnSpecialBomb  one normal bomb and a random bomb-skill charge for a
+//                   video; no once-only guard, so every watched video pays
+// A paid start closes through its button's click animation (btnSlotUI,
+// btnSpecialUI), whose end calls WaitClose. Closing is the only way the
+// level's time starts to run.
+class BuyItemPopup : public ZKSDK::UI::PopupUI<BuyItemPopup>, public PopupWaitClose {
+ public:
+  engine::Ref<engine::Button> btnNormalBomb;
+  engine::Ref<engine::Button> btnSlotBomb;
+  engine::Ref<engine::Button> btnSpecialBomb;
+  engine::Ref<ButtonUIAnimation> btnSlotUI;
+  engine::Ref<ButtonUIAnimation> btnSpecialUI;
+  engine::Ref<engine::Text> txtCurrency;
+  engine::Ref<engine::Text> txtLevel;
+  engine::Ref<engine::Text> txtprice;
+  engine::Ref<engine::Text> txtTitleLV;
+  // Shown in txtprice only; nothing is charged.
+  std::int32_t priceItem = 500;
+  // imgBoss frames the level's kind with one of the three sprites.
+  engine::Ref<engine::Image> imgBoss;
+  engine::Ref<engine::Image> imgIcon;
+  engine::Ref<engine::Image> imgFillBar;
+  std::string sprFrameEnemy;
+  std::string sprFrameBoss;
+  std::string sprFrameMiniBoss;
+  EventParams eventParams;
+  // A start has been placed; the slot option no longer answers.
+  bool isClicked = false;
+
+  void OnNormalBombButtonClicked();
+  void OnSlotBombButtonClicked();
+  void OnSpecialBombButtonClicked();
+  // The player's starting bombs: `amount` of `type`, placed on their side.
+  void OnBuyItem(TypeBomb type, int amount);
+  // One more ice-bomb or fire-bomb skill charge, even odds.
+  void OnbuySpecial();
+  // Fill (k + 1) / 10 for k = level index mod 10, and the title and frame of
+  // the level's kind.
+  void SetUpLevelBar();
+  // Lets the level's time run, shows its title and the pause button, and
+  // closes the popup.
+  void WaitClose() override;
+
+ protected:
+  void OnFirstFrame() override;
+
+ private:
+  // Asks for a video for one of the paid starts; `claimed` pays it.
+  void OfferVideo(void (BuyItemPopup::*claimed)());
+  void OnClaimSlotBomb();
+  void OnClaimSpecialBomb();
+  // The click animation that closes the popup, or a close at once (with a
+  // warning) when the layout has none.
+  void PlayClickThenClose(const engine::Ref<ButtonUIAnimation>& click);
+};

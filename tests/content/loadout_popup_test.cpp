@@ -1,0 +1,142 @@
+// The loadout popup before every level, on the real game scene: what it
+// shows for the level, and the three starts tapped on the screen.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "content/ui_style.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/ads/ads_manager.h"
+#include "game/data/data_manager.h"
+#include "game/screens/buy_item_popup.h"
+#include "game/screens/top_ui.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "support/fight_scene.h"
+#include "support/ui_taps.h"
+
+namespace {
+
+using content_testing::TapOn;
+
+struct Loadout : game_testing::FightScene {
+  platform::SimulatedAdNetwork* ads = platform::SimulatedAdNetwork::Of(rt);
+
+  Loadout() {
+    // The start scene's ad manager, which lives across scenes.
+    rt.CreateObject("AdsManager").AddComponent<AdsManager>().sceneObject().KeepAcrossScenes();
+    ads->behaviour.watchSeconds = 0.1;
+  }
+
+  // Prepares `level`, then lets the popup grow to its full size.
+  BuyItemPopup& Open(int level) {
+    LoadLevel(level);
+    Frames(20);
+    BuyItemPopup* popup = BuyItemPopup::instance();
+    EXPECT_NE(popup, nullptr);
+    return *popup;
+  }
+  void Tap(const engine::Component& element) {
+    TapOn(rt, element);
+    rt.Tick(kFrame);
+  }
+  int SkillCharges() const { return user->TimeBombIceSkill() + user->TimeBombFireSkill(); }
+};
+
+TEST_F(Loadout, ShowsTheLevelAndItsPlaceInTheCycle) {
+  struct Case {
+    int level;
+    const char* caption;
+    float fill;
+    const char* title;
+    const char* frame;
+  };
+  namespace shop = content::ui::shop;
+  const Case cases[] = {{9, "Level 10", 1.0f, "Boss", shop::kFrameBoss},
+                        {15, "Level 16", 0.6f, "Mini Boss", shop::kFrameMiniBoss},
+                        {0, "Level 1", 0.1f, "Enemy", shop::kFrameEnemy}};
+  for (const Case& c : cases) {
+    BuyItemPopup& popup = Open(c.level);
+    EXPECT_EQ(popup.txtLevel->text(), c.caption);
+    EXPECT_FLOAT_EQ(popup.imgFillBar->fillAmount(), c.fill) << c.level;
+    EXPECT_EQ(popup.txtTitleLV->text(), c.title);
+    EXPECT_EQ(popup.imgBoss->sprite(), c.frame);
+    EXPECT_EQ(popup.txtprice->text(), "500");
+    EXPECT_EQ(rt.clock().timeScale(), 0.0f);
+  }
+  // The last one as the player sees it, kept as a PNG file when PM_SHOT_DIR is set.
+  if (const char* dir = std::getenv("PM_SHOT_DIR")) {
+    std::string error;
+    auto target = platform::OffscreenTarget::Create(1080, 1920, &error);
+    ASSERT_NE(target, nullptr) << error;
+    platform::Renderer renderer(target->renderer());
+    renderer.Draw(rt, platform::Letterbox::Whole(1080, 1920));
+    EXPECT_TRUE(target->SavePng(std::string(dir) + "/loadout.png", &error)) << error;
+  }
+}
+
+// The free start: one normal bomb on the player's side, time running, the
+// pause button back, the popup gone.
+TEST_F(Loadout, TheFreeStartReleasesTheLevel) {
+  BuyItemPopup& popup = Open(0);
+  EXPECT_FALSE(TopUI::Instance().btnPause->sceneObject().activeSelf());
+  EXPECT_TRUE(ShownSlots(0, 6).empty());
+  Tap(*popup.btnNormalBomb);
+  EXPECT_EQ(rt.clock().timeScale(), 1.0f);
+  EXPECT_EQ(ShownSlots(0, 6).size(), 1u);
+  EXPECT_TRUE(TopUI::Instance().btnPause->sceneObject().activeSelf());
+  Frames(30);
+  EXPECT_EQ(BuyItemPopup::instance(), nullptr);
+}
+
+// For an admin a video pays at once. The two-bomb start answers once; the
+// skill start has no such guard: pressed again before the popup has closed,
+// it pays a second skill charge. The popup closes when the click animation
+// ends.
+TEST_F(Loadout, TheSlotStartAnswersOnceTheSkillStartEveryTime) {
+  DataManager::Global().SetIsAdmin(true);
+  BuyItemPopup& slot = Open(0);
+  Tap(*slot.btnSlotBomb);
+  Tap(*slot.btnSlotBomb);
+  EXPECT_EQ(ShownSlots(0, 6).size(), 2u);  // a second payment would have placed two more
+  EXPECT_EQ(rt.clock().timeScale(), 0.0f);  // until the click animation has played
+  Frames(30);
+  EXPECT_EQ(rt.clock().timeScale(), 1.0f);
+  Frames(30);
+  EXPECT_EQ(BuyItemPopup::instance(), nullptr);
+
+  BuyItemPopup& special = Open(1);
+  const int charges = SkillCharges();
+  Tap(*special.btnSpecialBomb);
+  Tap(*special.btnSpecialBomb);
+  EXPECT_EQ(SkillCharges(), charges + 2);
+  Frames(60);
+  EXPECT_EQ(BuyItemPopup::instance(), nullptr);
+  EXPECT_EQ(rt.clock().timeScale(), 1.0f);
+}
+
+// A video closed before its end, or none to show: nothing is paid and the
+// level waits behind the popup for a start.
+TEST_F(Loadout, AVideoThatDoesNotPayChangesNothing) {
+  BuyItemPopup& popup = Open(0);
+  const int charges = SkillCharges();
+  ads->behaviour.rewardedFinish = false;
+  Tap(*popup.btnSlotBomb);
+  Seconds(3);
+  ads->behaviour.rewardedReady = false;
+  Tap(*popup.btnSpecialBomb);
+  Frames(5);
+  EXPECT_TRUE(ShownSlots(0, 6).empty());
+  EXPECT_EQ(SkillCharges(), charges);
+  EXPECT_FALSE(popup.isClicked);
+  EXPECT_EQ(rt.clock().timeScale(), 0.0f);
+  Tap(*popup.btnNormalBomb);
+  EXPECT_EQ(ShownSlots(0, 6).size(), 1u);
+}
+
+}  // namespace
