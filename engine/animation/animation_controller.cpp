@@ -367,7 +367,7 @@ void AnimationController::Raise(const std::string& handler) {
   // Receivers may add, remove or destroy components while being called:
   // collect them first and re-check each before its turn. A receiver may raise
   // events itself, so the snapshots come from a pool of scratch buffers.
-  static ScratchBuffers<Ref<Component>> scratch;
+  static thread_local ScratchBuffers<Ref<Component>> scratch;
   auto receivers = scratch.Take();
   for (const auto& c : sceneObject().components()) {
     if (dynamic_cast<AnimationEventReceiver*>(c.get()) != nullptr) receivers->emplace_back(c.get());

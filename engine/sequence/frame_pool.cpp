@@ -20,8 +20,10 @@ struct FreeLists {
   }
 };
 
+// Per thread: a frame is made and freed by the runtime that runs it, which
+// stays on one thread.
 FreeLists& Lists() {
-  static FreeLists lists;
+  static thread_local FreeLists lists;
   return lists;
 }
 
