@@ -19,7 +19,8 @@ class LevelFlow;
 // screen (where the bombs, the enemies, the boss's skill areas and its own aim
 // point are; its own health) and acts only as a player can: it presses the
 // home screen's play button, pushes the joystick and lifts its finger. The
-// bot counts its throws and hits on the level the level flow is following.
+// bot counts its throws, its hits and the damage it takes on the level the
+// level flow is following.
 class AutoplayBot : public engine::ScriptComponent {
  public:
   explicit AutoplayBot(LevelFlow& flow);
@@ -49,6 +50,7 @@ class AutoplayBot : public engine::ScriptComponent {
   bool fingerDown_ = false;
   bool wasHolding_ = false;
   int healthSum_ = -1;
+  int playerHealth_ = -1;
   // Enemy positions last frame, to lead moving targets.
   std::vector<engine::Vec3> lastEnemies_;
   std::vector<engine::Vec3> enemyVelocities_;

@@ -10,11 +10,9 @@
 
 #include <unistd.h>
 
-#include "app/autoplay_bot.h"
 #include "app/data_folder.h"
-#include "app/level_end_presser.h"
 #include "app/level_flow.h"
-#include "app/missing_popups_stand_in.h"
+#include "app/level_players.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/game_hud.h"
@@ -175,11 +173,8 @@ void GameApp::BeginPlay() {
 
 void GameApp::StartLevels() {
   const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
-  engine::SceneObject& holder = runtime_->CreateObject("Levels");
-  holder.KeepAcrossScenes();
-  holder.AddComponent<MissingPopupsStandIn>();
-  flow_ = &holder.AddComponent<LevelFlow>(
-      levels,
+  flow_ = &AddLevelPlayers(
+      *runtime_, levels, commandLine_.autoplay, seed_,
       [this](const LevelFlow::LevelResult& r) {
         if (!commandLine_.autoplay) return;
         std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits\n", r.number, r.index, r.kind.c_str(),
@@ -187,10 +182,6 @@ void GameApp::StartLevels() {
         std::fflush(stdout);
       },
       [this] { levelsDone_ = true; });
-  if (commandLine_.autoplay) {
-    holder.AddComponent<AutoplayBot>(*flow_);
-    holder.AddComponent<LevelEndPresser>(seed_);
-  }
 }
 
 void GameApp::PrintSummary() const {

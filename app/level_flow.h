@@ -27,6 +27,7 @@ class LevelFlow : public engine::ScriptComponent {
     double seconds = 0;  // game time from the start to the level's end
     int throws = 0;      // filled by whoever plays
     int hits = 0;        // health steps taken from enemies and the boss
+    int damage = 0;      // health steps the player lost
   };
 
   LevelFlow(int levels, std::function<void(const LevelResult&)> onLevel, std::function<void()> onDone);

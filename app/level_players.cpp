@@ -1,0 +1,23 @@
+#include "app/level_players.h"
+
+#include "app/autoplay_bot.h"
+#include "app/level_end_presser.h"
+#include "app/missing_popups_stand_in.h"
+#include "engine/runtime/runtime.h"
+
+namespace app {
+
+LevelFlow& AddLevelPlayers(engine::Runtime& runtime, int levels, bool autoplay, std::uint64_t seed,
+                           std::function<void(const LevelFlow::LevelResult&)> onLevel, std::function<void()> onDone) {
+  engine::SceneObject& holder = runtime.CreateObject("Levels");
+  holder.KeepAcrossScenes();
+  holder.AddComponent<MissingPopupsStandIn>();
+  LevelFlow& flow = holder.AddComponent<LevelFlow>(levels, std::move(onLevel), std::move(onDone));
+  if (autoplay) {
+    holder.AddComponent<AutoplayBot>(flow);
+    holder.AddComponent<LevelEndPresser>(seed);
+  }
+  return flow;
+}
+
+}  // namespace app
