@@ -77,6 +77,7 @@ void AutoplayBot::OnFrame() {
   if (!wasPlaying_) {
     // A new level: nothing carries over from the last one.
     healthSum_ = -1;
+    playerHealth_ = -1;
     lastEnemies_.clear();
     wasHolding_ = false;
     flow->current().start = start_;
@@ -186,6 +187,14 @@ void AutoplayBot::CountHits() {
   }
   if (healthSum_ >= 0 && sum < healthSum_) flow_->current().hits += healthSum_ - sum;
   healthSum_ = sum;
+  // And its own bar: every step lost is damage taken (a heal is not undone).
+  if (!OnGameManager::Exists()) return;
+  PlayerController* player = OnGameManager::Instance().GetPlayerController();
+  HealthBarController* own = player ? player->GetHealthBarController() : nullptr;
+  if (!own) return;
+  const int health = own->GetValueCurrent();
+  if (playerHealth_ >= 0 && health < playerHealth_) flow_->current().damage += playerHealth_ - health;
+  playerHealth_ = health;
 }
 
 bool AutoplayBot::AimTargetX(float aimX, float& targetX) {

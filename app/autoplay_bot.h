@@ -22,8 +22,8 @@ class LevelFlow;
 // screen (where the bombs, the enemies, the boss's skill areas and its own aim
 // point are; its own health) and acts only as a player can: it presses the
 // home screen's play button and the loadout popup's buttons, pushes the
-// joystick and lifts its finger. The bot counts its throws and hits on the
-// level the level flow is following.
+// joystick and lifts its finger. The bot counts its throws, its hits and the
+// damage it takes on the level the level flow is following.
 //
 // Its loadout: the free start when no video can be shown; otherwise now and
 // then (one time in four each, drawn from its own generator) the two-bomb or
@@ -72,6 +72,7 @@ class AutoplayBot : public engine::ScriptComponent {
   bool fingerDown_ = false;
   bool wasHolding_ = false;
   int healthSum_ = -1;
+  int playerHealth_ = -1;
   // Enemy positions last frame, to lead moving targets.
   std::vector<engine::Vec3> lastEnemies_;
   std::vector<engine::Vec3> enemyVelocities_;

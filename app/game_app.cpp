@@ -10,10 +10,9 @@
 
 #include <unistd.h>
 
-#include "app/autoplay_bot.h"
 #include "app/data_folder.h"
-#include "app/level_end_presser.h"
 #include "app/level_flow.h"
+#include "app/level_players.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/game_hud.h"
@@ -174,10 +173,8 @@ void GameApp::BeginPlay() {
 
 void GameApp::StartLevels() {
   const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
-  engine::SceneObject& holder = runtime_->CreateObject("Levels");
-  holder.KeepAcrossScenes();
-  flow_ = &holder.AddComponent<LevelFlow>(
-      levels,
+  flow_ = &AddLevelPlayers(
+      *runtime_, levels, commandLine_.autoplay, seed_,
       [this](const LevelFlow::LevelResult& r) {
         if (!commandLine_.autoplay) return;
         std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits, %s start\n", r.number, r.index,
@@ -186,10 +183,6 @@ void GameApp::StartLevels() {
         std::fflush(stdout);
       },
       [this] { levelsDone_ = true; });
-  if (commandLine_.autoplay) {
-    holder.AddComponent<AutoplayBot>(*flow_, seed_);
-    holder.AddComponent<LevelEndPresser>(seed_);
-  }
 }
 
 void GameApp::PrintSummary() const {

@@ -27,6 +27,7 @@ class LevelFlow : public engine::ScriptComponent {
     int throws = 0;      // filled by whoever plays
     int hits = 0;        // health steps taken from enemies and the boss
     std::string start;   // the loadout start it was played with, filled by whoever plays
+    int damage = 0;      // health steps the player lost
   };
 
   LevelFlow(int levels, std::function<void(const LevelResult&)> onLevel, std::function<void()> onDone);

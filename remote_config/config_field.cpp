@@ -1,6 +1,7 @@
 #include "remote_config/config_field.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 
 #include "remote_config/html_colour.h"
@@ -49,7 +50,7 @@ bool ConfigField::Apply(const platform::ConfigValue& value) const {
               if (v) *field = *v;
               return v.has_value();
             },
-            [&](const Structured& castInto) { return !text.empty() && castInto(text); },
+            [&](const Structured& structured) { return !text.empty() && structured.cast(text); },
         },
         target_);
   } catch (const std::exception&) {
@@ -67,4 +68,29 @@ std::string ConfigField::TextForm() const {
                         [](const Structured&) { return std::string(); },
                     },
                     target_);
+}
+
+std::string ConfigField::ReportForm() const {
+  if (masked_) return "***";
+  if (const auto* colour = std::get_if<engine::Color*>(&target_)) {
+    char hex[10];
+    auto byte = [](float c) { return static_cast<unsigned>(c <= 0.0f ? 0 : c >= 1.0f ? 255 : c * 255.0f + 0.5f); };
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X%02X", byte((*colour)->r), byte((*colour)->g), byte((*colour)->b),
+                  byte((*colour)->a));
+    return hex;
+  }
+  if (const auto* structured = std::get_if<Structured>(&target_)) return structured->write();
+  return TextForm();
+}
+
+const char* ConfigField::ExpectedForm() const {
+  switch (kind()) {
+    case FieldKind::Text: return "a non-empty text";
+    case FieldKind::Decimal: return "a decimal number";
+    case FieldKind::Integer: return "a whole number";
+    case FieldKind::Boolean: return "a boolean (true/false, 1/0, yes/no, on/off)";
+    case FieldKind::Colour: return "an HTML colour";
+    case FieldKind::Structured: return "JSON of the field's shape";
+  }
+  return "?";
 }

@@ -49,10 +49,20 @@ class ConfigField {
   // The value as a listing shows it, for the text, decimal, integer and
   // boolean kinds ("50", "2.5", "True"); empty for the others. Not masked.
   std::string TextForm() const;
+  // The value for a problem report, for every kind: the text form, a colour as
+  // #RRGGBBAA, a structured value as its JSON text; "***" when masked.
+  std::string ReportForm() const;
+  // What a remote value must be to convert, for problem reports: "a decimal
+  // number", "a non-empty text", ...
+  const char* ExpectedForm() const;
 
  private:
-  // Converts a JSON text into the bound structured field.
-  using Structured = std::function<bool(std::string_view)>;
+  // Converts a JSON text into the bound structured field, and writes the
+  // field as JSON.
+  struct Structured {
+    std::function<bool(std::string_view)> cast;
+    std::function<std::string()> write;
+  };
   // Alternatives in FieldKind order.
   using Target = std::variant<std::string*, float*, int*, bool*, engine::Color*, Structured>;
 
@@ -69,10 +79,14 @@ ConfigField ConfigField::Bind(std::string key, T& field) {
                 std::is_same_v<T, bool> || std::is_same_v<T, engine::Color>) {
     return ConfigField(std::move(key), Target(&field));
   } else {
-    return ConfigField(std::move(key), Target(Structured([&field](std::string_view json) {
-                         std::optional<T> value = RemoteConfigUtils::CastToClass<T>(json);
-                         if (value) field = std::move(*value);
-                         return value.has_value();
-                       })));
+    auto cast = [&field](std::string_view json) {
+      std::optional<T> value = RemoteConfigUtils::CastToClass<T>(json);
+      if (value) field = std::move(*value);
+      return value.has_value();
+    };
+    auto write = [&field] {
+      return json_object::Write(field).dump(-1, ' ', false, json_object::Json::error_handler_t::replace);
+    };
+    return ConfigField(std::move(key), Target(Structured{cast, write}));
   }
 }

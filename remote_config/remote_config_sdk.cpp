@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/runtime/runtime.h"
 
@@ -54,7 +55,13 @@ void RemoteConfigSDK::FetchComplete() {
 void RemoteConfigSDK::MergeLocalKeys(platform::LastFetchStatus status) {
   if (status == platform::LastFetchStatus::Failure) return;
   const platform::RemoteConfigService& service = platform::RemoteConfigService::Of(runtime());
-  for (const ConfigField& field : FieldTable()) field.Apply(service.GetValue(field.key()));
+  for (const ConfigField& field : FieldTable()) {
+    const platform::ConfigValue value = service.GetValue(field.key());
+    const std::string before = problems_ ? field.ReportForm() : std::string();
+    if (!field.Apply(value) && problems_) {
+      Report({field.key(), value.text, engine::Str("does not read as ", field.ExpectedForm()), before});
+    }
+  }
 }
 
 void RemoteConfigSDK::EndLoad(bool /*isNew*/) {

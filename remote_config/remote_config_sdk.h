@@ -6,6 +6,7 @@
 #include "framework/singleton/zk_singletons.h"
 #include "platform/cloud/remote_config_service.h"
 #include "remote_config/config_field.h"
+#include "remote_config/config_problem.h"
 #include "remote_config/loaded_event.h"
 #include "remote_config/versioning_remote_data.h"
 
@@ -67,7 +68,20 @@ class RemoteConfigSDK : public ZKSDK::Singleton::ZK_PersistentSingleton<RemoteCo
   // order, then the base's three. Entries point into this object.
   virtual std::vector<ConfigField> FieldTable();
 
+  // From now on every value the load cycle cannot take goes to `sink` as well:
+  // each field the key walk leaves unchanged (an absent key reads as the
+  // empty text, so it is reported too) and each table text that does not
+  // decode. An empty sink stops the reports.
+  void ReportProblemsTo(ConfigProblemSink sink) { problems_ = std::move(sink); }
+
  protected:
+  void Report(ConfigProblem problem) const {
+    if (problems_) problems_(problem);
+  }
+
   // True once the current load cycle has ended.
   bool loaded = false;
+
+ private:
+  ConfigProblemSink problems_;
 };

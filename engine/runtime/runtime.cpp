@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-Runtime* gCurrent = nullptr;
+// Per thread: a tool may run several runtimes side by side, one on each of
+// its threads, and each thread's code reaches its own.
+thread_local Runtime* gCurrent = nullptr;
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)

@@ -34,9 +34,10 @@ struct RuntimeOptions {
 };
 
 // The engine runtime: owns the scene objects and every facility, and runs the
-// frame. One runtime is current at a time (the most recently constructed live
-// one), reachable through Runtime::Get() for code with no object at hand, such
-// as singleton getters.
+// frame. One runtime is current at a time on each thread (the most recently
+// constructed live one there), reachable through Runtime::Get() for code with
+// no object at hand, such as singleton getters. A runtime and everything in
+// it stays on the thread that made it.
 //
 //   engine::Runtime rt;
 //   auto& obj = rt.CreateObject("Player");

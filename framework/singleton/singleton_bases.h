@@ -7,21 +7,27 @@
 // (TarvoSDK) each name their own copies of them; both copies derive from these.
 // Every base is reached through T::Instance(), which finds or creates the
 // instance; subclasses that override the creation hook call the base's first.
+// The registration is per thread, like the current runtime it belongs to.
 namespace singleton_detail {
 
 // The newest created replaces the registered instance; neither is destroyed.
 template <class T>
 class LastWinsSingleton : public engine::ScriptComponent {
  public:
-  static T& Instance() { return FindOrCreate<T>(_instance, NewObject::Plain); }
+  static T& Instance() { return FindOrCreate<T>(_instance(), NewObject::Plain); }
   // Whether an instance is registered now (never creates one).
-  static bool Exists() { return _instance.get() != nullptr; }
+  static bool Exists() { return _instance().get() != nullptr; }
 
  protected:
-  void OnCreated() override { _instance = static_cast<T*>(this); }
+  void OnCreated() override { _instance() = static_cast<T*>(this); }
 
  private:
-  static inline engine::Ref<T> _instance;
+  // Per thread, like the current runtime it belongs to. (A function static:
+  // gcc 12 cannot define a thread_local inline member of a class template.)
+  static engine::Ref<T>& _instance() {
+    static thread_local engine::Ref<T> registered;
+    return registered;
+  }
 };
 
 // The first instance wins; a later one destroys its own object. With
@@ -32,21 +38,26 @@ class LastWinsSingleton : public engine::ScriptComponent {
 template <class T, bool keepAcrossScenes>
 class FirstWinsSingleton : public engine::ScriptComponent {
  public:
-  static T& Instance() { return FindOrCreate<T>(_instance, NewObject::Plain); }
-  static bool Exists() { return _instance.get() != nullptr; }
+  static T& Instance() { return FindOrCreate<T>(_instance(), NewObject::Plain); }
+  static bool Exists() { return _instance().get() != nullptr; }
 
  protected:
   void OnCreated() override {
-    if (!_instance.get()) {
-      _instance = this;
+    if (!_instance().get()) {
+      _instance() = this;
       if constexpr (keepAcrossScenes) sceneObject().KeepAcrossScenes();
-    } else if (_instance.get() != this) {
+    } else if (_instance().get() != this) {
       runtime().Destroy(sceneObject());
     }
   }
 
  private:
-  static inline engine::Ref<FirstWinsSingleton> _instance;
+  // Per thread, like the current runtime it belongs to. (A function static:
+  // gcc 12 cannot define a thread_local inline member of a class template.)
+  static engine::Ref<FirstWinsSingleton>& _instance() {
+    static thread_local engine::Ref<FirstWinsSingleton> registered;
+    return registered;
+  }
 };
 
 // The newest wins: each new instance destroys every older one, and survives
@@ -54,8 +65,8 @@ class FirstWinsSingleton : public engine::ScriptComponent {
 template <class T>
 class NewestWinsSingleton : public engine::ScriptComponent {
  public:
-  static T& Instance() { return FindOrCreate<T>(_instance, NewObject::HiddenNeverSaved); }
-  static bool Exists() { return _instance.get() != nullptr; }
+  static T& Instance() { return FindOrCreate<T>(_instance(), NewObject::HiddenNeverSaved); }
+  static bool Exists() { return _instance().get() != nullptr; }
 
   // Game time at which this instance ran its creation hook.
   float InitializationTime = 0.0f;
@@ -72,11 +83,16 @@ class NewestWinsSingleton : public engine::ScriptComponent {
     }
     // An older instance destroyed above is deleted at the end of the frame;
     // until then it still counts as registered.
-    if (!_instance.get()) _instance = static_cast<T*>(this);
+    if (!_instance().get()) _instance() = static_cast<T*>(this);
   }
 
  private:
-  static inline engine::Ref<T> _instance;
+  // Per thread, like the current runtime it belongs to. (A function static:
+  // gcc 12 cannot define a thread_local inline member of a class template.)
+  static engine::Ref<T>& _instance() {
+    static thread_local engine::Ref<T> registered;
+    return registered;
+  }
 };
 
 }  // namespace singleton_detail

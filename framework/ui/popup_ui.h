@@ -54,7 +54,7 @@ class PopupUI : public engine::ScriptComponent {
   float _moveX = 1500.0f;
 
   // The registered live instance of T, or nullptr.
-  static T* instance() { return instantiated ? _instance.get() : nullptr; }
+  static T* instance() { return instantiated ? _instance().get() : nullptr; }
 
   // Only on an active popup: the click sound (not for AUTO_CLOSE), then the
   // hide sequence. Ignored while a close is already under way. Overrides run
@@ -96,7 +96,7 @@ class PopupUI : public engine::ScriptComponent {
   engine::SequenceHandle _autoClose;
 
  private:
-  bool IsRegistered() const { return _instance.get() == static_cast<const T*>(this); }
+  bool IsRegistered() const { return _instance().get() == static_cast<const T*>(this); }
   void StartShowTween(engine::Transform& t);
   // False when the kind has no hide tween.
   bool StartHideTween(engine::Transform& t);
@@ -106,8 +106,13 @@ class PopupUI : public engine::ScriptComponent {
   // is skipped.
   std::function<void()> Later(void (PopupUI::*step)());
 
-  static inline engine::Ref<T> _instance;
-  static inline bool instantiated = false;
+  // Per thread, like the current runtime the popup lives in. (A function static:
+  // gcc 12 cannot define a thread_local inline member of a class template.)
+  static engine::Ref<T>& _instance() {
+    static thread_local engine::Ref<T> registered;
+    return registered;
+  }
+  static inline thread_local bool instantiated = false;
   // From the start of a hide until it finishes (or the popup is enabled
   // again), so that the finishing step runs once per close.
   bool _closing = false;
@@ -119,7 +124,7 @@ template <class T>
 void PopupUI<T>::OnCreated() {
   if (engine::SceneObject* w = window.get()) w->SetActive(false);
   if (instance() == nullptr) {
-    _instance = static_cast<T*>(this);
+    _instance() = static_cast<T*>(this);
     instantiated = true;
   } else {
     runtime().Destroy(*this);
@@ -137,7 +142,7 @@ void PopupUI<T>::OnEnabled() {
 template <class T>
 void PopupUI<T>::OnDestroyed() {
   if (IsRegistered()) {
-    _instance.reset();
+    _instance().reset();
     instantiated = false;
   }
 }
@@ -163,7 +168,7 @@ void PopupUI<T>::OnAnimationCloseFinish() {
     return;
   }
   if (IsRegistered()) {
-    _instance.reset();
+    _instance().reset();
     instantiated = false;
   }
   runtime().Destroy(sceneObject());

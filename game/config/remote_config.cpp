@@ -10,11 +10,19 @@ namespace {
 // The level set-up reads one entry per level index 0..9.
 constexpr std::size_t kLevelsInCycle = 10;
 
-void ReportUnreadable(const char* key) {
+void LogUnreadable(const char* key) {
   engine::log::Error(engine::Str("RemoteConfig: ", key, " is empty or not a JSON object; its table is kept as it was"));
 }
 
 }  // namespace
+
+void RemoteConfig::ReportUnreadable(const char* key, const std::string& text, const char* table) {
+  LogUnreadable(key);
+  for (const ConfigField& field : FieldTable()) {
+    if (field.key() != table) continue;
+    Report({key, text, "is empty or not a JSON object", std::string(table) + " as it was, " + field.ReportForm()});
+  }
+}
 
 void RemoteConfig::EndLoad(bool isNew) {
   LoadRewardVideoCurrencyControll();
@@ -25,23 +33,29 @@ void RemoteConfig::EndLoad(bool isNew) {
 
 void RemoteConfig::LoadRewardVideoCurrencyControll() {
   auto table = RewardVideoCurrencyContainer::JsonDecode(RewardVideoCurrencyControll);
-  if (!table) return ReportUnreadable("RewardVideoCurrencyControll");
-  if (table->Empty()) engine::log::Warning("RemoteConfig: RewardVideoCurrencyControll has no entry; currency videos pay nothing");
+  if (!table) {
+    return ReportUnreadable("RewardVideoCurrencyControll", RewardVideoCurrencyControll, "rewardVideoCurrencyData");
+  }
+  if (table->Empty()) {
+    engine::log::Warning("RemoteConfig: RewardVideoCurrencyControll has no entry; currency videos pay nothing");
+    Report({"RewardVideoCurrencyControll", RewardVideoCurrencyControll, "has no entry, so currency videos pay nothing", ""});
+  }
   rewardVideoCurrencyData = std::move(*table);
 }
 
 void RemoteConfig::LoadRewardUnlockControll() {
   auto data = RewardUnlockContainer::JsonDecode(RewardUnockControll);
-  if (!data) return ReportUnreadable("RewardUnockControll");
+  if (!data) return ReportUnreadable("RewardUnockControll", RewardUnockControll, "rewardUnlockData");
   rewardUnlockData = *data;
 }
 
 void RemoteConfig::LoadLevelEnemy() {
   auto levels = EnemyLevelContainer::JsonDecode(LvEnemyDesign);
-  if (!levels) return ReportUnreadable("LvEnemyDesign");
+  if (!levels) return ReportUnreadable("LvEnemyDesign", LvEnemyDesign, "levelEnemyDatas");
   if (levels->size() < kLevelsInCycle) {
-    engine::log::Warning(engine::Str("RemoteConfig: LvEnemyDesign holds ", levels->size(), " levels; the game needs ",
-                                     kLevelsInCycle));
+    const std::string holds = engine::Str("holds ", levels->size(), " levels; the game needs ", kLevelsInCycle);
+    engine::log::Warning("RemoteConfig: LvEnemyDesign " + holds);
+    Report({"LvEnemyDesign", LvEnemyDesign, holds, "the last entry for each level index past the end"});
   }
   levelEnemyDatas = std::move(*levels);
 }

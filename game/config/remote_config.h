@@ -45,4 +45,18 @@ class RemoteConfig : public RemoteConfigSDK {
   void LoadLevelEnemy();
 
   std::vector<ConfigField> FieldTable() override;
+
+  // The decoded tables, each rebuilt from its text key at the end of every
+  // load cycle: a remote value under a table's own key has no lasting effect.
+  struct DecodedTable {
+    const char* field;
+    const char* textKey;
+  };
+  static constexpr DecodedTable kDecodedTables[] = {{"rewardUnlockData", "RewardUnockControll"},
+                                                    {"rewardVideoCurrencyData", "RewardVideoCurrencyControll"},
+                                                    {"levelEnemyDatas", "LvEnemyDesign"}};
+
+ private:
+  // Logs and reports a table text that does not decode; `table` keeps its value.
+  void ReportUnreadable(const char* key, const std::string& text, const char* table);
 };

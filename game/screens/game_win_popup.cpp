@@ -100,8 +100,8 @@ void GameWinPopup::SetupUI() {
     t.SetPosition(p);
   }
   _reward = WinReward::From(LevelCurrency(), RemoteConfig::Instance().rewardUnlockData);
-  if (engine::Text* t = textCurrency.get()) t->SetText("+" + std::to_string(_reward.plain));
-  if (engine::Text* t = textValueMutipliCurrcency.get()) t->SetText("+" + std::to_string(_reward.multiplied));
+  if (engine::Text* t = textCurrency.get()) t->SetText(engine::Str("+", _reward.plain));
+  if (engine::Text* t = textValueMutipliCurrcency.get()) t->SetText(engine::Str("+", _reward.multiplied));
 }
 
 void GameWinPopup::SetUpAnim() {

@@ -297,21 +297,19 @@ void InGameShopPopup::DoShakeButtonTry() {
   tweens.KillByTag(kShakeTag);
   engine::Transform* icon = iconTryMe.get();
   if (!icon) return;
-  const engine::Ref<InGameShopPopup> self(this);
   tweens
       .ShakePosition(*icon, timeShakeBtnTryMe, strengthShakeBtnTryMe, vibratoShakeBtnTryMe, 90.0f, false, true)
       .SetTag(kShakeTag)
       .SetUnscaledTime()
-      .OnComplete([self] {
-        InGameShopPopup* shop = self.get();
-        engine::Transform* target = shop ? shop->iconTryMe.get() : nullptr;
+      .OnComplete(*this, [this] {
+        engine::Transform* target = iconTryMe.get();
         if (!target) return;
-        engine::Tweens& all = engine::Tweens::Of(shop->runtime());
+        engine::Tweens& all = engine::Tweens::Of(runtime());
         engine::TweenSequence repeat = all.CreateSequence();
-        repeat.Append(all.ShakePosition(*target, shop->timeShakeBtnTryMe, shop->strengthShakeBtnTryMe,
-                                        shop->vibratoShakeBtnTryMe, 90.0f, false, true));
-        repeat.SetDelay(shop->timeDelayShakeBtnTryMe).SetLoops(-1).SetTag(kShakeTag).SetUnscaledTime();
-        shop->_sequence = repeat;
+        repeat.Append(all.ShakePosition(*target, timeShakeBtnTryMe, strengthShakeBtnTryMe, vibratoShakeBtnTryMe,
+                                        90.0f, false, true));
+        repeat.SetDelay(timeDelayShakeBtnTryMe).SetLoops(-1).SetTag(kShakeTag).SetUnscaledTime();
+        _sequence = repeat;
       });
 }
 

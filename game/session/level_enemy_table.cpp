@@ -68,7 +68,7 @@ void CopyField(const Field& field, const LevelEnemyData& from, LevelEnemyData& t
 // Fills fields absent from entry `i`'s text from the nearest entry that has
 // them, looking one step further away each time, lower index first.
 void FillAbsentFields(const std::vector<LevelEnemyData>& entries, const nlohmann::json& texts, std::size_t i,
-                      LevelEnemyData& out) {
+                      LevelEnemyData& out, const LevelEnemyTable::Corrections& correct) {
   const LevelEnemyData defaults = LevelEnemyTable::Defaults();
   for (const Field& field : kFields) {
     if (Member(texts[i], field.name)) continue;
@@ -79,11 +79,10 @@ void FillAbsentFields(const std::vector<LevelEnemyData>& entries, const nlohmann
     }
     if (donor) {
       CopyField(field, entries[*donor], out);
-      engine::log::Error(engine::Str(Describe(entries, i), " has no '", field.name, "'; using entry ", *donor, "'s"));
+      correct(engine::Str(Describe(entries, i), " has no '", field.name, "'; using entry ", *donor, "'s"));
     } else {
       CopyField(field, defaults, out);
-      engine::log::Error(
-          engine::Str(Describe(entries, i), " has no '", field.name, "' and no entry has one; using the default"));
+      correct(engine::Str(Describe(entries, i), " has no '", field.name, "' and no entry has one; using the default"));
     }
   }
 }
@@ -101,25 +100,26 @@ LevelEnemyData LevelEnemyTable::Defaults() {
 }
 
 LevelEnemyData LevelEnemyTable::Resolve(const std::vector<LevelEnemyData>& entries, std::string_view text,
-                                        int levelIndex) {
+                                        int levelIndex, const Corrections& corrections) {
+  const Corrections correct = corrections ? corrections : [](const std::string& line) { engine::log::Error(line); };
   if (entries.empty()) {
-    engine::log::Error(engine::Str(kTableKey, " has no entries; level index ", levelIndex, " plays with the defaults"));
+    correct(engine::Str(kTableKey, " has no entries; level index ", levelIndex, " plays with the defaults"));
     return Defaults();
   }
   const std::size_t last = entries.size() - 1;
   std::size_t i = levelIndex < 0 ? 0 : static_cast<std::size_t>(levelIndex);
   if (i > last) {
-    engine::log::Error(engine::Str(kTableKey, " has no entry for level index ", levelIndex, " (it holds ",
+    correct(engine::Str(kTableKey, " has no entry for level index ", levelIndex, " (it holds ",
                                    entries.size(), "); using ", Describe(entries, last)));
     i = last;
   }
   LevelEnemyData out = entries[i];
-  if (const auto texts = EntriesOfText(text, entries.size())) FillAbsentFields(entries, *texts, i, out);
+  if (const auto texts = EntriesOfText(text, entries.size())) FillAbsentFields(entries, *texts, i, out, correct);
 
   const float health = out.health;
   if (!std::isfinite(health) || health < kMinHealth || health > kMaxHealth) {
     out.health = std::isfinite(health) ? std::clamp(health, float(kMinHealth), float(kMaxHealth)) : Defaults().health;
-    engine::log::Error(engine::Str(Describe(entries, i), ": health ", health, " is outside ", kMinHealth, "..",
+    correct(engine::Str(Describe(entries, i), ": health ", health, " is outside ", kMinHealth, "..",
                                    kMaxHealth, "; using ", out.health));
   }
   return out;

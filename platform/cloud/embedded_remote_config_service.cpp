@@ -4,8 +4,13 @@
 
 namespace platform {
 
-EmbeddedRemoteConfigService::EmbeddedRemoteConfigService(engine::Runtime& runtime)
-    : dispatcher_(runtime.dispatcher()) {}
+EmbeddedRemoteConfigService::EmbeddedRemoteConfigService(engine::Runtime& runtime, ConfigValues values)
+    : dispatcher_(runtime.dispatcher()), values_(std::move(values)) {}
+
+ConfigValue EmbeddedRemoteConfigService::GetValue(std::string_view key) const {
+  auto it = active_.find(key);
+  return ConfigValue{it == active_.end() ? std::string() : it->second};
+}
 
 void EmbeddedRemoteConfigService::CheckDependencies(DependencyCallback done) {
   dispatcher_.Post([life = std::weak_ptr<char>(life_), done = std::move(done)] {

@@ -3,11 +3,10 @@
 #include <httplib.h>
 
 #include <exception>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/json/outside_json.h"
 #include "engine/runtime/runtime.h"
+#include "platform/cloud/config_answer.h"
 #include "platform/cloud/http_url.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ struct HttpConfigAnswer {
   enum class Outcome { Configuration, BadUrl, Unreachable, ErrorStatus, NotAnObject };
   Outcome outcome = Outcome::Unreachable;
   std::string reason;  // for the log; never holds values
-  std::map<std::string, std::string, std::less<>> values;
+  ConfigValues values;
 };
 
 namespace {
@@ -49,15 +48,11 @@ Answer GetConfiguration(const HttpRemoteConfigOptions& options) {
   }
 
   std::string why;
-  const nlohmann::json body = engine::json::ParseOutside(response->body, &why);
-  if (body.is_discarded()) return Failed(Outcome::NotAnObject, "the answer is " + why);
-  if (!body.is_object()) return Failed(Outcome::NotAnObject, "the answer is not a JSON object");
+  std::optional<ConfigValues> values = ReadConfigAnswer(response->body, &why);
+  if (!values) return Failed(Outcome::NotAnObject, "the answer is " + why);
   Answer a;
   a.outcome = Outcome::Configuration;
-  for (const auto& [key, value] : body.items()) {
-    if (value.is_null()) continue;
-    a.values.emplace(key, value.is_string() ? value.get<std::string>() : engine::json::Dump(value));
-  }
+  a.values = std::move(*values);
   return a;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cloud/config_answer.h"
 #include "platform/cloud/remote_config_service.h"
 #include "platform/cloud/request_worker.h"
 
@@ -32,10 +33,7 @@ struct HttpRemoteConfigOptions {
 };
 
 // The remote-configuration service over HTTP: one GET of the configured URL,
-// answered by a JSON object of key -> value. String values are taken as they
-// are; numbers, booleans, objects and arrays as their JSON text (so
-// {"Minor": 4294967297} and {"Minor": "4294967297"} read alike); null members
-// are left out.
+// answered by a JSON object of key -> value, read by ReadConfigAnswer.
 //
 // The dependency check makes the same request and reports Available exactly
 // when the server answers 2xx with a JSON object body; a server that answers
@@ -59,7 +57,7 @@ class HttpRemoteConfigService final : public RemoteConfigService {
   ConfigValue GetValue(std::string_view key) const override;
 
  private:
-  using Values = std::map<std::string, std::string, std::less<>>;
+  using Values = ConfigValues;
 
   // GETs the URL on the worker and hands the answer to `deliver` on the main
   // thread, unless this service is gone by then.

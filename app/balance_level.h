@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/level_flow.h"
+#include "platform/cloud/config_answer.h"
+
+namespace app {
+
+// One level of a balance run, as the bot played it.
+struct BalanceLevel {
+  int index = 0;
+  int run = 0;
+  std::uint64_t seed = 0;
+  // False when the bot got stuck (or the level never started): the level is
+  // left out of the figures.
+  bool finished = false;
+  LevelFlow::LevelResult result;
+  // Wall and processor time of the whole level: start-up, screens and play.
+  double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
+};
+
+// The seed of run `run` of level index `index` in a balance run seeded with
+// `seed`: the same three numbers always play the same level, whichever worker
+// plays it and whatever else runs beside it.
+std::uint64_t BalanceLevelSeed(std::uint64_t seed, int index, int run);
+
+// Plays one level headless, from the start scene through the loading screen
+// and the home screen into the level, with the bot, as
+// `pebblemoor --headless --autoplay --levels 1 --level I --seed S` does, on a
+// fresh installation (an empty preference store and data folder, removed
+// afterwards) with no services configured. `values`, when given, are served
+// as the remote configuration's answer. The runtime is made and ended on the
+// calling thread; several threads may each play one at once.
+BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const platform::ConfigValues* values);
+
+}  // namespace app

@@ -1,0 +1,94 @@
+#include "app/balance_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+constexpr int kIndices = 10;
+
+std::string KindOf(int index) {
+  if (index == 9) return "boss";
+  if (index == 5) return "mini boss";
+  return "enemy";
+}
+
+double Median(const std::vector<double>& sorted) {
+  if (sorted.empty()) return 0.0;
+  const std::size_t n = sorted.size();
+  return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+}
+
+double NearestRank(const std::vector<double>& sorted, double fraction) {
+  if (sorted.empty()) return 0.0;
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+std::string Format(const char* format, auto... args) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, args...);
+  return line;
+}
+
+}  // namespace
+
+std::vector<BalanceIndex> SummariseBalance(const std::vector<BalanceLevel>& levels) {
+  std::vector<BalanceIndex> out(kIndices);
+  std::vector<std::vector<double>> seconds(kIndices);
+  for (int i = 0; i < kIndices; ++i) {
+    out[i].index = i;
+    out[i].kind = KindOf(i);
+  }
+  for (const BalanceLevel& level : levels) {
+    if (level.index < 0 || level.index >= kIndices) continue;
+    BalanceIndex& s = out[level.index];
+    ++s.runs;
+    if (!level.finished) continue;
+    ++s.finished;
+    s.won += level.result.won ? 1 : 0;
+    s.throws += level.result.throws;
+    s.hits += level.result.hits;
+    s.damage += level.result.damage;
+    seconds[level.index].push_back(level.result.seconds);
+  }
+  for (int i = 0; i < kIndices; ++i) {
+    BalanceIndex& s = out[i];
+    std::sort(seconds[i].begin(), seconds[i].end());
+    s.medianSeconds = Median(seconds[i]);
+    s.p90Seconds = NearestRank(seconds[i], 0.9);
+    if (s.finished > 0) {
+      s.winRate = static_cast<double>(s.won) / s.finished;
+      s.throws /= s.finished;
+      s.hits /= s.finished;
+      s.damage /= s.finished;
+    }
+  }
+  return out;
+}
+
+std::string BalanceTable(const std::vector<BalanceIndex>& indices) {
+  std::string out = "index  kind       runs  win rate  median s  p90 s   throws  hits  damage\n";
+  for (const BalanceIndex& s : indices) {
+    out += Format("%5d  %-9s  %4d  %7.0f%%  %8.1f  %5.1f  %7.1f  %4.1f  %6.1f", s.index, s.kind.c_str(), s.runs,
+                  100.0 * s.winRate, s.medianSeconds, s.p90Seconds, s.throws, s.hits, s.damage);
+    if (s.finished < s.runs) out += Format("  (%d unfinished)", s.runs - s.finished);
+    out += "\n";
+  }
+  return out;
+}
+
+std::string BalanceCsv(const std::vector<BalanceLevel>& levels) {
+  std::string out = "index,kind,run,seed,finished,won,game_seconds,throws,hits,damage_taken\n";
+  for (const BalanceLevel& l : levels) {
+    out += Format("%d,%s,%d,%llu,%d,%d,%.3f,%d,%d,%d\n", l.index, KindOf(l.index).c_str(), l.run,
+                  static_cast<unsigned long long>(l.seed), l.finished ? 1 : 0, l.result.won ? 1 : 0,
+                  l.result.seconds, l.result.throws, l.result.hits, l.result.damage);
+  }
+  return out;
+}
+
+}  // namespace app
