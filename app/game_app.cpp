@@ -8,11 +8,10 @@
 #include <random>
 #include <thread>
 
-#include <unistd.h>
-
 #include "app/data_folder.h"
 #include "app/level_flow.h"
 #include "app/level_players.h"
+#include "app/output_path.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/game_hud.h"
@@ -53,20 +52,6 @@ std::uint64_t ClockSeed() {
 }
 
 Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
-
-// Why a screenshot could not be written there, or empty when it can: checked
-// before the run, so a bad path fails at once rather than after it.
-std::string UnwritablePathReason(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path file(path);
-  if (fs::is_directory(file, ec)) return "'" + path + "' is a folder";
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) return "the folder '" + folder.string() + "' does not exist";
-  if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' is not writable";
-  if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "'" + path + "' is not writable";
-  return {};
-}
 
 }  // namespace
 
@@ -309,7 +294,7 @@ int GameApp::RunWindow() {
 
 int GameApp::RunScreenshot() {
   const std::string& path = commandLine_.screenshotPath;
-  if (const std::string why = UnwritablePathReason(path); !why.empty()) {
+  if (const std::string why = UnwritableReason(path); !why.empty()) {
     std::fprintf(stderr, "pebblemoor: cannot write the screenshot: %s\n", why.c_str());
     return 1;
   }
