@@ -102,9 +102,11 @@ struct LevelEnd : ::testing::Test {
     return true;
   }
   // Waits for a new level's session, prepared and waiting for the loadout.
-  bool PreparedLevel(const OnGameManager* before = nullptr) {
+  // `before` is held as a Ref: a new session may be built where the old one's
+  // memory was.
+  bool PreparedLevel(engine::Ref<const OnGameManager> before = nullptr) {
     return Until([&] {
-      return OnGameManager::Exists() && &Session() != before && Session().isLoaded && Session().IsPreparing() &&
+      return OnGameManager::Exists() && &Session() != before.get() && Session().isLoaded && Session().IsPreparing() &&
              rt.clock().timeScale() == 0.0f && SceneSettled();
     });
   }
