@@ -9,6 +9,7 @@
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
+#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
@@ -42,7 +43,7 @@ void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 void BuyItemPopup::OnFirstFrame() {
   UserData& user = DataManager::User();
   SetText(txtCurrency, std::to_string(user.Currency()));
-  SetText(txtLevel, "Level " + std::to_string(user.CurrentLevel() + 1));
+  SetText(txtLevel, "Level " + std::to_string(ShownLevel(user.CurrentLevel())));
   SetText(txtprice, std::to_string(priceItem));
   Wire(btnNormalBomb, *this, &BuyItemPopup::OnNormalBombButtonClicked, "normal bomb");
   Wire(btnSlotBomb, *this, &BuyItemPopup::OnSlotBombButtonClicked, "slot bomb");
