@@ -181,6 +181,9 @@ std::string RewardText(const LevelRecorder::LevelResult& r) {
   return text;
 }
 
+// "1 spin", "2 spins".
+std::string Count(int n, const char* thing) { return engine::Str(n, " ", thing, n == 1 ? "" : "s"); }
+
 int OwnedCount(const std::vector<SkinItem>& skins) {
   int owned = 0;
   for (const IItem& item : skins) owned += item.GetItemType() == E_ITEM_TYPE::BOUGHT ? 1 : 0;
@@ -230,10 +233,11 @@ void GameApp::PrintSummary() const {
     skins = OwnedCount(GlobalConfig::Instance().skinItems);
     pets = OwnedCount(GlobalConfig::Instance().petItems);
   }
-  std::printf(
-      "autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %d skins and %d pets "
-      "owned, %d spins, %d pauses, %d shop visits\n",
-      played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), skins, pets, spins, pauses, visits);
+  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %s and %s "
+              "owned, %s, %s, %s\n",
+              played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Count(skins, "skin").c_str(),
+              Count(pets, "pet").c_str(), Count(spins, "spin").c_str(), Count(pauses, "pause").c_str(),
+              Count(visits, "shop visit").c_str());
   std::fflush(stdout);
 }
 

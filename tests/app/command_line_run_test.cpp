@@ -66,10 +66,11 @@ TEST_F(CommandLineRun, LevelIsStoredAsTheCurrentLevelBeforeTheFirstScene) {
 
 // No settings at all: the built-in configuration is served as a service would
 // serve it, so the start takes the configured path (no cloud error, the
-// queued analytics go out once the bot has pressed PLAY). The only errors
-// left are popups other screens have not registered yet.
+// queued analytics go out once the bot has started a level, after a look
+// into the shop perhaps). The only errors left are popups other screens have
+// not registered yet.
 TEST_F(CommandLineRun, ADefaultStartRunsOnTheBuiltInConfigurationWithoutErrors) {
-  const Outcome run = RunGame(DataDir() + "--headless --autoplay --frames 400");
+  const Outcome run = RunGame(DataDir() + "--headless --autoplay --frames 2400");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
@@ -164,8 +165,8 @@ TEST_F(CommandLineRun, AutoplayPrintsTheSameRunForTheSameSeed) {
       R"(reward (none|\+\d+ (next|video))(, spin (\+\d+|skin))?, \d+ coins, (no shop visit|shop: .+)(, paused)?)");
   for (std::size_t i = 0; i + 1 < first.size(); ++i) EXPECT_TRUE(std::regex_match(first[i], level)) << first[i];
   EXPECT_TRUE(std::regex_match(first.back(),
-                               std::regex(R"(autoplay: 6 levels, .*; \d+ coins, \d+ skins and \d+ pets owned, )"
-                                          R"(\d+ spins, \d+ pauses, \d+ shop visits)")))
+                               std::regex(R"(autoplay: 6 levels, .*; \d+ coins, \d+ skins? and \d+ pets? owned, )"
+                                          R"(\d+ spins?, \d+ pauses?, \d+ shop visits?)")))
       << first.back();
   EXPECT_EQ(lines("b"), first);
 }
