@@ -10,14 +10,18 @@ class SceneObject;
 namespace app {
 
 // Presses an on-screen button the way a finger does: finds the active button
-// by its object name (of several so named, the first a finger could reach,
-// as the home screen's and the shop's "BtnSkin") and injects a press and a release at the centre of its
-// screen rectangle, so the click goes through the UI's own hit testing (a
-// popup or the loading screen over the button takes it instead). Both
-// events latch at the start of the next frame, which is when the click
-// happens. For scripted runs: the autoplay bot, screenshots of popups.
+// by its object name (of several so named, the first a finger could reach:
+// the home screen's "BtnSkin" lies under the shop's) and injects a press and
+// a release at the centre of its screen rectangle, so the click goes through
+// the UI's own hit testing (a popup or the loading screen over the button
+// takes it instead). Both events latch at the start of the next frame, which
+// is when the click happens. For scripted runs: the autoplay bot,
+// screenshots of popups.
 //
 //   if (PressButton(rt, "BtnPlay") == PressResult::Pressed) rt.Tick(dt);  // clicked in this frame
+//
+// The refusals in the order of how near they came to a press: of several
+// buttons of one name, the nearest refusal is reported.
 enum class PressResult {
   Pressed,
   NotFound,         // no active object of that name with a button on it

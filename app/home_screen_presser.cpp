@@ -30,6 +30,9 @@ constexpr double kSettleSeconds = 0.6;
 // A Buy or Try that has not led into the level by then (no video after all)
 // is given up: the shop is closed.
 constexpr double kLevelPatienceSeconds = 20.0;
+// A shop that is still there this long after a press of its close button
+// did not get the press.
+constexpr double kCloseAgainSeconds = 2.0;
 
 bool Covered(engine::Runtime& rt) {
   if (LoadingPanel::Exists() && (LoadingPanel::Instance().IsShown() || LoadingPanel::Instance().IsChangingScene())) {
@@ -102,11 +105,17 @@ void HomeScreenPresser::OnFrame() {
       if (now - decidedAt_ > kLevelPatienceSeconds && Press("BtnClose")) {
         engine::log::Info("autoplay: the shop's video did not come; closing the shop");
         if (recorder) recorder->NoteShopVisit("nothing");
+        Wait(kCloseAgainSeconds);
         step_ = Step::Leave;
       }
       return;
     case Step::Leave:
-      if (InGameShopPopup::instance()) return;
+      if (InGameShopPopup::instance()) {
+        // Still up long after its close (another popup took the press):
+        // close again.
+        if (!Waiting() && Press("BtnClose")) Wait(kCloseAgainSeconds);
+        return;
+      }
       Wait(0.4);
       step_ = Step::PressPlay;
       return;
@@ -197,6 +206,7 @@ void HomeScreenPresser::Decide(InGameShopPopup& shop) {
   }
   if (!Press("BtnClose")) return;
   if (LevelRecorder* recorder = recorder_.get()) recorder->NoteShopVisit("nothing");
+  Wait(kCloseAgainSeconds);
   step_ = Step::Leave;
 }
 

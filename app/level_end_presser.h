@@ -18,8 +18,8 @@ class LevelRecorder;
 // Answers the level-end popups as a player does, through their real buttons:
 // on a won level Next, or now and then the claim video (and Next after all
 // if that video pays nothing); the wheel's spin button when the lucky spin is
-// offered; on a lost level Retry, or now and then No thanks (the bot then
-// presses Play on the home screen). It presses once a popup's buttons are in
+// offered; on a lost level Retry, or now and then No thanks (the home
+// screen's presser takes it from there). It presses once a popup's buttons are in
 // place and its interstitial is over, each button at most once per popup.
 // The choices come from its own draw, seeded with the run's seed: the same
 // seed plays the same run, and the game's own draws are left as they were.
