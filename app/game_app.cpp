@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/data_folder.h"
-#include "app/level_flow.h"
+#include "app/level_recorder.h"
 #include "app/level_players.h"
 #include "app/output_path.h"
 #include "content/app_identity.h"
@@ -23,6 +23,7 @@
 #include "engine/runtime/run_scoped.h"
 #include "engine/runtime/runtime.h"
 #include "framework/utility/fps_helper.h"
+#include "game/data/items/global_config.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/scene_name.h"
@@ -156,15 +157,43 @@ void GameApp::BeginPlay() {
   StartLevels();
 }
 
+namespace {
+
+// "+50 next", "+150 video, spin +2000", "none".
+std::string RewardText(const LevelRecorder::LevelResult& r) {
+  std::string text = r.rewardTaken.empty() ? std::string("none") : engine::Str("+", r.reward, " ", r.rewardTaken);
+  if (r.spun) text += r.spinCoins > 0 ? engine::Str(", spin +", r.spinCoins) : std::string(", spin skin");
+  return text;
+}
+
+// "1 spin", "2 spins".
+std::string Count(int n, const char* thing) { return engine::Str(n, " ", thing, n == 1 ? "" : "s"); }
+
+int OwnedCount(const std::vector<SkinItem>& skins) {
+  int owned = 0;
+  for (const IItem& item : skins) owned += item.GetItemType() == E_ITEM_TYPE::BOUGHT ? 1 : 0;
+  return owned;
+}
+
+int OwnedCount(const std::vector<PetItem>& pets) {
+  int owned = 0;
+  for (const IItem& item : pets) owned += item.GetItemType() == E_ITEM_TYPE::BOUGHT ? 1 : 0;
+  return owned;
+}
+
+}  // namespace
+
 void GameApp::StartLevels() {
   const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
-  flow_ = &AddLevelPlayers(
+  recorder_ = &AddLevelPlayers(
       *runtime_, levels, commandLine_.autoplay, seed_,
-      [this](const LevelFlow::LevelResult& r) {
+      [this](const LevelRecorder::LevelResult& r) {
         if (!commandLine_.autoplay) return;
-        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits, %s start\n", r.number, r.index,
-                    r.kind.c_str(), r.won ? "won" : "lost", r.seconds, r.throws, r.hits,
-                    r.start.empty() ? "unknown" : r.start.c_str());
+        const std::string shop = r.shop.empty() ? std::string("no shop visit") : "shop: " + r.shop;
+        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits, %s start, reward %s, %d coins, %s%s\n",
+                    r.number, r.index, r.kind.c_str(), r.won ? "won" : "lost", r.seconds, r.throws, r.hits,
+                    r.start.empty() ? "unknown" : r.start.c_str(), RewardText(r).c_str(), r.coins, shop.c_str(),
+                    r.pauses > 0 ? ", paused" : "");
         std::fflush(stdout);
       },
       [this] { levelsDone_ = true; });
@@ -172,17 +201,28 @@ void GameApp::StartLevels() {
 
 void GameApp::PrintSummary() const {
   if (!commandLine_.autoplay) return;
-  int won = 0, throws = 0, hits = 0;
+  int won = 0, throws = 0, hits = 0, spins = 0, pauses = 0, visits = 0;
   double seconds = 0.0;
-  for (const auto& r : flow_->results()) {
+  for (const auto& r : recorder_->results()) {
     won += r.won ? 1 : 0;
     throws += r.throws;
     hits += r.hits;
     seconds += r.seconds;
+    spins += r.spun ? 1 : 0;
+    pauses += r.pauses;
+    visits += r.shop.empty() ? 0 : 1;
   }
-  const int played = static_cast<int>(flow_->results().size());
-  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits\n", played, won,
-              played - won, seconds, throws, hits);
+  const int played = static_cast<int>(recorder_->results().size());
+  int skins = 0, pets = 0;
+  if (GlobalConfig::Exists()) {
+    skins = OwnedCount(GlobalConfig::Instance().skinItems);
+    pets = OwnedCount(GlobalConfig::Instance().petItems);
+  }
+  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %s and %s "
+              "owned, %s, %s, %s\n",
+              played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Count(skins, "skin").c_str(),
+              Count(pets, "pet").c_str(), Count(spins, "spin").c_str(), Count(pauses, "pause").c_str(),
+              Count(visits, "shop visit").c_str());
   std::fflush(stdout);
 }
 
@@ -216,7 +256,7 @@ int GameApp::RunHeadless() {
     for (long long f = 0; !Finished(f, 0.0); ++f) Step(kFrameSeconds);
     PrintSummary();
     // A run that could not finish its levels has said why in the log.
-    return commandLine_.levels && static_cast<int>(flow_->results().size()) < *commandLine_.levels ? 1 : 0;
+    return commandLine_.levels && static_cast<int>(recorder_->results().size()) < *commandLine_.levels ? 1 : 0;
   }
   // Real time, paced at 60 frames a second: the services' threads and timers
   // see the clock they would see in a window.
