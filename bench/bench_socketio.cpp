@@ -57,10 +57,19 @@ struct Connected {
     platform::testing::PumpUntil(rt, [this] { return client.IsOpen(); }, &peer);
   }
   // Runs what the I/O thread posted until `echoes` reaches `target`; spins, so
-  // the figure is the client's, not a frame's wait.
+  // the figure is the client's, not a frame's wait. Between two looks at the
+  // dispatcher it waits a quarter of a microsecond: a loop that did nothing but
+  // lock the dispatcher's mutex would make the I/O thread, posting, sleep on it
+  // (a game drains once a frame and never does).
   bool AwaitEchoes(int target) {
     const auto limit = Clock::now() + std::chrono::seconds(60);
-    while (echoes < target && Clock::now() < limit) rt.dispatcher().Drain();
+    while (echoes < target) {
+      rt.dispatcher().Drain();
+      const auto now = Clock::now();
+      if (now > limit) break;
+      while (Clock::now() - now < std::chrono::nanoseconds(250)) {
+      }
+    }
     return echoes >= target;
   }
 };
