@@ -611,13 +611,14 @@ class SocketIoTransport::Impl final : public ConnectionOwner {
       if (outbox_.busy) return true;  // behind the frames the I/O thread is writing
       if (outbox_.directFd >= 0) {
         const ssize_t sent = ::send(outbox_.directFd, pending.data(), pending.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        // All of it, or part (a full socket buffer), or nothing (a broken
+        // link, which the I/O thread's write then reports): the rest, and
+        // whatever follows until the I/O thread comes round, is its to write.
         if (sent == static_cast<ssize_t>(pending.size())) {
           pending.clear();
-          return true;
+        } else if (sent > 0) {
+          pending.erase(0, static_cast<std::size_t>(sent));
         }
-        // A full socket buffer (or a broken link, which the I/O thread's
-        // write reports): the rest is the I/O thread's.
-        if (sent > 0) pending.erase(0, static_cast<std::size_t>(sent));
       }
       outbox_.busy = true;
     }

@@ -50,11 +50,14 @@ class SocketIoTransportListener {
 // waiting at once, in the order it was queued. The outbox's lock orders the
 // writers: only one of them writes at a time, and the caller goes first when
 // the line is free.
-// - Idle, plain TCP: the caller writes the outbox itself, one non-blocking
-//   send() under the lock; an event costs no thread hop and no wake-up.
+// - Idle, plain TCP: the caller writes its frame itself, one non-blocking
+//   send() under the lock, so a lone event reaches the server without waiting
+//   for a thread hop. Then the outbox is marked busy and the I/O thread asked
+//   to come round: the events that follow in a burst only append, and go out
+//   together in its next write, instead of one send() each.
 // - Whatever that send() could not take (the socket's buffer is full, the
-//   server reads slowly) stays in the outbox, the outbox is marked busy, and
-//   the I/O thread is asked to write it. The caller never waits on the socket.
+//   server reads slowly) stays in the outbox for the I/O thread too. The
+//   caller never waits on the socket.
 // - Busy: callers only append; the I/O thread writes the whole outbox with one
 //   asynchronous write and takes the next batch when it completes, until the
 //   outbox is empty, then hands the line back.
