@@ -160,6 +160,14 @@ bool SocketIoClient::Emit(std::string_view name, const nlohmann::ordered_json& a
   return transport_->Send(state_->connection, packet);
 }
 
+bool SocketIoClient::EmitJsonText(std::string_view name, std::string_view argJson) {
+  if (!transport_ || state_->connection == 0) return false;
+  std::string& packet = state_->packet;
+  packet.clear();
+  AppendSocketIoEventText(packet, name, argJson);
+  return transport_->Send(state_->connection, packet);
+}
+
 void SocketIoClient::SetQueryParam(std::string_view key, std::string_view value) {
   platform::SetQueryParam(options_.query, key, value);
   if (transport_) transport_->SetQueryParam(key, value);

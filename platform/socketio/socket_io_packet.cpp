@@ -139,6 +139,14 @@ void AppendSocketIoEvent(std::string& out, std::string_view name, const nlohmann
   out += ']';
 }
 
+void AppendSocketIoEventText(std::string& out, std::string_view name, std::string_view argJson) {
+  out += "42[";
+  AppendJsonString(out, name);
+  out += ',';
+  out += argJson;
+  out += ']';
+}
+
 std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg) {
   std::string out;
   AppendSocketIoEvent(out, name, arg);

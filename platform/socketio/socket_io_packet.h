@@ -51,6 +51,8 @@ SocketIoPacket DecodeSocketIoPacket(std::string_view frame);
 // Append writes it at the end of `out`, for a caller that reuses one buffer.
 std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg);
 void AppendSocketIoEvent(std::string& out, std::string_view name, const nlohmann::ordered_json& arg);
+// The same with the argument given as JSON text (one valid value), written as it is.
+void AppendSocketIoEventText(std::string& out, std::string_view name, std::string_view argJson);
 
 // The fixed packets this client sends.
 inline constexpr std::string_view kSocketIoPong = "3";
