@@ -38,20 +38,23 @@ class SocketIoTransportListener {
 // The network half of a SocketIoClient: one I/O thread that connects over
 // WebSocket (TLS for wss), speaks the Engine.IO and namespace handshakes,
 // answers pings, notices a silent server, reconnects with backoff, reads events
-// and writes what Send queues. All Beast and Asio code lives behind this class.
+// and writes what Send queues. All Beast and Asio code lives behind this class:
+// Beast connects and speaks the HTTP upgrade; the WebSocket frames both ways
+// are our own (websocket_frames.h), so writes can be gathered.
 //
 //   SocketIoTransport transport(endpoint, options, listener);
 //   transport.Start();                        // connects; listener hears the rest
 //   transport.Send(connection, "42[\"hi\",1]");
 //   transport.Stop();                         // "41", close frame, thread joined
 //
-// How a packet leaves. Send frames it (WebSocket header, masked payload) at the
-// end of one shared byte buffer, the outbox, so every write takes all that is
+// How a packet leaves. Send frames it (WebSocket header, then the payload under
+// the all-zero mask key; the .cpp says why) at the end of one shared byte
+// buffer, the outbox, so every write takes all that is
 // waiting at once, in the order it was queued. The outbox's lock orders the
 // writers: only one of them writes at a time, and the caller goes first when
 // the line is free.
 // - Idle, plain TCP: the caller writes its frame itself, one non-blocking
-//   send() under the lock, so a lone event reaches the server without waiting
+//   send() under the lock (the lock is never held across a wait), so a lone event reaches the server without waiting
 //   for a thread hop. Then the outbox is marked busy and the I/O thread asked
 //   to come round: the events that follow in a burst only append, and go out
 //   together in its next write, instead of one send() each.
