@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/button_presser.h"
-#include "app/level_flow.h"
+#include "app/level_recorder.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -21,7 +21,6 @@
 #include "game/config/remote_config.h"
 #include "framework/ads/ads_manager.h"
 #include "game/screens/buy_item_popup.h"
-#include "game/screens/home_panel.h"
 #include "game/screens/loading_panel.h"
 #include "game/session/on_game_manager.h"
 
@@ -30,7 +29,6 @@ namespace app {
 namespace {
 
 constexpr int kFingerId = 41;
-constexpr const char* kPlayButton = "BtnPlay";
 constexpr const char* kFreeStart = "BtnNormalBomb";
 constexpr const char* kTwoBombStart = "BtnSlotBomb";
 constexpr const char* kSkillStart = "BtnSpecialBomb";
@@ -57,21 +55,18 @@ constexpr double kLevelTimeLimit = 300.0;
 
 // The level-end presser draws from the same seed; a different stream keeps
 // the two sets of choices apart.
-AutoplayBot::AutoplayBot(LevelFlow& flow, std::uint64_t seed) : flow_(flow), random_(seed ^ 0x6C6F61646F7574ull) {}
+AutoplayBot::AutoplayBot(LevelRecorder& recorder, std::uint64_t seed) : recorder_(recorder), random_(seed ^ 0x6C6F61646F7574ull) {}
 
 void AutoplayBot::OnFrame() {
-  LevelFlow* flow = flow_.get();
-  const bool playing = flow && flow->playing() && OnGameManager::Exists();
+  LevelRecorder* recorder = recorder_.get();
+  const bool playing = recorder && recorder->playing() && OnGameManager::Exists();
   if (!playing) {
     if (wasPlaying_) {
       Touch(false);
       SetJoystick(0.0f);
     }
     wasPlaying_ = false;
-    if (flow && !flow->done()) {
-      PressPlayOnTheHomeScreen();
-      ChooseLoadout();
-    }
+    if (recorder && !recorder->done()) ChooseLoadout();
     return;
   }
   if (!wasPlaying_) {
@@ -80,35 +75,19 @@ void AutoplayBot::OnFrame() {
     playerHealth_ = -1;
     lastEnemies_.clear();
     wasHolding_ = false;
-    flow->current().start = start_;
+    recorder->current().start = start_;
   }
   wasPlaying_ = true;
-  if (flow->levelSeconds() > kLevelTimeLimit) {
-    flow->Stop(engine::Str("the autoplay bot played level ", flow->current().number, " for more than ",
+  // Paused (under the pause popup): hands off until the level runs again.
+  if (runtime().clock().timeScale() == 0.0f) return;
+  if (recorder->levelSeconds() > kLevelTimeLimit) {
+    recorder->Stop(engine::Str("the autoplay bot played level ", recorder->current().number, " for more than ",
                            kLevelTimeLimit, " s of game time without an end"));
     return;
   }
   CountHits();
   OnGameManager& manager = OnGameManager::Instance();
   if (PlayerController* player = manager.GetPlayerController()) Play(manager, *player);
-}
-
-void AutoplayBot::PressPlayOnTheHomeScreen() {
-  // Once per visit, when the screen is uncovered: a second tap would only be
-  // refused by the scene change already under way.
-  if (!HomePanel::Exists()) return;
-  HomePanel& home = HomePanel::Instance();
-  if (&home == pressedOn_.get()) return;
-  if (LoadingPanel::Exists() && (LoadingPanel::Instance().IsShown() || LoadingPanel::Instance().IsChangingScene())) {
-    return;
-  }
-  const PressResult result = PressButton(runtime(), kPlayButton);
-  if (result == PressResult::Pressed) {
-    pressedOn_ = &home;
-  } else if (result != lastRefusal_) {
-    engine::log::Warning(engine::Str("autoplay: the home screen's play button is ", Describe(result)));
-  }
-  lastRefusal_ = result;
 }
 
 void AutoplayBot::ChooseLoadout() {
@@ -185,7 +164,7 @@ void AutoplayBot::CountHits() {
       sum += bar->GetValueCurrent();
     }
   }
-  if (healthSum_ >= 0 && sum < healthSum_) flow_->current().hits += healthSum_ - sum;
+  if (healthSum_ >= 0 && sum < healthSum_) recorder_->current().hits += healthSum_ - sum;
   healthSum_ = sum;
   // And its own bar: every step lost is damage taken (a heal is not undone).
   if (!OnGameManager::Exists()) return;
@@ -193,7 +172,7 @@ void AutoplayBot::CountHits() {
   HealthBarController* own = player ? player->GetHealthBarController() : nullptr;
   if (!own) return;
   const int health = own->GetValueCurrent();
-  if (playerHealth_ >= 0 && health < playerHealth_) flow_->current().damage += playerHealth_ - health;
+  if (playerHealth_ >= 0 && health < playerHealth_) recorder_->current().damage += playerHealth_ - health;
   playerHealth_ = health;
 }
 
@@ -330,7 +309,7 @@ void AutoplayBot::Play(OnGameManager& manager, PlayerController& player) {
     if (std::fabs(gapDegrees) < kAimToleranceDegrees) {
       SetJoystick(0.0f);
       Touch(false);  // lifting the finger throws
-      ++flow_->current().throws;
+      ++recorder_->current().throws;
       return;
     }
     SetJoystick(gap > 0.0f ? 1.0f : -1.0f);
@@ -340,7 +319,7 @@ void AutoplayBot::Play(OnGameManager& manager, PlayerController& player) {
     SetJoystick(axis);
     if (axis == 0.0f) {
       Touch(false);
-      ++flow_->current().throws;
+      ++recorder_->current().throws;
     }
   }
 }

@@ -10,20 +10,20 @@
 #include "engine/scene/script_component.h"
 
 class BuyItemPopup;
-class HomePanel;
 class OnGameManager;
 class PlayerController;
 
 namespace app {
 
-class LevelFlow;
+class LevelRecorder;
 
 // Plays levels as a player would. It reads only what a player sees on the
 // screen (where the bombs, the enemies, the boss's skill areas and its own aim
 // point are; its own health) and acts only as a player can: it presses the
-// home screen's play button and the loadout popup's buttons, pushes the
-// joystick and lifts its finger. The bot counts its throws, its hits and the
-// damage it takes on the level the level flow is following.
+// loadout popup's buttons, pushes the joystick and lifts its finger. The home
+// screen, the pause popup and the level-end popups are answered by the
+// pressers beside it. The bot counts its throws, its hits and the damage it
+// takes on the level the recorder is following.
 //
 // Its loadout: the free start when no video can be shown; otherwise now and
 // then (one time in four each, drawn from its own generator) the two-bomb or
@@ -34,13 +34,12 @@ class AutoplayBot : public engine::ScriptComponent {
  public:
   // `seed` seeds the bot's own generator, so its choices leave the game's
   // draws as they are.
-  AutoplayBot(LevelFlow& flow, std::uint64_t seed);
+  AutoplayBot(LevelRecorder& recorder, std::uint64_t seed);
 
  protected:
   void OnFrame() override;
 
  private:
-  void PressPlayOnTheHomeScreen();
   // Picks a start on the loadout popup once it is up and uncovered.
   void ChooseLoadout();
   // False (and logged once per cause) when the button could not be pressed.
@@ -56,9 +55,7 @@ class AutoplayBot : public engine::ScriptComponent {
   bool DodgeIncoming(const engine::Vec3& player, float& axis) const;
   void SetJoystick(float x);
 
-  engine::Ref<LevelFlow> flow_;
-  // The home screen whose play button it pressed last.
-  engine::Ref<HomePanel> pressedOn_;
+  engine::Ref<LevelRecorder> recorder_;
   // The loadout popup it chose on last, and the frames since that choice.
   engine::Ref<BuyItemPopup> choseOn_;
   int framesSinceChoice_ = 0;

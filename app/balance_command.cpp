@@ -1,23 +1,20 @@
 #include "app/balance_command.h"
 
-#include <CLI/CLI.hpp>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/balance_level.h"
 #include "app/balance_report.h"
+#include "app/cli_parse.h"
 #include "app/config_check.h"
+#include "app/output_path.h"
 #include "app/remote_values_file.h"
 
 namespace app {
@@ -28,19 +25,6 @@ constexpr int kIndices = 10;
 constexpr int kMaxRuns = 100000;
 
 int Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-// Why nothing could be written at `path`, or empty: checked before the run,
-// so a bad path fails at once rather than after it.
-std::string UnwritableReason(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path file(path);
-  if (fs::is_directory(file, ec)) return "'" + path + "' is a folder";
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) return "the folder '" + folder.string() + "' does not exist";
-  if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' is not writable";
-  return {};
-}
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "pebblemoor balance: %s\n", message.c_str());
@@ -84,14 +68,7 @@ int RunBalance(int argc, char** argv) {
   cli.add_option("--jobs", jobs, "Worker threads, 1 to the number of cores (default: the number of cores)");
   cli.add_option("--csv", csvPath, "Also write one CSV line per level played to this file");
   cli.add_option("--plot", plotPath, "Also draw a PNG chart of the win rate and duration per index to this file");
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return cli.exit(e);
-  } catch (const CLI::ParseError& e) {
-    cli.exit(e);
-    return 2;
-  }
+  if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (runs < 1 || runs > kMaxRuns) return UsageError("--runs must be 1 to " + std::to_string(kMaxRuns));
   if (jobs < 1 || jobs > Cores()) {
     return UsageError("--jobs must be 1 to " + std::to_string(Cores()) + ", the number of cores here");

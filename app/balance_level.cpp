@@ -93,7 +93,7 @@ BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const plat
   runtime.prefs().SetInt(USER_DATA::CurrentLevel, index);
   if (!runtime.scenes().Load(content::kStartScene)) return level;
   bool done = false;
-  LevelFlow& flow = AddLevelPlayers(runtime, 1, true, level.seed, nullptr, [&done] { done = true; });
+  LevelRecorder& flow = AddLevelPlayers(runtime, 1, true, level.seed, nullptr, [&done] { done = true; });
   for (long long frame = 0; !done && frame < kMaxFrames; ++frame) runtime.Tick(kFrameSeconds);
   if (!flow.results().empty()) {
     level.finished = true;

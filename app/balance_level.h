@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/level_flow.h"
+#include "app/level_recorder.h"
 #include "platform/cloud/config_answer.h"
 
 namespace app {
@@ -15,7 +15,7 @@ struct BalanceLevel {
   // False when the bot got stuck (or the level never started): the level is
   // left out of the figures.
   bool finished = false;
-  LevelFlow::LevelResult result;
+  LevelRecorder::LevelResult result;
   // Wall and processor time of the whole level: start-up, screens and play.
   double wallSeconds = 0.0;
   double cpuSeconds = 0.0;

@@ -21,15 +21,27 @@ bool IsWithin(const engine::Transform& t, const engine::Transform& ancestor) {
 }  // namespace
 
 PressResult PressButton(engine::Runtime& rt, std::string_view objectName, int pointerId) {
-  engine::SceneObject* object = rt.FindObject(objectName);
-  engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  // Of several refusals, the one nearest to a press says the most.
+  PressResult best = PressResult::NotFound;
+  for (engine::Button* button : rt.FindAll<engine::Button>()) {
+    engine::SceneObject& object = button->sceneObject();
+    if (object.name() != objectName || !object.activeInHierarchy()) continue;
+    const PressResult result = PressButtonOn(rt, object, pointerId);
+    if (result == PressResult::Pressed) return result;
+    if (static_cast<int>(result) > static_cast<int>(best)) best = result;
+  }
+  return best;
+}
+
+PressResult PressButtonOn(engine::Runtime& rt, engine::SceneObject& object, int pointerId) {
+  engine::Button* button = object.activeInHierarchy() ? object.GetComponent<engine::Button>() : nullptr;
   if (!button) return PressResult::NotFound;
   if (!button->IsActiveAndEnabled() || !button->interactable()) return PressResult::NotInteractable;
   // On an overlay canvas world x and y are screen pixels.
-  const auto corners = engine::RectTransform::Of(*object).WorldCorners();
+  const auto corners = engine::RectTransform::Of(object).WorldCorners();
   const engine::Vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   const engine::Graphic* hit = engine::UiSystem::Of(rt).RaycastTopmost(centre);
-  if (!hit || !IsWithin(hit->transform(), object->transform())) return PressResult::Covered;
+  if (!hit || !IsWithin(hit->transform(), object.transform())) return PressResult::Covered;
   engine::Input& input = engine::Input::Of(rt);
   input.PressPointer(pointerId, centre);
   input.ReleasePointer(pointerId, centre);

@@ -4,18 +4,24 @@
 
 namespace engine {
 class Runtime;
+class SceneObject;
 }
 
 namespace app {
 
 // Presses an on-screen button the way a finger does: finds the active button
-// by its object name and injects a press and a release at the centre of its
-// screen rectangle, so the click goes through the UI's own hit testing (a
-// popup or the loading screen over the button takes it instead). Both
-// events latch at the start of the next frame, which is when the click
-// happens. For scripted runs: the autoplay bot, screenshots of popups.
+// by its object name (of several so named, the first a finger could reach:
+// the home screen's "BtnSkin" lies under the shop's) and injects a press and
+// a release at the centre of its screen rectangle, so the click goes through
+// the UI's own hit testing (a popup or the loading screen over the button
+// takes it instead). Both events latch at the start of the next frame, which
+// is when the click happens. For scripted runs: the autoplay bot,
+// screenshots of popups.
 //
 //   if (PressButton(rt, "BtnPlay") == PressResult::Pressed) rt.Tick(dt);  // clicked in this frame
+//
+// The refusals in the order of how near they came to a press: of several
+// buttons of one name, the nearest refusal is reported.
 enum class PressResult {
   Pressed,
   NotFound,         // no active object of that name with a button on it
@@ -27,6 +33,8 @@ enum class PressResult {
 inline constexpr int kPresserPointer = 77;
 
 PressResult PressButton(engine::Runtime& runtime, std::string_view objectName, int pointerId = kPresserPointer);
+// The same for the button on `object` (a shop cell among its look-alikes).
+PressResult PressButtonOn(engine::Runtime& runtime, engine::SceneObject& object, int pointerId = kPresserPointer);
 
 // A phrase for logs: "pressed", "not found", ...
 const char* Describe(PressResult result);

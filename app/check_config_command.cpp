@@ -1,10 +1,9 @@
 #include "app/check_config_command.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <string>
 
+#include "app/cli_parse.h"
 #include "app/config_check.h"
 #include "app/remote_values_file.h"
 #include "remote_config/json_object.h"
@@ -40,14 +39,7 @@ int RunCheckConfig(int argc, char** argv) {
                "2: usage error.",
                "pebblemoor check-config"};
   cli.add_option("FILE", path, "The remote-values file")->required();
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return cli.exit(e);
-  } catch (const CLI::ParseError& e) {
-    cli.exit(e);
-    return 2;
-  }
+  if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
 
   const RemoteValuesFile file = ReadRemoteValuesFile(path);
   if (file.outcome == RemoteValuesFile::Outcome::Unreadable) {

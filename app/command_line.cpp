@@ -1,12 +1,11 @@
 #include "app/command_line.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "app/cli_parse.h"
 #include "app/scripted_input.h"
 #include "engine/core/log.h"
 
@@ -130,14 +129,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   cli.add_option("--levels", cl.levels, "With --autoplay: play N levels, print a line per level and a summary, exit")
       ->check(CLI::PositiveNumber)
       ->needs(autoplay);
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return cli.exit(e);
-  } catch (const CLI::ParseError& e) {
-    cli.exit(e);
-    return 2;
-  }
+  if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (!size.empty()) {
     int w = 0, h = 0;
     ParseSize(size, w, h);

@@ -8,11 +8,10 @@
 #include <random>
 #include <thread>
 
-#include <unistd.h>
-
 #include "app/data_folder.h"
-#include "app/level_flow.h"
+#include "app/level_recorder.h"
 #include "app/level_players.h"
+#include "app/output_path.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
 #include "content/game_hud.h"
@@ -24,6 +23,7 @@
 #include "engine/runtime/run_scoped.h"
 #include "engine/runtime/runtime.h"
 #include "framework/utility/fps_helper.h"
+#include "game/data/items/global_config.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/scene_name.h"
@@ -53,20 +53,6 @@ std::uint64_t ClockSeed() {
 }
 
 Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
-
-// Why a screenshot could not be written there, or empty when it can: checked
-// before the run, so a bad path fails at once rather than after it.
-std::string UnwritablePathReason(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path file(path);
-  if (fs::is_directory(file, ec)) return "'" + path + "' is a folder";
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) return "the folder '" + folder.string() + "' does not exist";
-  if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' is not writable";
-  if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "'" + path + "' is not writable";
-  return {};
-}
 
 }  // namespace
 
@@ -171,15 +157,43 @@ void GameApp::BeginPlay() {
   StartLevels();
 }
 
+namespace {
+
+// "+50 next", "+150 video, spin +2000", "none".
+std::string RewardText(const LevelRecorder::LevelResult& r) {
+  std::string text = r.rewardTaken.empty() ? std::string("none") : engine::Str("+", r.reward, " ", r.rewardTaken);
+  if (r.spun) text += r.spinCoins > 0 ? engine::Str(", spin +", r.spinCoins) : std::string(", spin skin");
+  return text;
+}
+
+// "1 spin", "2 spins".
+std::string Count(int n, const char* thing) { return engine::Str(n, " ", thing, n == 1 ? "" : "s"); }
+
+int OwnedCount(const std::vector<SkinItem>& skins) {
+  int owned = 0;
+  for (const IItem& item : skins) owned += item.GetItemType() == E_ITEM_TYPE::BOUGHT ? 1 : 0;
+  return owned;
+}
+
+int OwnedCount(const std::vector<PetItem>& pets) {
+  int owned = 0;
+  for (const IItem& item : pets) owned += item.GetItemType() == E_ITEM_TYPE::BOUGHT ? 1 : 0;
+  return owned;
+}
+
+}  // namespace
+
 void GameApp::StartLevels() {
   const int levels = commandLine_.levels.value_or(std::numeric_limits<int>::max());
-  flow_ = &AddLevelPlayers(
+  recorder_ = &AddLevelPlayers(
       *runtime_, levels, commandLine_.autoplay, seed_,
-      [this](const LevelFlow::LevelResult& r) {
+      [this](const LevelRecorder::LevelResult& r) {
         if (!commandLine_.autoplay) return;
-        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits, %s start\n", r.number, r.index,
-                    r.kind.c_str(), r.won ? "won" : "lost", r.seconds, r.throws, r.hits,
-                    r.start.empty() ? "unknown" : r.start.c_str());
+        const std::string shop = r.shop.empty() ? std::string("no shop visit") : "shop: " + r.shop;
+        std::printf("level %d: index %d, %s, %s, %.1f s, %d throws, %d hits, %s start, reward %s, %d coins, %s%s\n",
+                    r.number, r.index, r.kind.c_str(), r.won ? "won" : "lost", r.seconds, r.throws, r.hits,
+                    r.start.empty() ? "unknown" : r.start.c_str(), RewardText(r).c_str(), r.coins, shop.c_str(),
+                    r.pauses > 0 ? ", paused" : "");
         std::fflush(stdout);
       },
       [this] { levelsDone_ = true; });
@@ -187,17 +201,28 @@ void GameApp::StartLevels() {
 
 void GameApp::PrintSummary() const {
   if (!commandLine_.autoplay) return;
-  int won = 0, throws = 0, hits = 0;
+  int won = 0, throws = 0, hits = 0, spins = 0, pauses = 0, visits = 0;
   double seconds = 0.0;
-  for (const auto& r : flow_->results()) {
+  for (const auto& r : recorder_->results()) {
     won += r.won ? 1 : 0;
     throws += r.throws;
     hits += r.hits;
     seconds += r.seconds;
+    spins += r.spun ? 1 : 0;
+    pauses += r.pauses;
+    visits += r.shop.empty() ? 0 : 1;
   }
-  const int played = static_cast<int>(flow_->results().size());
-  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits\n", played, won,
-              played - won, seconds, throws, hits);
+  const int played = static_cast<int>(recorder_->results().size());
+  int skins = 0, pets = 0;
+  if (GlobalConfig::Exists()) {
+    skins = OwnedCount(GlobalConfig::Instance().skinItems);
+    pets = OwnedCount(GlobalConfig::Instance().petItems);
+  }
+  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %s and %s "
+              "owned, %s, %s, %s\n",
+              played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Count(skins, "skin").c_str(),
+              Count(pets, "pet").c_str(), Count(spins, "spin").c_str(), Count(pauses, "pause").c_str(),
+              Count(visits, "shop visit").c_str());
   std::fflush(stdout);
 }
 
@@ -231,7 +256,7 @@ int GameApp::RunHeadless() {
     for (long long f = 0; !Finished(f, 0.0); ++f) Step(kFrameSeconds);
     PrintSummary();
     // A run that could not finish its levels has said why in the log.
-    return commandLine_.levels && static_cast<int>(flow_->results().size()) < *commandLine_.levels ? 1 : 0;
+    return commandLine_.levels && static_cast<int>(recorder_->results().size()) < *commandLine_.levels ? 1 : 0;
   }
   // Real time, paced at 60 frames a second: the services' threads and timers
   // see the clock they would see in a window.
@@ -309,7 +334,7 @@ int GameApp::RunWindow() {
 
 int GameApp::RunScreenshot() {
   const std::string& path = commandLine_.screenshotPath;
-  if (const std::string why = UnwritablePathReason(path); !why.empty()) {
+  if (const std::string why = UnwritableReason(path); !why.empty()) {
     std::fprintf(stderr, "pebblemoor: cannot write the screenshot: %s\n", why.c_str());
     return 1;
   }

@@ -13,7 +13,7 @@ class Runtime;
 }
 
 namespace app {
-class LevelFlow;
+class LevelRecorder;
 }
 
 namespace app {
@@ -47,8 +47,9 @@ class GameApp {
   // seconds, or because a signal or the game asked it to.
   bool Finished(long long frames, double elapsed) const;
   bool QuitRequested() const;
-  // The flow from the start scene through the levels, and with --autoplay the
-  // bot that plays them, reporting each level on stdout.
+  // The recorder that follows the levels from the start scene on, and with
+  // --autoplay the bot and its pressers that play them, each level reported
+  // on stdout once its end popups have paid.
   void StartLevels();
   void PrintSummary() const;
 
@@ -59,7 +60,7 @@ class GameApp {
   // The run's seed: the runtime's draws, and the bot's choices apart from them.
   std::uint64_t seed_ = 0;
   ScriptedInput script_;
-  LevelFlow* flow_ = nullptr;  // owned by its scene object, which outlives every scene
+  LevelRecorder* recorder_ = nullptr;  // owned by its scene object, which outlives every scene
   bool levelsDone_ = false;
 };
 

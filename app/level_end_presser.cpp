@@ -1,5 +1,6 @@
 #include "app/level_end_presser.h"
 
+#include "app/level_recorder.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/screens/game_lose_popup.h"
@@ -46,7 +47,11 @@ void LevelEndPresser::AnswerWin(GameWinPopup& popup) {
     claimed_ = OneIn(kClaimOneIn);
     if (claimed_) {
       claimAt_ = runtime().clock().unscaledTime();
-      if (!Press("BtnClaimByVideo")) claimed_ = false;
+      if (!Press("BtnClaimByVideo")) {
+        claimed_ = false;
+      } else if (LevelRecorder* recorder = recorder_.get()) {
+        recorder->current().rewardTaken = "video";
+      }
       return;
     }
   }
@@ -54,6 +59,7 @@ void LevelEndPresser::AnswerWin(GameWinPopup& popup) {
   if (claimed_ && runtime().clock().unscaledTime() - claimAt_ < kClaimPatienceSeconds) return;
   // After a claim that paid, the popup is leaving and refuses Next.
   nextPressed_ = Press("BtnNext");
+  if (nextPressed_ && recorder_) recorder_->current().rewardTaken = "next";
 }
 
 void LevelEndPresser::AnswerLose(GameLosePopup& popup) {
@@ -69,6 +75,7 @@ void LevelEndPresser::AnswerSpin(LuckySpinPopup& popup) {
   if (popup.oneTime || !window || window->transform().localScale().x < 1.0f) return;
   const double now = runtime().clock().unscaledTime();
   if (&popup == spin_.get() && now - spinPressedAt_ < kPressAgainSeconds) return;
+  if (recorder_) recorder_->NoteSpin();
   if (Press("BtnTurn")) {
     spin_ = &popup;
     spinPressedAt_ = now;

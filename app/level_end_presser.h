@@ -13,17 +13,22 @@ class LuckySpinPopup;
 
 namespace app {
 
+class LevelRecorder;
+
 // Answers the level-end popups as a player does, through their real buttons:
 // on a won level Next, or now and then the claim video (and Next after all
 // if that video pays nothing); the wheel's spin button when the lucky spin is
-// offered; on a lost level Retry, or now and then No thanks (the bot then
-// presses Play on the home screen). It presses once a popup's buttons are in
+// offered; on a lost level Retry, or now and then No thanks (the home
+// screen's presser takes it from there). It presses once a popup's buttons are in
 // place and its interstitial is over, each button at most once per popup.
 // The choices come from its own draw, seeded with the run's seed: the same
 // seed plays the same run, and the game's own draws are left as they were.
+//
+// It tells the recorder which reward it took ("next" or "video") and when
+// it turns the wheel, so the level's record can say what each paid.
 class LevelEndPresser : public engine::ScriptComponent {
  public:
-  explicit LevelEndPresser(std::uint64_t seed) : choices_(seed) {}
+  LevelEndPresser(LevelRecorder& recorder, std::uint64_t seed) : recorder_(recorder), choices_(seed) {}
 
  protected:
   void OnFrame() override;
@@ -37,6 +42,7 @@ class LevelEndPresser : public engine::ScriptComponent {
   // One in `n`.
   bool OneIn(int n) { return choices_.Below(n) == 0; }
 
+  engine::Ref<LevelRecorder> recorder_;
   engine::Random choices_;
   // The popups already answered (or being answered), so each is answered once.
   engine::Ref<GameWinPopup> win_;

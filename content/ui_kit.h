@@ -5,6 +5,8 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
+#include "engine/scene/scene_object.h"
+#include "framework/ui/pop_up_animate.h"
 
 namespace engine {
 class Button;
@@ -91,6 +93,17 @@ struct Dialog {
   engine::SceneObject& window;
 };
 Dialog MakeDialog(engine::Runtime& rt, engine::SceneObject* parent, std::string_view name, engine::Vec2 windowSize);
+
+// The popup component P on a dialog's root, animating its window over its
+// dimmed ground the way `animate` says.
+template <class P>
+P& AddPopup(const Dialog& d, ZKSDK::UI::PopUpAnimate animate) {
+  P& popup = d.root.AddComponent<P>();
+  popup.animate = animate;
+  popup.backGround = &d.backGround;
+  popup.window = &d.window;
+  return popup;
+}
 
 // A flat, labelled button placed in a dialog's window.
 engine::Button& DialogButton(engine::Runtime& rt, engine::SceneObject& window, std::string_view name,

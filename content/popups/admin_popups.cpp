@@ -87,10 +87,7 @@ LoginContent& BuildLogin(Runtime& rt, SceneObject& window) {
 
 SceneObject& BuildAdminPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Admin, kAdminWindow);
-  auto& popup = d.root.AddComponent<AdminPopup>();
-  popup.animate = PopUpAnimate::SCALEDOWN;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<AdminPopup>(d, PopUpAnimate::SCALEDOWN);
   ui::Caption(rt, d.window, "Title", {0, 350}, {700, 110}, "ADMIN", kTitleFont, ui::palette::kInk);
 
   // The admin content, drawn first so that the login panel covers it.

@@ -225,10 +225,7 @@ void BuildSector(Runtime& rt, SceneObject& wheel, LuckySpinPopup& popup, int k) 
 
 SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::LuckySpin, {980, 1400});
-  auto& popup = d.root.AddComponent<LuckySpinPopup>();
-  popup.animate = ZKSDK::UI::PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<LuckySpinPopup>(d, ZKSDK::UI::PopUpAnimate::SCALEUP);
   ui::Caption(rt, d.window, "Title", {0, 580}, {900, 120}, "LUCKY SPIN", font::kNotice, palette::kInk);
 
   SceneObject& holder = ui::Centred(rt, d.window, "WheelHolder", {0, kWheelY}, {kWheel, kWheel});
@@ -252,10 +249,7 @@ SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
 
 SceneObject& BuildUnlockCharacterPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, CONFIG_POPUP::UnlockCharacter_Popup, {900, 560});
-  auto& popup = d.root.AddComponent<UnlockCharacterPopup>();
-  popup.animate = ZKSDK::UI::PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<UnlockCharacterPopup>(d, ZKSDK::UI::PopUpAnimate::SCALEUP);
   ui::Caption(rt, d.window, "Message", {0, 80}, {820, 200}, "New character unlocked!", font::kCaption, palette::kInk);
   engine::Button& close = ui::DialogButton(rt, d.window, "CloseButton", {0, -170}, {320, 110}, "OK", palette::kAccept);
   close.onClick.AddListener([self = engine::Ref<UnlockCharacterPopup>(popup)] {

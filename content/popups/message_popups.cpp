@@ -36,10 +36,7 @@ constexpr Color kCancel = Color::Bytes(204, 92, 80);
 
 SceneObject& BuildMessagePopup(Runtime& rt, SceneObject* parent) {
   Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::Message_Popup, {900, 560});
-  auto& popup = d.root.AddComponent<MessagePopup>();
-  popup.animate = PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<MessagePopup>(d, PopUpAnimate::SCALEUP);
   popup.message = &Caption(rt, d.window, "Message", {0, 70}, {820, 320}, "", 44, kInk);
   popup._closeBtn = &DialogButton(rt, d.window, "CloseButton", {0, -185}, {320, 110}, "OK", kConfirm);
   return d.root;
@@ -61,10 +58,7 @@ SceneObject& BuildSmallMessagePopup(Runtime& rt, SceneObject* parent) {
 
 SceneObject& BuildExitPopUp(Runtime& rt, SceneObject* parent) {
   Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::EXITPOPUP, {860, 480});
-  auto& popup = d.root.AddComponent<ZKSDK::UI::ExitPopUp>();
-  popup.animate = PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<ZKSDK::UI::ExitPopUp>(d, PopUpAnimate::SCALEUP);
   Caption(rt, d.window, "Message", {0, 80}, {780, 200}, "Do you want to quit?", 48, kInk);
   popup.yesButton = &DialogButton(rt, d.window, "YesButton", {-190, -140}, {300, 110}, "Yes", kCancel);
   popup.noButton = &DialogButton(rt, d.window, "NoButton", {190, -140}, {300, 110}, "No", kConfirm);

@@ -45,10 +45,7 @@ engine::Button& ActionButton(Runtime& rt, SceneObject& window, const char* name,
 
 SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Pause, {860, 1240});
-  auto& popup = d.root.AddComponent<PausePopup>();
-  popup.animate = PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<PausePopup>(d, PopUpAnimate::SCALEUP);
 
   ui::Caption(rt, d.window, "Title", {0, 510}, {760, 110}, "PAUSED", kTitleFont, ui::palette::kInk);
   popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, "", ui::font::kButtonLabel,
@@ -71,10 +68,7 @@ SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
 
 SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 820});
-  auto& popup = d.root.AddComponent<SettingPopup>();
-  popup.animate = PopUpAnimate::SLIDEDOWN;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<SettingPopup>(d, PopUpAnimate::SLIDEDOWN);
 
   ui::Caption(rt, d.window, "Title", {0, 300}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
   popup.sprMusicOn = ui::sprite::kSoundOn;

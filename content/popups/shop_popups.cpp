@@ -213,10 +213,7 @@ ButtonUIAnimation& ClickAnimation(engine::Button& button, BuyItemPopup& popup) {
 
 SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::BuyItem, {940, 1120});
-  auto& popup = d.root.AddComponent<BuyItemPopup>();
-  popup.animate = PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<BuyItemPopup>(d, PopUpAnimate::SCALEUP);
   popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 480}, {800, 110}, "", font::kNotice, palette::kInk);
 
   SceneObject& groove = ui::Centred(rt, d.window, "LevelBar", {-60, 355}, shop::kLevelBar);
@@ -258,10 +255,7 @@ SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
 
 SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::ShowEnoughCurrency, {900, 760});
-  auto& popup = d.root.AddComponent<ShowEnoughCurrency>();
-  popup.animate = PopUpAnimate::SCALEUP;
-  popup.backGround = &d.backGround;
-  popup.window = &d.window;
+  auto& popup = ui::AddPopup<ShowEnoughCurrency>(d, PopUpAnimate::SCALEUP);
   ui::Caption(rt, d.window, "Title", {0, 270}, {800, 100}, "Not enough coins!", font::kCaption, palette::kInk);
   ui::Caption(rt, d.window, "Offer", {0, 150}, {800, 80}, "Watch a video to get", font::kDialogButton,
               palette::kInk);

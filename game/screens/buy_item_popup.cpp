@@ -9,6 +9,7 @@
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
+#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
@@ -42,7 +43,7 @@ void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 void BuyItemPopup::OnFirstFrame() {
   UserData& user = DataManager::User();
   SetText(txtCurrency, std::to_string(user.Currency()));
-  SetText(txtLevel, "Level " + std::to_string(user.CurrentLevel() + 1));
+  SetText(txtLevel, engine::Str("Level ", ShownLevel(user.CurrentLevel())));
   SetText(txtprice, std::to_string(priceItem));
   Wire(btnNormalBomb, *this, &BuyItemPopup::OnNormalBombButtonClicked, "normal bomb");
   Wire(btnSlotBomb, *this, &BuyItemPopup::OnSlotBombButtonClicked, "slot bomb");
@@ -52,15 +53,14 @@ void BuyItemPopup::OnFirstFrame() {
 }
 
 void BuyItemPopup::SetUpLevelBar() {
-  // A corrupt stored level may be negative; the cycle position never is.
-  const int k = ((DataManager::User().CurrentLevel() % 10) + 10) % 10;
-  if (engine::Image* fill = imgFillBar.get()) fill->SetFillAmount(static_cast<float>(k + 1) / 10.0f);
+  const int k = LevelIndex(DataManager::User().CurrentLevel());
+  if (engine::Image* fill = imgFillBar.get()) fill->SetFillAmount(static_cast<float>(k + 1) / kLevelsInCycle);
   const char* title = "Enemy";
   const std::string* frame = &sprFrameEnemy;
-  if (k == 9) {
+  if (k == kBossLevelIndex) {
     title = "Boss";
     frame = &sprFrameBoss;
-  } else if (k == 5) {
+  } else if (k == kMiniBossLevelIndex) {
     title = "Mini Boss";
     frame = &sprFrameMiniBoss;
   }

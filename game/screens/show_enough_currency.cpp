@@ -61,7 +61,7 @@ void ShowEnoughCurrency::SetUp() {
   const int last = static_cast<int>(table.Count()) - 1;
   // A stored count below 0 can only come from a corrupt store: start over.
   _temp = std::max(0, std::min(DataManager::User().TimeSawReward(), last));
-  if (caption) caption->SetText("+" + std::to_string(OfferedAmount()));
+  if (caption) caption->SetText(engine::Str("+", OfferedAmount()));
 }
 
 int ShowEnoughCurrency::OfferedAmount() const {

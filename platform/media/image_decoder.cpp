@@ -13,8 +13,13 @@ namespace platform {
 
 namespace {
 
+// The image library's loader of one format. Its generic loader is not used:
+// it guesses the format from the content, so a file that starts as a JPEG
+// could still reach the parser of another format.
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+
 struct Header {
-  const char* type = nullptr;  // as IMG_LoadTyped_RW names it
+  Loader load = nullptr;
   int width = 0;
   int height = 0;
   std::string error;
@@ -31,7 +36,7 @@ Header PngHeader(std::span<const std::uint8_t> b) {
   if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return {.error = "a PNG without its header"};
   const std::uint32_t w = Be32(b, 16), h = Be32(b, 20);
   const auto side = [](std::uint32_t v) { return v > INT_MAX ? INT_MAX : static_cast<int>(v); };
-  return {.type = "PNG", .width = side(w), .height = side(h), .error = {}};
+  return {.load = IMG_LoadPNG_RW, .width = side(w), .height = side(h), .error = {}};
 }
 
 // A JPEG's size sits in its frame header (one of the SOFn markers), found by
@@ -55,7 +60,7 @@ Header JpegHeader(std::span<const std::uint8_t> b) {
     const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frameHeader) {
       if (length < 7 || at + 9 > b.size()) break;
-      return {.type = "JPG", .width = Be16(b, at + 7), .height = Be16(b, at + 5), .error = {}};
+      return {.load = IMG_LoadJPG_RW, .width = Be16(b, at + 7), .height = Be16(b, at + 5), .error = {}};
     }
     at += 2 + static_cast<std::size_t>(length);
   }
@@ -81,7 +86,7 @@ ImageDecoded Fail(std::string why) { return {std::nullopt, "not a usable image: 
 ImageDecoded Decode(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Fail("too many bytes");
   const Header header = ReadHeader(bytes);
-  if (!header.type) return Fail(header.error);
+  if (!header.load) return Fail(header.error);
   if (!SideInRange(header.width) || !SideInRange(header.height)) {
     return Fail(std::to_string(header.width) + " x " + std::to_string(header.height) + " pixels (at most " +
                 std::to_string(kMaxImageSide) + " on a side)");
@@ -89,7 +94,8 @@ ImageDecoded Decode(std::span<const std::uint8_t> bytes) {
 
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return Fail(SDL_GetError());
-  const Surface decoded(IMG_LoadTyped_RW(source, /*freesrc=*/1, header.type));
+  const Surface decoded(header.load(source));
+  SDL_RWclose(source);
   if (!decoded) return Fail(IMG_GetError());
   // The library's own reading of the size is the one the pixels follow.
   if (!SideInRange(decoded->w) || !SideInRange(decoded->h)) return Fail("a size that differs from its header");

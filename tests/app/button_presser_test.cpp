@@ -31,6 +31,9 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
   button("BtnOff", {0, 200}).SetInteractable(false);
   button("BtnHidden", {0, 0}).sceneObject().SetActive(false);
   button("BtnUnder", {0, -200});
+  // Two of one name, the first covered: the one a finger can reach is pressed.
+  button("BtnTwin", {0, -200});
+  button("BtnTwin", {0, 600});
   // A cover laid over the last one, as a popup's backdrop would be.
   engine::SceneObject& cover = rt.CreateObject("Cover", &canvas);
   engine::RectTransform::Of(cover).SetSizeDelta({400, 200});
@@ -46,7 +49,7 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
   const Case cases[] = {
       {"BtnFree", PressResult::Pressed, 1},          {"BtnOff", PressResult::NotInteractable, 0},
       {"BtnHidden", PressResult::NotFound, 0},       {"BtnUnder", PressResult::Covered, 0},
-      {"NoSuchButton", PressResult::NotFound, 0},
+      {"NoSuchButton", PressResult::NotFound, 0},    {"BtnTwin", PressResult::Pressed, 1},
   };
   for (const Case& c : cases) {
     clicks = 0;

@@ -79,7 +79,7 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
         "RewardVideoCurrencyControll: has no entry, so currency videos pay nothing"}},
       {"malformed JSON", R"({"Minor": )", 1, {"is not JSON: the game would take no value from it"}},
       {"not an object", "[1, 2]", 1, {"is not a JSON object"}},
-      {"deep nesting", "{\"Minor\": " + std::string(100000, '['), 1, {"nested deeper than 64 levels"}},
+      {"deep nesting", "{\"Minor\": " + std::string(100000, '['), 1, {"over the limit of 64"}},
       {"no such file", "", 2, {"cannot read"}},
   };
   for (const Case& c : cases) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/prefs/sqlite_preference_store.h"
 #include "game/data/user_data_constants.h"
@@ -64,10 +66,11 @@ TEST_F(CommandLineRun, LevelIsStoredAsTheCurrentLevelBeforeTheFirstScene) {
 
 // No settings at all: the built-in configuration is served as a service would
 // serve it, so the start takes the configured path (no cloud error, the
-// queued analytics go out once the bot has pressed PLAY). The only errors
-// left are popups other screens have not registered yet.
+// queued analytics go out once the bot has started a level, after a look
+// into the shop perhaps). The only errors left are popups other screens have
+// not registered yet.
 TEST_F(CommandLineRun, ADefaultStartRunsOnTheBuiltInConfigurationWithoutErrors) {
-  const Outcome run = RunGame(DataDir() + "--headless --autoplay --frames 400");
+  const Outcome run = RunGame(DataDir() + "--headless --autoplay --frames 2400");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
@@ -139,6 +142,33 @@ TEST_F(CommandLineRun, BadSettingsFilesExitWithTwoNamingTheFile) {
     EXPECT_EQ(run.exitCode, 2) << c.config << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.config << "\n" << run.output;
   }
+}
+
+// The autoplay run as a user starts it: a line per level with what the
+// level-end popups paid, the balance and the shop visit before it, then the
+// summary; the same seed on a fresh folder prints the same lines.
+TEST_F(CommandLineRun, AutoplayPrintsTheSameRunForTheSameSeed) {
+  auto lines = [&](const std::string& folder) {
+    const Outcome run = RunGame("--data-dir '" + temp.File(folder) + "' --headless --autoplay --levels 6 --seed 7");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> kept;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("level ", 0) == 0 || line.rfind("autoplay: ", 0) == 0) kept.push_back(line);
+    }
+    return kept;
+  };
+  const std::vector<std::string> first = lines("a");
+  ASSERT_EQ(first.size(), 7u);
+  const std::regex level(
+      R"(level [1-6]: index \d, [a-z ]+, (won|lost), [0-9.]+ s, \d+ throws, \d+ hits, [a-z-]+ start, )"
+      R"(reward (none|\+\d+ (next|video))(, spin (\+\d+|skin))?, \d+ coins, (no shop visit|shop: .+)(, paused)?)");
+  for (std::size_t i = 0; i + 1 < first.size(); ++i) EXPECT_TRUE(std::regex_match(first[i], level)) << first[i];
+  EXPECT_TRUE(std::regex_match(first.back(),
+                               std::regex(R"(autoplay: 6 levels, .*; \d+ coins, \d+ skins? and \d+ pets? owned, )"
+                                          R"(\d+ spins?, \d+ pauses?, \d+ shop visits?)")))
+      << first.back();
+  EXPECT_EQ(lines("b"), first);
 }
 
 // A stored level at the counter's limit plays its layout of the cycle and

@@ -88,7 +88,7 @@ struct LevelEnd : ::testing::Test {
   bool StartLevel(int index) {
     // From the home screen the first time, from the level before after that.
     if (!Until([&] { return rt.scenes().activeScene() != content::kStartScene && SceneSettled(); })) return false;
-    const OnGameManager* before = OnGameManager::Exists() ? &Session() : nullptr;
+    const engine::Ref<const OnGameManager> before(OnGameManager::Exists() ? &Session() : nullptr);
     User().SetCurrentLevel(index);
     rt.clock().SetTimeScale(1.0f);  // a level left frozen at its loadout would hold the change
     scene_changes::GotoGame();
@@ -102,9 +102,11 @@ struct LevelEnd : ::testing::Test {
     return true;
   }
   // Waits for a new level's session, prepared and waiting for the loadout.
-  bool PreparedLevel(const OnGameManager* before = nullptr) {
+  // `before` is held as a Ref: a new session may be built where the old one's
+  // memory was.
+  bool PreparedLevel(engine::Ref<const OnGameManager> before = nullptr) {
     return Until([&] {
-      return OnGameManager::Exists() && &Session() != before && Session().isLoaded && Session().IsPreparing() &&
+      return OnGameManager::Exists() && &Session() != before.get() && Session().isLoaded && Session().IsPreparing() &&
              rt.clock().timeScale() == 0.0f && SceneSettled();
     });
   }
@@ -196,7 +198,7 @@ TEST_F(LevelEnd, TheLabelsShowThePlainAndMultipliedRewardsAndTheButtonsPayThem) 
 
     const int before = User().Currency();
     const int requests = EventCount("rad_gw_collect_request");
-    const OnGameManager* session = &Session();
+    const engine::Ref<const OnGameManager> session(&Session());
     if (c.byVideo) {
       Tap(popup.btnClaimByVideo);
       QuickTap(popup.btnClaimByVideo);
@@ -367,7 +369,7 @@ TEST_F(LevelEnd, TheLuckySpinFollowsEveryFifthWonLevel) {
   for (const Case c : {Case{4, true}, Case{5, false}}) {
     SCOPED_TRACE(c.index + 1);
     ASSERT_TRUE(StartLevel(c.index));
-    const OnGameManager* session = &Session();
+    const engine::Ref<const OnGameManager> session(&Session());
     GameWinPopup& popup = WinLevel();
     EXPECT_EQ(User().CurrentLevel(), c.index + 1);
     Tap(popup.btnNext);
@@ -421,7 +423,7 @@ TEST_F(LevelEnd, TheWheelRestsOnTheDrawnSectorAndPaysIt) {
     EXPECT_FALSE(spin._isStarted);
     EXPECT_EQ(offered->IsBought(), c.skin);
     EXPECT_EQ(User().Currency(), before + (c.skin ? 0 : 1000 + 120));
-    const OnGameManager* session = &Session();
+    const engine::Ref<const OnGameManager> session(&Session());
     ASSERT_TRUE(PreparedLevel(session));
     EXPECT_EQ(User().Currency(), before + (c.skin ? 0 : 1000 + 120));
     EXPECT_EQ(User().CurrentLevel(), 5);
@@ -472,7 +474,7 @@ TEST_F(LevelEnd, TheLosePopupRetriesTheSameLevelOrGoesHome) {
   Tap(Lose()->btnRetry);
   EXPECT_FALSE(LoadingPanel::Instance().IsChangingScene());
   ASSERT_TRUE(Until([&] { return Lose()->isReady && !ads->showing(); }));
-  const OnGameManager* session = &Session();
+  const engine::Ref<const OnGameManager> session(&Session());
   Tap(Lose()->btnRetry);
   QuickTap(Lose()->btnRetry);
   QuickTap(Lose()->btnNoThank);

@@ -117,7 +117,7 @@ TEST_F(SceneFlow, TheHomeFigureIsDressedFromTheCatalogue) {
 TEST_F(SceneFlow, PlayLoadsThePreparedLevelOnceAndHomeComesBack) {
   Start();
   ASSERT_TRUE(Until([&] { return OnHomeScreen() && !Loading().IsChangingScene(); }));
-  HomePanel* first = &Home();
+  const engine::Ref<HomePanel> first(&Home());  // a Ref: a new panel may take the old one's memory
   Home().btnPlay->onClick.Invoke();
   Home().btnPlay->onClick.Invoke();
   EXPECT_TRUE(Loading().IsShown());
@@ -132,7 +132,7 @@ TEST_F(SceneFlow, PlayLoadsThePreparedLevelOnceAndHomeComesBack) {
   rt.clock().SetTimeScale(1.0f);
   scene_changes::GotoHome();
   ASSERT_TRUE(Until([&] { return OnHomeScreen(); }, 3.0));
-  EXPECT_NE(&Home(), first);
+  EXPECT_EQ(first.get(), nullptr);
   EXPECT_FALSE(OnGameManager::Exists());
   EXPECT_EQ(log.Count("GAME_PREPARE ON GAME MANAGER"), 1);
 }

@@ -127,6 +127,12 @@ TEST(ImageDecoder, AnythingElseIsRefusedWithAReason) {
       {png.substr(0, png.size() / 2), "not a usable image: "},  // the library's own reason
       {jpeg.substr(0, 2) + std::string("\xFF\xDA", 2), "a JPEG without a readable frame header"},
       {jpeg.substr(0, 3), "a JPEG without a readable frame header"},
+      // A JPEG's start whose markers the image library's own sniffing turns
+      // down, with a vector picture's tag inside: read as the JPEG it claims
+      // to be, never handed to another format's parser (which leaked here).
+      {std::string("\xFF\xD8\xFF\xCB\x5D", 5) + std::string(42, '\x06') + "<svg" + std::string(72, '\x06') +
+           std::string("\xE0\x65\x00\x49\xD9", 5),
+       "not a usable image: "},
   };
   for (const Case& c : cases) {
     const platform::ImageDecoded d = platform::DecodeImage(Bytes(c.bytes));

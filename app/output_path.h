@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// Why a file could not be written at `path` (a folder there, a missing or
+// read-only folder, a read-only file), or empty when it can. The commands
+// check their output paths before a run, so a bad path fails at once rather
+// than after minutes of work.
+std::string UnwritableReason(const std::string& path);
+
+}  // namespace app
