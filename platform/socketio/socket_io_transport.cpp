@@ -68,8 +68,9 @@ std::string Quote(std::string_view frame) {
   return std::string(frame.substr(0, kQuoteLength)) + "...";
 }
 
-// The handshake's nonce. A fast generator serves: the key only proves the
-// server read this request.
+// The handshake's nonce and the frames' mask keys. A fast generator serves:
+// the nonce only proves the server read this request, and a mask only keeps a
+// frame's bytes on the wire from being the ones its payload chose.
 std::uint32_t NextRandom() {
   thread_local std::uint64_t state = [] {
     std::random_device device;
@@ -81,14 +82,10 @@ std::uint32_t NextRandom() {
   return static_cast<std::uint32_t>(state >> 16);
 }
 
-// The mask key of every frame this client sends. Masking exists so that a
-// hostile page script, choosing the bytes of its frames, cannot make them look
-// like requests to a caching proxy on the way. No such script writes on this
-// link: the frames are our own events. So the key is the all-zero one, which
-// leaves the payload as it is and lets the server skip its unmasking pass,
-// most of what a large event costs it. (A fresh random key per frame is what a
-// browser must send; AppendClientFrame takes any key.)
-constexpr std::uint32_t kMaskKey = 0;
+// The mask key of a frame this client sends: a fresh one for every frame, as
+// the protocol asks of a client, so no frame's bytes on the wire are chosen by
+// whoever chose its payload.
+std::uint32_t NextMaskKey() { return NextRandom() | 1u; }
 
 std::string Base64(const unsigned char* data, std::size_t size) {
   std::string out(4 * ((size + 2) / 3), '\0');
@@ -251,9 +248,9 @@ class WsConnection final : public Connection {
       outbox_.live = 0;
       outbox_.directFd = -1;
       outbox_.busy = true;
-      AppendClientFrame(outbox_.pending, WebSocketOpcode::kText, kSocketIoDisconnect, kMaskKey);
+      AppendClientFrame(outbox_.pending, WebSocketOpcode::kText, kSocketIoDisconnect, NextMaskKey());
       const char normal[] = {'\x03', '\xE8'};  // close code 1000
-      AppendClientFrame(outbox_.pending, WebSocketOpcode::kClose, std::string_view(normal, 2), kMaskKey);
+      AppendClientFrame(outbox_.pending, WebSocketOpcode::kClose, std::string_view(normal, 2), NextMaskKey());
     }
     Drain();
     // The server's close frame, or its end of the stream, finishes it.
@@ -503,7 +500,7 @@ class WsConnection final : public Connection {
     {
       std::lock_guard lock(outbox_.mutex);
       if (outbox_.owner != this) return;
-      AppendClientFrame(outbox_.pending, opcode, payload, kMaskKey);
+      AppendClientFrame(outbox_.pending, opcode, payload, NextMaskKey());
       outbox_.busy = true;
     }
     Drain();
@@ -606,7 +603,7 @@ class SocketIoTransport::Impl final : public ConnectionOwner {
       std::lock_guard lock(outbox_.mutex);
       if (connection == 0 || connection != outbox_.live) return false;
       std::string& pending = outbox_.pending;
-      AppendClientFrame(pending, WebSocketOpcode::kText, packet, kMaskKey);
+      AppendClientFrame(pending, WebSocketOpcode::kText, packet, NextMaskKey());
       if (outbox_.busy) return true;  // behind the frames the I/O thread is writing
       if (outbox_.directFd >= 0) {
         const ssize_t sent = ::send(outbox_.directFd, pending.data(), pending.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
