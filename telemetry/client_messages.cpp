@@ -1,5 +1,6 @@
 #include "telemetry/client_messages.h"
 
+#include "engine/json/outside_json.h"
 #include "publisher_sdk/credentials.h"
 #include "telemetry/account_manager.h"
 
@@ -25,6 +26,11 @@ nlohmann::ordered_json CSInitSession::ToLoggedJson() const {
   nlohmann::ordered_json out = ToJson();
   if (fcmToken) out["fcmToken"] = MaskCredential(*fcmToken);
   return out;
+}
+
+std::optional<std::string> CSInitSession::MaskedText() const {
+  if (!fcmToken) return std::nullopt;
+  return engine::json::Dump(ToLoggedJson());
 }
 
 }  // namespace OSNet

@@ -30,6 +30,7 @@ class CSInitSession final : public CSMessageOf<CSInitSession> {
   std::string KindName() const override { return "CSInitSession"; }
   // The push token is a credential: the log shows only its start.
   nlohmann::ordered_json ToLoggedJson() const override;
+  std::optional<std::string> MaskedText() const override;
 
   static constexpr auto Members() {
     using engine::json::MemberOf;

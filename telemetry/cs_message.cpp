@@ -27,4 +27,13 @@ nlohmann::ordered_json CSMessage::ToJson() const {
   return out;
 }
 
+std::string CSMessage::ToJsonText() const {
+  std::string out = "{";
+  WriteFieldsText(out);
+  out += "\"clientTime\":";
+  cs_message_detail::AppendFieldText(out, clientTime);
+  out += '}';
+  return out;
+}
+
 }  // namespace OSNet

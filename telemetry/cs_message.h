@@ -1,10 +1,14 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/json/member_table.h"
+#include "platform/socketio/json_append.h"
 #include "telemetry/i_message.h"
 
 namespace OSNet {
@@ -25,12 +29,46 @@ class CSMessage : public IMessage {
   // The kind's class name, for the log.
   virtual std::string KindName() const = 0;
   nlohmann::ordered_json ToJson() const;
+  // The text of ToJson, byte for byte as engine::json::Dump writes it, written
+  // straight from the fields: what goes on the wire and into the log.
+  std::string ToJsonText() const;
   // The JSON form with credentials masked, for the log.
   virtual nlohmann::ordered_json ToLoggedJson() const { return ToJson(); }
+  // Its text, for a kind that masks something; none when the log may show
+  // ToJsonText as it is.
+  virtual std::optional<std::string> MaskedText() const { return std::nullopt; }
 
  protected:
   virtual void WriteFields(nlohmann::ordered_json& out) const = 0;
+  // Appends `"name":value,` for each field.
+  virtual void WriteFieldsText(std::string& out) const = 0;
 };
+
+namespace cs_message_detail {
+
+// One field's JSON text: the common kinds written directly, the rest (maps,
+// records) through their JSON value.
+template <class T>
+void AppendFieldText(std::string& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    platform::AppendJsonString(out, value);
+  } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+    if (value) {
+      platform::AppendJsonString(out, *value);
+    } else {
+      out += "null";
+    }
+  } else {
+    platform::AppendJson(out, engine::json::WriteValue(value));
+  }
+}
+
+}  // namespace cs_message_detail
 
 // The base of a kind: its fields written through its member table.
 template <class Kind>
@@ -39,6 +77,14 @@ class CSMessageOf : public CSMessage {
   void WriteFields(nlohmann::ordered_json& out) const override {
     engine::json::WriteMembers(static_cast<const Kind&>(*this), out,
                                [](const auto& field) { return engine::json::WriteValue(field); });
+  }
+  void WriteFieldsText(std::string& out) const override {
+    engine::json::ForEachMember<Kind>([&](const auto& member) {
+      platform::AppendJsonString(out, member.name);
+      out += ':';
+      cs_message_detail::AppendFieldText(out, static_cast<const Kind&>(*this).*member.field);
+      out += ',';
+    });
   }
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/json/outside_json.h"
@@ -39,11 +40,15 @@ std::string LocalTimeText() {
   return text;
 }
 
-template <class BasicJson>
-void LogMessage(const std::string& kind, const BasicJson& message) {
+void LogMessageText(const std::string& kind, std::string_view text) {
   engine::log::Warning(LocalTimeText());
   engine::log::Warning(kind);
-  engine::log::Warning(engine::json::Abbreviate(engine::json::Dump(message), kLoggedLength));
+  engine::log::Warning(engine::json::Abbreviate(text, kLoggedLength));
+}
+
+template <class BasicJson>
+void LogMessage(const std::string& kind, const BasicJson& message) {
+  LogMessageText(kind, engine::json::Dump(message));
 }
 
 }  // namespace
@@ -136,7 +141,11 @@ void NetManager::Deliver(const std::string& event, const nlohmann::json& args) {
 }
 
 void NetManager::Send(const std::string& eventConst, const CSMessage& message, bool isImportant) {
-  LogMessage(message.KindName(), message.ToLoggedJson());
+  // One text serves the log and the wire (the log's differs only where a
+  // kind masks a credential).
+  const std::string text = message.ToJsonText();
+  const std::optional<std::string> masked = message.MaskedText();
+  LogMessageText(message.KindName(), masked ? *masked : text);
   const bool online = IsOnline();
   if (!online && !isImportant && eventConst != CoreEvents::CS_INIT_SESSION) {
     engine::log::Warning("<color=#0092cc>TarvoSDK: Not online</color>");
@@ -148,7 +157,7 @@ void NetManager::Send(const std::string& eventConst, const CSMessage& message, b
     WriteQueue();
     return;
   }
-  if (manager && !manager->Emit(eventConst, message.ToJson())) {
+  if (manager && !manager->EmitJsonText(eventConst, text)) {
     engine::log::Warning(engine::Str("NetManager: '", eventConst, "' not sent, the socket is not open"));
   }
 }

@@ -16,6 +16,8 @@ struct SocketIoClient::State {
   std::uint64_t session = 1;
   std::uint64_t connection = 0;
   std::string id;
+  // Emit's scratch buffer.
+  std::string packet;
 
   // Event handlers sit behind shared_ptr so one can be replaced, by a call to
   // On from inside itself, while it runs.
@@ -150,7 +152,20 @@ const std::string& SocketIoClient::Id() const { return state_->id; }
 
 bool SocketIoClient::Emit(std::string_view name, const nlohmann::ordered_json& arg) {
   if (!transport_ || state_->connection == 0) return false;
-  return transport_->Send(state_->connection, EncodeSocketIoEvent(name, arg));
+  // The packet's text is built in a buffer that keeps its capacity; the
+  // transport copies it into the outbox as it masks it.
+  std::string& packet = state_->packet;
+  packet.clear();
+  AppendSocketIoEvent(packet, name, arg);
+  return transport_->Send(state_->connection, packet);
+}
+
+bool SocketIoClient::EmitJsonText(std::string_view name, std::string_view argJson) {
+  if (!transport_ || state_->connection == 0) return false;
+  std::string& packet = state_->packet;
+  packet.clear();
+  AppendSocketIoEventText(packet, name, argJson);
+  return transport_->Send(state_->connection, packet);
 }
 
 void SocketIoClient::SetQueryParam(std::string_view key, std::string_view value) {

@@ -65,6 +65,9 @@ class SocketIoClient {
   // members reach the wire in its own order. False, and nothing sent, when not
   // open (the caller decides whether to keep it). Never blocks on the network.
   [[nodiscard]] bool Emit(std::string_view name, const nlohmann::ordered_json& arg);
+  // The same, for an argument already written as JSON text by the caller's
+  // own serializer (one valid JSON value); it goes on the wire as it is.
+  [[nodiscard]] bool EmitJsonText(std::string_view name, std::string_view argJson);
 
   // Replaces the value of a handshake pair where it stands, or appends it; the
   // next handshake (a reconnection) carries it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/outside_json.h"
+#include "platform/socketio/json_append.h"
 
 namespace platform {
 namespace {
@@ -130,14 +131,25 @@ SocketIoPacket DecodeSocketIoPacket(std::string_view frame) {
   }
 }
 
-std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg) {
-  // Invalid UTF-8 in a text would make dump() throw; it is replaced instead, so
-  // a bad byte from the caller costs one character, not the message.
-  std::string out = "42[";
-  out += engine::json::Dump(json(std::string(name)));
+void AppendSocketIoEvent(std::string& out, std::string_view name, const nlohmann::ordered_json& arg) {
+  out += "42[";
+  AppendJsonString(out, name);
   out += ',';
-  out += engine::json::Dump(arg);
+  AppendJson(out, arg);
   out += ']';
+}
+
+void AppendSocketIoEventText(std::string& out, std::string_view name, std::string_view argJson) {
+  out += "42[";
+  AppendJsonString(out, name);
+  out += ',';
+  out += argJson;
+  out += ']';
+}
+
+std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg) {
+  std::string out;
+  AppendSocketIoEvent(out, name, arg);
   return out;
 }
 

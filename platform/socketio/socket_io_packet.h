@@ -48,7 +48,11 @@ SocketIoPacket DecodeSocketIoPacket(std::string_view frame);
 
 // The event packet "42[name,arg]". Object members go out in the argument's own
 // order (a plain json argument is in key order); invalid UTF-8 is replaced.
+// Append writes it at the end of `out`, for a caller that reuses one buffer.
 std::string EncodeSocketIoEvent(std::string_view name, const nlohmann::ordered_json& arg);
+void AppendSocketIoEvent(std::string& out, std::string_view name, const nlohmann::ordered_json& arg);
+// The same with the argument given as JSON text (one valid value), written as it is.
+void AppendSocketIoEventText(std::string& out, std::string_view name, std::string_view argJson);
 
 // The fixed packets this client sends.
 inline constexpr std::string_view kSocketIoPong = "3";

@@ -1,15 +1,18 @@
 // The npm Socket.IO client doing what bench/bench_socketio.cpp does with ours,
 // against the same socketio_peer.js (started with --quiet --echo echo):
-//   node bench_client.js URL throughput N   N small events, then one echo to
-//                                           know the server has them all
-//   node bench_client.js URL latency N      N echoes, one after another
+//   node bench_client.js URL throughput N BYTES   N events whose message text
+//                                                 has BYTES characters, then one
+//                                                 echo to know the server has
+//                                                 them all
+//   node bench_client.js URL latency N BYTES      N echoes, one after another
 // Prints one JSON line: {"seconds":S} or {"p50Us":A,"p99Us":B}.
 "use strict";
 const { io } = require("socket.io-client");
 
-const [url, mode, countText] = process.argv.slice(2);
+const [url, mode, countText, bytesText] = process.argv.slice(2);
 const count = Number(countText);
-const payload = (i) => ({ level: "info", message: "tick", value: i });
+const text = "x".repeat(Number(bytesText || 4));
+const payload = (i) => ({ level: "info", message: text, value: i });
 const now = () => process.hrtime.bigint();
 const finish = (result) => {
   process.stdout.write(JSON.stringify(result) + "\n");

@@ -14,6 +14,8 @@
 //   {"cmd":"emit","event":NAME,"args":[...]}   send an event to every socket
 //   {"cmd":"raw","text":"42[bad"}              send a raw text frame to every connection
 //   {"cmd":"raw","binary":[1,2,3]}             send a raw binary frame to every connection
+//   {"cmd":"wsping"}                           a WebSocket ping to every connection; each pong
+//                                              prints {"type":"wspong"}
 //   {"cmd":"drop"}                             cut every connection's TCP link without a goodbye
 //   {"cmd":"disconnect"}                       disconnect every socket from the namespace
 //   {"cmd":"stall","stage":"upgrade"|"connect"|"none"}
@@ -94,6 +96,12 @@ const commands = {
   raw: (c) => {
     const frame = c.binary ? Buffer.from(c.binary) : c.text;
     for (const ws of webSockets()) ws.send(frame);
+  },
+  wsping: () => {
+    for (const ws of webSockets()) {
+      ws.once("pong", () => print({ type: "wspong" }));
+      ws.ping();
+    }
   },
   drop: () => { for (const ws of webSockets()) ws.terminate(); },
   disconnect: () => io.disconnectSockets(true),

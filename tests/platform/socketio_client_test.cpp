@@ -301,6 +301,33 @@ TEST(SocketIoClient, EmitsArriveInOrderAndCloseSendsThemFirst) {
   EXPECT_EQ(peer.Lines("disconnect")[0]["reason"], "client namespace disconnect");
 }
 
+// Stopped, the server reads nothing: the socket's buffers fill, and what the
+// caller could not write itself goes to the network thread. Emit must still
+// return at once, and everything arrive, in order, once the server wakes.
+// WebSocket pings from the server are answered on the same line, between them.
+TEST(SocketIoClient, EmitsToAStalledServerQueueWithoutBlockingAndArriveInOrder) {
+  SocketIoPeer peer;
+  ASSERT_TRUE(peer.Start({.args = {"--quiet", "--echo", "n"}})) << peer.error();
+  engine::Runtime rt;
+  SocketIoClient client(rt, peer.Url(), Quick());
+  std::vector<int> echoed;
+  client.On("n", [&](const json& args) { echoed.push_back(args[0]["i"].get<int>()); });
+  ASSERT_TRUE(client.Open());
+  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+
+  peer.Pause();
+  // 24 MB: more than the loopback socket buffers on both ends hold.
+  constexpr int kCount = 384;
+  const std::string pad(64 * 1024, 'x');
+  for (int i = 0; i < kCount; ++i) ASSERT_TRUE(client.Emit("n", {{"i", i}, {"pad", pad}}));
+  peer.Resume();
+  ASSERT_TRUE(peer.Command({{"cmd", "wsping"}}));
+  ASSERT_TRUE(PumpUntil(rt, [&] { return echoed.size() == kCount && peer.Count("wspong") == 1; }, &peer,
+                        milliseconds(30000)));
+  for (int i = 0; i < kCount; ++i) ASSERT_EQ(echoed[static_cast<std::size_t>(i)], i);
+  EXPECT_TRUE(client.IsOpen());
+}
+
 TEST(SocketIoClient, UnusableUrlFailsToOpenWithAReason) {
   engine::CaptureSink log;
   engine::Runtime rt;

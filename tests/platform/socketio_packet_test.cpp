@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+
+#include "engine/json/outside_json.h"
+#include "platform/socketio/json_append.h"
 
 namespace platform {
 namespace {
@@ -106,6 +110,38 @@ TEST(SocketIoPacket, EncodesTextsSafely) {
   SocketIoPacket back = DecodeSocketIoPacket(EncodeSocketIoEvent("ev", {{"k", {1, 2}}}));
   EXPECT_EQ(back.name, "ev");
   EXPECT_EQ(back.args, json::parse(R"([{"k":[1,2]}])"));
+}
+
+// The encoder writes texts itself; what it writes must be, byte for byte,
+// what the JSON library would, for every byte and for broken UTF-8 too.
+TEST(SocketIoPacket, EncodesByteForByteWhatTheJsonLibraryWrites) {
+  using Ordered = nlohmann::ordered_json;
+  const auto reference = [](std::string_view name, const Ordered& arg) {
+    return "42[" + engine::json::Dump(json(std::string(name))) + "," + engine::json::Dump(arg) + "]";
+  };
+  std::string everyByte;
+  for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
+  const std::string texts[] = {
+      "", "plain", std::string(1, '\0'), everyByte, "\x7f\x1f\"\\/",
+      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",                  // two, three and four bytes
+      "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",  // cut, overlong, surrogate, too high
+      "ok\xFFok\xC3\xA9", "\xF0\x9F\x98", std::string(10000, 'x') + "\n",
+  };
+  for (const std::string& text : texts) {
+    EXPECT_EQ(EncodeSocketIoEvent(text, text), reference(text, text)) << json(text).dump(-1, ' ', true,
+                                                                                          json::error_handler_t::replace);
+    EXPECT_EQ(EncodeSocketIoEvent("e", Ordered{{text, 1}}), reference("e", Ordered{{text, 1}}));
+  }
+  const Ordered values[] = {
+      Ordered::parse(R"({"z":1,"a":[true,false,null,-7,18446744073709551615,1.5,2.0,1e300,-0.0],"m":{}})"),
+      Ordered::array(), Ordered::object(), Ordered(std::numeric_limits<std::int64_t>::min()), Ordered(0.1),
+      Ordered(std::numeric_limits<double>::infinity()), Ordered::binary({1, 2, 3}),
+  };
+  for (const Ordered& value : values) EXPECT_EQ(EncodeSocketIoEvent("v", value), reference("v", value));
+  // A plain json value keeps its own (sorted) order.
+  std::string sorted;
+  AppendJson(sorted, json::parse(R"({"b":1,"a":2})"));
+  EXPECT_EQ(sorted, R"({"a":2,"b":1})");
 }
 
 }  // namespace

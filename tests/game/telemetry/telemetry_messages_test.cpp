@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "support/data_fixture.h"
 #include "telemetry/account_manager.h"
 #include "telemetry/client_messages.h"
@@ -30,6 +31,31 @@ TEST_F(DataFixture, ClientMessagesWriteTheirFieldsInOrderThenClientTime) {
                                             "clientTime"}));
   EXPECT_TRUE(j["adId"].is_null());  // an absent text is null
   EXPECT_EQ(j["level"], 4);
+}
+
+// The wire text is written straight from the fields; it must be what the JSON
+// library writes for ToJson, byte for byte, for every kind of field.
+TEST_F(DataFixture, ClientMessagesWriteTheTextTheJsonLibraryWould) {
+  OSNet::CSResourceLog resource;
+  resource.flowType = "sink\"\n\x01";
+  resource.itemId = "caf\xC3\xA9";
+  resource.currency = "bad\xFF";
+  resource.amount = -2147483647 - 1;
+  resource.detail = {{"b", "2"}, {"a", "\t"}};
+  OSNet::CSFCMReceivedLog fcm;
+  fcm.messageId = "m";
+  fcm.gameRunning = true;
+  OSNet::CSLoadGameLog load;
+  load.timeLoadGame = 9007199254740993;
+  OSNet::AccountManager::Instance().SetFcmToken("abcdefghijklmnop");
+  const OSNet::CSInitSession init(rt.device());
+  const OSNet::CSForceClose close;
+  const OSNet::CSMessage* messages[] = {&resource, &fcm, &load, &init, &close};
+  for (const OSNet::CSMessage* m : messages) {
+    EXPECT_EQ(m->ToJsonText(), engine::json::Dump(m->ToJson())) << m->KindName();
+  }
+  EXPECT_EQ(resource.MaskedText(), std::nullopt);
+  EXPECT_EQ(init.MaskedText(), engine::json::Dump(init.ToLoggedJson()));
 }
 
 TEST_F(DataFixture, InitSessionCarriesTheDeviceAndMasksTheTokenInTheLog) {
