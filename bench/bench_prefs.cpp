@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/sqlite_preference_store.h"
@@ -39,6 +40,8 @@ void ReportLatency(benchmark::State& state, std::vector<double> micros) {
   state.counters["p999_us"] = Percentile(micros, 0.999);
   state.counters["p9999_us"] = Percentile(micros, 0.9999);
   state.counters["max_us"] = micros.back();
+  state.counters["over_100us"] = static_cast<double>(
+      micros.end() - std::upper_bound(micros.begin(), micros.end(), 100.0));
 }
 
 // Back-to-back writes: the worst case for the store's log, which never sees a
@@ -59,6 +62,26 @@ void BM_PrefWrite(benchmark::State& state) {
   ReportLatency(state, std::move(micros));
 }
 BENCHMARK(BM_PrefWrite)->UseManualTime()->Iterations(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+// Writes the way a game makes them: a burst inside one frame, then the rest of
+// a 60 fps frame (a sleep) without any. 100 to a frame is far more than any
+// screen writes.
+void BM_PrefWriteInFrames(benchmark::State& state) {
+  engine::SqlitePreferenceStore store(FreshPath());
+  std::vector<double> micros;
+  micros.reserve(static_cast<std::size_t>(state.max_iterations));
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    store.SetInt(kKeys[static_cast<std::size_t>(i) % kKeys.size()], i);
+    const auto end = Clock::now();
+    if (++i % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  ReportLatency(state, std::move(micros));
+}
+BENCHMARK(BM_PrefWriteInFrames)->UseManualTime()->Iterations(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void BM_PrefReadMirror(benchmark::State& state) {
   engine::SqlitePreferenceStore store(FreshPath());

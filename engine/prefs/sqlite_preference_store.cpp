@@ -40,7 +40,8 @@ bool MoveAside(const std::string& path, const std::string& aside) {
 }
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, CheckpointLimits checkpoints)
+    : path_(std::move(path)), limits_(checkpoints) {
   OpenResult opened = Open();
   if (opened == OpenResult::Damaged) {
     // A damaged file must never be written on: what it still holds may be all
@@ -95,8 +96,15 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   // otherwise read as absent while new writes went into a broken file.
   if (!QuickCheck()) return OpenResult::Damaged;
 
-  // WAL with synchronous=NORMAL: a commit is in the log file when the call
-  // returns, which is what survives a killed process.
+  // WAL with synchronous=NORMAL: a commit has been written to the log file when
+  // the call returns (no fsync), and the kernel keeps what was written when the
+  // process dies, so a killed process loses no returned write. A checkpoint
+  // only copies frames that stay in the log until a later commit restarts it,
+  // which happens only after a checkpoint that finished copying and synced the
+  // file; a kill in the middle leaves the log whole for the next open to
+  // replay. FULL would add an fsync to every commit: it only matters for a
+  // power cut, which with NORMAL may lose the commits since the last
+  // checkpoint but never corrupts the file.
   sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (version == 0) {
@@ -131,6 +139,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   }
   upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+  checkpointer_ = WalCheckpointer::Start(path_, limits_);
+  if (checkpointer_) checkpointer_->Attach(db_.get());
   return OpenResult::Ready;
 }
 
@@ -172,6 +182,11 @@ SqliteStatement SqlitePreferenceStore::Prepare(const char* sql) const {
 }
 
 void SqlitePreferenceStore::Close() {
+  if (checkpointer_) {
+    WalCheckpointer::Detach(db_.get());
+    checkpointer_.reset();
+  }
+  // Closing the file's last connection copies the log back and deletes it.
   upsert_.reset();
   erase_.reset();
   db_.reset();
