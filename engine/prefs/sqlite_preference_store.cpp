@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -25,6 +27,15 @@ std::string AsideName(const std::string& path) {
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
   return name;
+}
+
+// The checkpoint worker holds the write lock for one fsync at most: a write
+// that meets it retries every 20 µs rather than after SQLite's first
+// millisecond, and gives up after 20 000 tries (a second or a little more).
+int WaitBriefly(void* /*unused*/, int calls) {
+  if (calls >= 20'000) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(20));
+  return 1;
 }
 
 // Moves the file, and its write-ahead log, out of the way. False when the file
@@ -77,7 +88,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   // A failed open may still hand back a connection, which holds the reason.
   db_.reset(opened);
   if (openResult != SQLITE_OK) return OpenResult::Unusable;
-  sqlite3_busy_timeout(db_.get(), 1000);
+  sqlite3_busy_handler(db_.get(), WaitBriefly, nullptr);
   // Reading the schema first makes a corrupt or foreign file fail here, before
   // anything could be written to it.
   int version = 0;

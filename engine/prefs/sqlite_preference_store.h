@@ -13,7 +13,8 @@ namespace engine {
 // The preference store on disk: one SQLite file (WAL journal), every write a
 // committed transaction before the call returns, so a process killed at any
 // moment loses no write that had returned. Reads are served from a mirror
-// loaded at open; this store is the file's only writer. Copying the log back
+// loaded at open; this store is the file's only writer (its checkpoint worker
+// rewrites no more than the schema version, unchanged). Copying the log back
 // into the file (a checkpoint, with its fsyncs) runs on a worker thread with a
 // second connection, so a write costs no more than its own append to the log.
 //

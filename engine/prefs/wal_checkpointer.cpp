@@ -13,6 +13,12 @@ int OnCommit(void* self, sqlite3* db, const char* /*schema*/, int walFrames) {
   static_cast<WalCheckpointer*>(self)->Committed(db, walFrames);
   return SQLITE_OK;
 }
+
+// The worker's own commit: one frame, so a log of one frame is a new log.
+int OnWorkerCommit(void* restarts, sqlite3* /*db*/, const char* /*schema*/, int walFrames) {
+  if (walFrames == 1) static_cast<std::atomic<int>*>(restarts)->fetch_add(1);
+  return SQLITE_OK;
+}
 }  // namespace
 
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(std::string path, CheckpointLimits limits) {
@@ -121,12 +127,47 @@ void WalCheckpointer::Checkpoint() {
       db_.reset();
       return;
     }
+    // NORMAL, as on the writing connection: no fsync at the worker's own
+    // commit; checkpoints sync the log and the file either way.
+    sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_.get(), 1000);
+    sqlite3_wal_hook(db_.get(), OnWorkerCommit, &restarts_);
   }
-  const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  const unsigned commitsBefore = commits_.load(std::memory_order_relaxed);
+  int logged = 0;
+  int copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
   // Busy: the writing connection is copying back itself, which is as good.
   if (rc == SQLITE_BUSY) return;
   Report(rc, db_.get(), "background checkpoint of");
-  if (rc == SQLITE_OK) checkpoints_.fetch_add(1);
+  if (rc != SQLITE_OK) return;
+  checkpoints_.fetch_add(1);
+  if (logged > 0 && copied == logged && commits_.load(std::memory_order_relaxed) == commitsBefore) RestartLog();
+}
+
+void WalCheckpointer::RestartLog() {
+  // The first commit after a complete checkpoint writes the log over from its
+  // beginning, and first syncs the log's new header. That commit is made here,
+  // rewriting the schema version with the value it has, so the writing thread
+  // never pays that fsync. Inside an IMMEDIATE transaction nothing can change
+  // the version between the read and the write.
+  sqlite3* db = db_.get();
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_BUSY) return;  // a write came after all: that one restarts
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* read = nullptr;
+    int version = -1;
+    rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(read) == SQLITE_ROW) version = sqlite3_column_int(read, 0);
+    sqlite3_finalize(read);
+    rc = version < 0 ? SQLITE_ERROR
+                     : sqlite3_exec(db, Str("PRAGMA user_version=", version).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    Report(rc, db, "restarting the write-ahead log of");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 void WalCheckpointer::Report(int rc, sqlite3* db, const char* what) {

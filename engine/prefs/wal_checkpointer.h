@@ -25,8 +25,10 @@ namespace engine {
 //
 // Only PASSIVE checkpoints run on the worker: they never take the write lock,
 // so a commit never waits for one. The log restarts from its beginning at the
-// first commit after a checkpoint that copied every frame back; a stream of
-// commits with no gap as long as a checkpoint never allows that, so when the log
+// first commit after a checkpoint that copied every frame back, and that commit
+// syncs the new log header; the worker makes that commit itself (a rewrite of
+// the schema version), so the writing thread does not sync. A stream of commits
+// with no gap as long as a checkpoint never allows a restart, so when the log
 // reaches `capFrames` the writing connection copies back the rest itself (a
 // stall, once per `capFrames` writes, only under such a stream).
 struct CheckpointLimits {
@@ -63,6 +65,8 @@ class WalCheckpointer {
   void WaitIdle();
   // Checkpoints finished on the worker so far.
   int checkpoints() const { return checkpoints_.load(); }
+  // Times the worker started the log over after a complete checkpoint.
+  int restarts() const { return restarts_.load(); }
 
  private:
   WalCheckpointer(std::string path, CheckpointLimits limits);
@@ -70,6 +74,7 @@ class WalCheckpointer {
   // Waits for `quiet` without a commit; false when stopping.
   bool WaitForQuiet(std::unique_lock<std::mutex>& lock);
   void Checkpoint();
+  void RestartLog();
   // One error line per run of failures, from whichever thread saw it; `what`
   // reads "checkpoint of" and the like.
   void Report(int rc, sqlite3* db, const char* what);
@@ -83,6 +88,7 @@ class WalCheckpointer {
 
   std::atomic<unsigned> commits_{0};
   std::atomic<int> checkpoints_{0};
+  std::atomic<int> restarts_{0};
   std::atomic<bool> failing_{false};
 
   std::mutex mutex_;

@@ -185,8 +185,8 @@ int LogFramesHighWater(const std::string& path) {
 
 using namespace std::chrono_literals;
 
-// Checkpoints run on a worker: once it has copied the log back, the next write
-// starts the log over, so it stays short.
+// Checkpoints run on a worker: once it has copied the log back, it starts the
+// log over itself, so the log stays short and no write pays for that.
 TEST(PreferenceStore, WorkerCopiesTheLogBackAndTheLogStartsOver) {
   TempDir dir;
   const std::string path = dir.File("prefs.db");
@@ -196,7 +196,8 @@ TEST(PreferenceStore, WorkerCopiesTheLogBackAndTheLogStartsOver) {
     s.SetInt("User_Data_Currency", i);
     s.checkpointer()->WaitIdle();
   }
-  EXPECT_GE(s.checkpointer()->checkpoints(), 200);
+  EXPECT_EQ(s.checkpointer()->checkpoints(), 200);
+  EXPECT_EQ(s.checkpointer()->restarts(), 200);
   EXPECT_LE(LogFramesHighWater(path), 4);
   // A burst, and the store goes while the worker may be copying.
   for (int i = 0; i < 300; ++i) s.SetInt("User_Data_Currency", i);
