@@ -21,13 +21,15 @@ namespace engine {
 //   ...                         // the checkpointer goes before db is closed
 //
 // Threads: Attach and Committed run on the writing connection's thread; the
-// worker touches nothing but its own connection, the log and its own counters.
+// worker touches nothing but its own connection, its counters and the engine's
+// log (failures are one error line per run of them, never an exception).
 //
 // Only PASSIVE checkpoints run on the worker: they never take the write lock,
 // so a commit never waits for one. The log restarts from its beginning at the
 // first commit after a checkpoint that copied every frame back, and that commit
 // syncs the new log header; the worker makes that commit itself (a rewrite of
-// the schema version), so the writing thread does not sync. A stream of commits
+// the schema version), so the writing thread does not sync, and a commit can
+// only meet that one, one fsync long. A stream of commits
 // with no gap as long as a checkpoint never allows a restart, so when the log
 // reaches `capFrames` the writing connection copies back the rest itself (a
 // stall, once per `capFrames` writes, only under such a stream).
