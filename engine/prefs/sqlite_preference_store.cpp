@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -27,6 +29,15 @@ std::string AsideName(const std::string& path) {
   return name;
 }
 
+// The checkpoint worker holds the write lock for one fsync at most: a write
+// that meets it retries every 20 µs rather than after SQLite's first
+// millisecond, and gives up after 20 000 tries (a second or a little more).
+int WaitBriefly(void* /*unused*/, int calls) {
+  if (calls >= 20'000) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(20));
+  return 1;
+}
+
 // Moves the file, and its write-ahead log, out of the way. False when the file
 // could not be moved.
 bool MoveAside(const std::string& path, const std::string& aside) {
@@ -40,7 +51,8 @@ bool MoveAside(const std::string& path, const std::string& aside) {
 }
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, CheckpointLimits checkpoints)
+    : path_(std::move(path)), limits_(checkpoints) {
   OpenResult opened = Open();
   if (opened == OpenResult::Damaged) {
     // A damaged file must never be written on: what it still holds may be all
@@ -76,7 +88,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   // A failed open may still hand back a connection, which holds the reason.
   db_.reset(opened);
   if (openResult != SQLITE_OK) return OpenResult::Unusable;
-  sqlite3_busy_timeout(db_.get(), 1000);
+  sqlite3_busy_handler(db_.get(), WaitBriefly, nullptr);
   // Reading the schema first makes a corrupt or foreign file fail here, before
   // anything could be written to it.
   int version = 0;
@@ -95,8 +107,15 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   // otherwise read as absent while new writes went into a broken file.
   if (!QuickCheck()) return OpenResult::Damaged;
 
-  // WAL with synchronous=NORMAL: a commit is in the log file when the call
-  // returns, which is what survives a killed process.
+  // WAL with synchronous=NORMAL: a commit has been written to the log file when
+  // the call returns (no fsync), and the kernel keeps what was written when the
+  // process dies, so a killed process loses no returned write. A checkpoint
+  // only copies frames that stay in the log until a later commit restarts it,
+  // which happens only after a checkpoint that finished copying and synced the
+  // file; a kill in the middle leaves the log whole for the next open to
+  // replay. FULL would add an fsync to every commit: it only matters for a
+  // power cut, which with NORMAL may lose the commits since the last
+  // checkpoint but never corrupts the file.
   sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (version == 0) {
@@ -131,6 +150,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   }
   upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+  checkpointer_ = WalCheckpointer::Start(path_, limits_);
+  if (checkpointer_) checkpointer_->Attach(db_.get());
   return OpenResult::Ready;
 }
 
@@ -172,6 +193,11 @@ SqliteStatement SqlitePreferenceStore::Prepare(const char* sql) const {
 }
 
 void SqlitePreferenceStore::Close() {
+  if (checkpointer_) {
+    WalCheckpointer::Detach(db_.get());
+    checkpointer_.reset();
+  }
+  // Closing the file's last connection copies the log back and deletes it.
   upsert_.reset();
   erase_.reset();
   db_.reset();

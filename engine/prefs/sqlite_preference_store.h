@@ -1,17 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_values.h"
 #include "engine/prefs/sqlite_handles.h"
+#include "engine/prefs/wal_checkpointer.h"
 
 namespace engine {
 
 // The preference store on disk: one SQLite file (WAL journal), every write a
 // committed transaction before the call returns, so a process killed at any
 // moment loses no write that had returned. Reads are served from a mirror
-// loaded at open; this store is the file's only writer.
+// loaded at open; this store is the file's only writer (its checkpoint worker
+// rewrites no more than the schema version, unchanged). Copying the log back
+// into the file (a checkpoint, with its fsyncs) runs on a worker thread with a
+// second connection, so a write costs no more than its own append to the log.
 //
 // A database file that fails SQLite's quick check at open (cut short, damaged
 // pages) is never written: it is renamed to "<path>.corrupt-<UTC time>", one
@@ -22,13 +27,16 @@ namespace engine {
 // an error, keeps the value in memory, and the game goes on.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  explicit SqlitePreferenceStore(std::string path);
+  explicit SqlitePreferenceStore(std::string path, CheckpointLimits checkpoints = {});
+  ~SqlitePreferenceStore() override { Close(); }
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   // Whether values reach the file (false after an open failure).
   bool persistent() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
+  // The background checkpoints, when they run (tests and tools look at them).
+  WalCheckpointer* checkpointer() const { return checkpointer_.get(); }
 
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
@@ -53,11 +61,15 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void ReportWriteResult(int rc, std::string_view key);
 
   std::string path_;
+  CheckpointLimits limits_;
   PreferenceValues mirror_;
   SqliteDb db_;
   // Prepared on db_: declared after it, finalized before it is closed.
   SqliteStatement upsert_;
   SqliteStatement erase_;
+  // Holds a second connection to the file and is called from db_'s commits:
+  // Close() stops it before db_ is closed.
+  std::unique_ptr<WalCheckpointer> checkpointer_;
   bool writeFailing_ = false;
   std::string damage_;
 };

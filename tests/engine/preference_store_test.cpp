@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -170,20 +171,94 @@ TEST(PreferenceStore, FullDiskKeepsValuesInMemoryAndSaysSoOnce) {
   EXPECT_TRUE(reopened.HasKey("blob0"));
 }
 
+// The longest the write-ahead log has been, in frames: the file is reused, not
+// shortened, when the log restarts.
+int LogFramesHighWater(const std::string& path) {
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(path + "-wal", ec);
+  if (ec || bytes < 32) return 0;
+  // The page size, big-endian, at offset 16 of the database header.
+  const std::string header = Contents(path).substr(0, 18);
+  const int pageSize = (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+  return static_cast<int>((bytes - 32) / static_cast<std::uintmax_t>(pageSize + 24));
+}
+
+using namespace std::chrono_literals;
+
+// Checkpoints run on a worker: once it has copied the log back, it starts the
+// log over itself, so the log stays short and no write pays for that.
+TEST(PreferenceStore, WorkerCopiesTheLogBackAndTheLogStartsOver) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  SqlitePreferenceStore s(path, {.frames = 1, .capFrames = 1'000'000, .quiet = 0us});
+  ASSERT_NE(s.checkpointer(), nullptr);
+  for (int i = 0; i < 200; ++i) {
+    s.SetInt("User_Data_Currency", i);
+    s.checkpointer()->WaitIdle();
+  }
+  EXPECT_EQ(s.checkpointer()->checkpoints(), 200);
+  EXPECT_EQ(s.checkpointer()->restarts(), 200);
+  EXPECT_LE(LogFramesHighWater(path), 4);
+  // A burst, and the store goes while the worker may be copying.
+  for (int i = 0; i < 300; ++i) s.SetInt("User_Data_Currency", i);
+}
+
+// A stream of writes never leaves the worker the quiet it waits for; the
+// writing connection then copies back itself at the cap, and the log is bounded.
+TEST(PreferenceStore, LogStaysBoundedWhenTheWorkerNeverGetsToRun) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  {
+    SqlitePreferenceStore s(path, {.frames = 50, .capFrames = 200, .quiet = 1h});
+    ASSERT_NE(s.checkpointer(), nullptr);
+    for (int i = 0; i < 2000; ++i) s.SetInt("User_Data_Currency", i);
+    EXPECT_EQ(s.checkpointer()->checkpoints(), 0);
+    EXPECT_LE(LogFramesHighWater(path), 200);
+  }  // and stopping does not wait for the hour
+  EXPECT_EQ(SqlitePreferenceStore(path).GetInt("User_Data_Currency"), 1999);
+}
+
+// The worker's failures are one log line, never an exception, and cost no write.
+TEST(PreferenceStore, WorkerThatCannotOpenTheFileSaysSoOnce) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  const std::string moved = dir.File("moved.db");
+  CaptureSink capture;
+  {
+    SqlitePreferenceStore s(path, {.frames = 1, .capFrames = 1'000'000, .quiet = 0us});
+    ASSERT_NE(s.checkpointer(), nullptr);
+    // The open connection keeps the file; the worker's first open finds none.
+    std::filesystem::rename(path, moved);
+    for (int i = 0; i < 20; ++i) {
+      s.SetInt("User_Data_Currency", i);
+      s.checkpointer()->WaitIdle();
+    }
+    EXPECT_EQ(s.checkpointer()->checkpoints(), 0);
+    EXPECT_EQ(s.GetInt("User_Data_Currency"), 19);
+  }
+  EXPECT_EQ(capture.Count(LogLevel::Error, "preferences:"), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "background checkpoints to '" + path + "' failed"), 1);
+  std::filesystem::rename(moved, path);
+  EXPECT_EQ(SqlitePreferenceStore(path).GetInt("User_Data_Currency"), 19);
+}
+
 // A writer killed with SIGKILL in the middle of a stream of writes must not
-// lose any write that had returned. The child reports each returned write
-// through a pipe; the parent kills it after a while and checks them all.
+// lose any write that had returned, nor leave a damaged file, whether the kill
+// lands in a commit, in the worker's checkpoint or in the writer's own. The
+// child reports each returned write through a pipe; the parent kills it after a
+// while and checks them all. Tiny limits keep checkpoints running all along.
 TEST(PreferenceStore, KilledWriterLosesNoCommittedWrite) {
   TempDir dir;
   const std::string path = dir.File("prefs.db");
-  for (int trial = 0; trial < 5; ++trial) {
+  const CheckpointLimits busy{.frames = 8, .capFrames = 32, .quiet = 0us};
+  for (int trial = 0; trial < 6; ++trial) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
-      SqlitePreferenceStore s(path);
+      SqlitePreferenceStore s(path, busy);
       for (int i = 0;; ++i) {
         s.SetInt("trial" + std::to_string(trial) + "_" + std::to_string(i), i);
         if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
@@ -191,7 +266,7 @@ TEST(PreferenceStore, KilledWriterLosesNoCommittedWrite) {
     }
     close(fds[1]);
     int acked = -1, value = 0;
-    const int killAfter = 50 + trial * 37;
+    const int killAfter = 50 + trial * 97;
     while (acked < killAfter && read(fds[0], &value, sizeof value) == sizeof value) acked = value;
     kill(child, SIGKILL);
     while (read(fds[0], &value, sizeof value) == sizeof value) acked = value;
@@ -200,6 +275,7 @@ TEST(PreferenceStore, KilledWriterLosesNoCommittedWrite) {
 
     SqlitePreferenceStore check(path);
     ASSERT_TRUE(check.persistent());
+    ASSERT_EQ(IntegrityCheck(path), "ok") << "trial " << trial;
     for (int i = 0; i <= acked; ++i) {
       ASSERT_EQ(check.GetInt("trial" + std::to_string(trial) + "_" + std::to_string(i), -1), i)
           << "trial " << trial << " lost write " << i << " of " << acked;
