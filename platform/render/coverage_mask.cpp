@@ -47,16 +47,4 @@ bool CoverageMask::RowEmpty(int y) const {
   return std::all_of(row, row + wordsPerRow_, [](std::uint64_t w) { return w == 0; });
 }
 
-int CoverageMask::NextChange(int x, int y, bool covered) const {
-  const std::uint64_t* row = &words_[Index(0, y)];
-  int w = x >> 6;
-  // Bits equal to `covered` become zeros, so the first set bit is the change.
-  std::uint64_t bits = (covered ? ~row[w] : row[w]) & (~std::uint64_t{0} << (x & 63));
-  while (bits == 0) {
-    if (++w >= wordsPerRow_) return width_;
-    bits = covered ? ~row[w] : row[w];
-  }
-  return std::min(width_, w * 64 + std::countr_zero(bits));
-}
-
 }  // namespace platform
