@@ -17,10 +17,6 @@ class CoverageMask {
  public:
   // Empties the mask for an area of `width` x `height` pixels.
   void Reset(int width, int height);
-  // Marks pixels [x0, x1) of row y (clipped to the area).
-  void Cover(int y, int x0, int x1);
-  bool RowCovered(int y) const;
-  bool RowEmpty(int y) const;
   // Calls visit(x0, x1) for each run of unmarked pixels of row y within
   // [from, to) (the whole row by default), left to right.
   template <class F>
@@ -36,7 +32,9 @@ class CoverageMask {
   // write each pixel once.
   template <class F>
   void Claim(int y, int x0, int x1, F&& visit) {
-    if (const std::uint64_t* row = RowIn(y, x0, x1)) VisitRow<true>(&words_[Index(0, y)], x0, x1, visit);
+    if (!RowIn(y, x0, x1)) return;
+    VisitRow<true>(&words_[Index(0, y)], x0, x1, visit);
+    if (x0 == 0 && x1 == width_) rowCovered_[static_cast<std::size_t>(y)] = 1;
   }
 
   int width() const { return width_; }
@@ -89,7 +87,7 @@ class CoverageMask {
   int height_ = 0;
   int wordsPerRow_ = 0;
   std::vector<std::uint64_t> words_;
-  std::vector<std::uint8_t> rowCovered_;  // rows known full, kept as marks arrive
+  std::vector<std::uint8_t> rowCovered_;  // rows claimed whole at once: nothing more to visit
 };
 
 }  // namespace platform

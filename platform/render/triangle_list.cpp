@@ -13,8 +13,8 @@ namespace {
 
 // Resizes with room to spare: the sizes move a little every frame, and
 // growing by exactly what is needed would allocate again at each new peak.
-// A game scene's list holds a few thousand triangles; starting there saves
-// the first frames their growth.
+// A game scene's list holds a few thousand triangles, the aiming curve's
+// several hundred; starting there saves the first frames their growth.
 constexpr std::size_t kSceneRoom = 4096;
 
 template <class Vector>
@@ -32,6 +32,7 @@ void TriangleList::Clear() {
 
 void TriangleList::Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth) {
   if (color.a == 0) return;
+  if (triangles_.size() == triangles_.capacity()) triangles_.reserve(std::max(2 * triangles_.size(), kSceneRoom));
   triangles_.push_back({{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size())});
 }
 
