@@ -51,12 +51,18 @@ class ParticlePainter;
 // not present.
 //
 // Two paths make the same picture. Through SDL (any renderer, an accelerated
-// one included), every shape is a geometry or fill call. When the target is
-// a software renderer on a surface and Options::surface says which, the
-// scene, lines and untextured UI shapes are written straight into its
-// pixels: the opaque scene near to far, each pixel once, and the sky only
-// where the scene leaves it open; textures (texts, icons, particles) still go
-// through SDL, its queue flushed before each direct write to keep the order.
+// one included), every shape is a geometry, fill or copy call. When the
+// target is a software renderer on a surface and Options::surface says
+// which, everything is written straight into its pixels: the opaque scene
+// near to far, each pixel once, the sky only where the scene leaves it open,
+// then lines, particles and the UI. What SDL still draws there (a scaled or
+// turned text or icon) goes through its queue, flushed before each direct
+// write to keep the order. A steady frame on that path allocates nothing.
+//
+// The HUD is drawn afresh each frame rather than kept as a finished layer:
+// the scene under it changes every frame, so a cached layer would still be
+// blended pixel by pixel, saving only where HUD elements overlap, while the
+// joystick's knob and the counters would keep invalidating it in play.
 //
 // The game area's size is the screen the runtime's UI lays out on: the caller
 // keeps DeviceFacts::screenWidth/Height equal to it.
