@@ -283,7 +283,9 @@ int GameApp::RunWindow() {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
-  platform::Renderer renderer(window->renderer());
+  platform::Renderer::Options drawing;
+  drawing.surface = [&window] { return window->softwareSurface(); };
+  platform::Renderer renderer(window->renderer(), drawing);
   platform::SdlInput input(*runtime_);
   input.SetEscapeButton(content::kPauseButtonName);
   engine::AudioMixer::Of(*runtime_).SetDevice(platform::SdlAudioDevice::OpenOrSilent());
@@ -346,7 +348,7 @@ int GameApp::RunScreenshot() {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
-  platform::Renderer renderer(target->renderer());
+  platform::Renderer renderer(*target);
   UseScreen(width, height);
   BeginPlay();
 

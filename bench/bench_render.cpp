@@ -1,10 +1,20 @@
-// One frame of the fight at 1080 x 1920 through the software renderer, off
-// screen: sixty meshes (floor, backdrop, borders and posts, twelve bomb slots,
-// four characters of seven parts, two pets, two slingshots), the thousand-point aiming
-// curve, a burst, four world-space health bars and the HUD (top bar, skill
-// buttons with counters, joystick, captions). The budget is 8 ms a frame;
-// the counters give the median and the 99th percentile over 600 frames and the
-// heap allocations of a steady frame.
+// Frames drawn off screen through the software renderer, each on both of the
+// renderer's paths: "direct" writes into the surface's pixels, "geometry"
+// hands every shape to SDL (what an accelerated renderer gets).
+//
+// - The game scene itself: a three-enemy level in play (the player walking
+//   and throwing, enemies wandering and throwing) at 720 x 1280, 1080 x 1920
+//   and 1440 x 2560; the game's frame runs outside the timing.
+// - A fight built here to be heavy: sixty meshes (floor, backdrop, borders
+//   and posts, twelve bomb slots, four characters of seven parts, two pets,
+//   two slingshots), the thousand-point aiming curve, a burst, four
+//   world-space health bars and the HUD (top bar, skill buttons with
+//   counters, joystick, captions), at 1080 x 1920.
+//
+// Each frame is timed on its own; the counters give the median, the 99th
+// percentile and their ratio over the measured frames, and the heap
+// allocations per frame counted where the C library makes them (SDL's
+// included).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,9 +22,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "content/item_catalogue.h"
+#include "content/remote_config_tables.h"
+#include "content/scenes.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -27,6 +43,13 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/keep_across_scenes.h"
+#include "game/config/remote_config.h"
+#include "game/data/data_manager.h"
+#include "game/data/items/global_config.h"
+#include "game/screens/buy_item_popup.h"
+#include "game/session/on_game_manager.h"
+#include "platform/settings/deployment.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "support/allocation_counter.h"
@@ -37,9 +60,6 @@ using engine::Color;
 using engine::MeshKind;
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
 
 struct Fight {
   engine::Material floor{"floor", Color::Bytes(120, 150, 90)};
@@ -198,14 +218,136 @@ void BuildFight(engine::Runtime& rt, Fight& fight) {
   effect.SetLook({Color::Bytes(255, 150, 40), 24, 1.5f, 0.35f, 4.0f});
 }
 
+// A level of the game in play, as the game sets it up, on a screen of the
+// given size.
+struct GameLevel {
+  static constexpr double kFrame = 1.0 / 60.0;
+  engine::Runtime rt;
+  OnGameManager* manager = nullptr;
+  int level;
+  int frame = 0;
+
+  GameLevel(int levelIndex, int width, int height) : level(levelIndex) {
+    rt.device().screenWidth = width;
+    rt.device().screenHeight = height;
+    rt.device().safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    {
+      engine::ConstructionScope scope(rt);
+      engine::SceneObject& root = rt.CreateObject("Managers");
+      root.AddComponent<KeepAcrossScenes>();
+      engine::SceneObject& data = rt.CreateObject("DataManager", &root);
+      auto& dataManager = data.AddComponent<DataManager>();
+      dataManager.userData = &data.AddComponent<UserData>();
+      dataManager.globalData = &data.AddComponent<GlobalData>();
+      content::FillCatalogue(rt.CreateObject("GlobalConfig", &root).AddComponent<GlobalConfig>());
+      auto& config = rt.CreateObject("RemoteConfig", &root).AddComponent<RemoteConfig>();
+      content::SetBuiltInRemoteConfig(config, platform::Deployment::Of(rt).settings);
+    }
+    RemoteConfig::Instance().LoadLevelEnemy();
+    content::RegisterContent(rt);
+    Start();
+  }
+
+  void Start() {
+    DataManager::User().SetCurrentLevel(level);
+    if (!rt.scenes().Load("Game")) throw std::runtime_error("the game scene is not registered");
+    rt.Tick(kFrame);
+    manager = &OnGameManager::Instance();
+    manager->GamePrepare();
+    // The loadout popup: the free start, as a player takes it; the level
+    // runs once the popup has closed.
+    for (int i = 0; i < 600 && !(BuyItemPopup::instance() && rt.clock().timeScale() == 0.0f); ++i) rt.Tick(kFrame);
+    if (BuyItemPopup* popup = BuyItemPopup::instance()) popup->OnNormalBombButtonClicked();
+    for (int i = 0; i < 600 && rt.clock().timeScale() == 0.0f; ++i) rt.Tick(kFrame);
+    if (rt.clock().timeScale() == 0.0f) throw std::runtime_error("the level did not start");
+  }
+
+  // One frame of play: walk one way for 1.5 s, then the other; throw every
+  // second. A level that ends is set up again.
+  void Frame() {
+    ++frame;
+    if (engine::Joystick* stick = manager->GetJoystick(); stick && frame % 90 == 1) {
+      stick->SetKeyboardAxis((frame / 90) % 2 == 0 ? 1.0f : -1.0f, 0.0f);
+    }
+    if (frame % 60 == 0) {
+      engine::Input& input = engine::Input::Of(rt);
+      const float x = 0.5f * static_cast<float>(rt.device().screenWidth);
+      const float y = 0.57f * static_cast<float>(rt.device().screenHeight);
+      input.PressPointer(0, {x, y});
+      input.ReleasePointer(0, {x, y});
+    }
+    rt.Tick(kFrame);
+    const GAME_STATE state = manager->game_State;
+    if (state == GAME_STATE::GAME_COMPLETE || state == GAME_STATE::GAME_OVER || state == GAME_STATE::GAME_REVIVAL) Start();
+  }
+};
+
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-void BM_RenderFightFrame(benchmark::State& state) {
+enum class Path { Direct, Geometry };
+
+// Times `frames` renderer frames, `advance` running the game between them
+// outside the timing.
+template <class Advance>
+void Measure(benchmark::State& state, platform::OffscreenTarget& target, platform::Renderer& renderer,
+             engine::Runtime& rt, Advance&& advance) {
+  const platform::Letterbox area = platform::Letterbox::Whole(target.width(), target.height());
+  // Warm up: fonts opened, strings rendered, buffers grown.
+  for (int i = 0; i < 300; ++i) {
+    advance();
+    renderer.Draw(rt, area);
+    SDL_RenderFlush(target.renderer());
+  }
+  std::vector<double> frames;
+  frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    advance();
+    const std::size_t before = bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    renderer.Draw(rt, area);
+    SDL_RenderFlush(target.renderer());  // SDL carries out its queue here
+    const auto end = std::chrono::steady_clock::now();
+    allocations += bench::AllocationCount() - before;
+    frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  const double median = Percentile(frames, 0.5);
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = Percentile(frames, 0.99);
+  state.counters["p99_per_median"] = Percentile(frames, 0.99) / median;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames.size());
+  state.counters["triangles"] = renderer.lastStats().sceneTriangles;
+}
+
+std::unique_ptr<platform::Renderer> MakeRenderer(const platform::OffscreenTarget& target, Path path) {
+  return path == Path::Direct ? std::make_unique<platform::Renderer>(target)
+                              : std::make_unique<platform::Renderer>(target.renderer());
+}
+
+void BM_RenderGameScene(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  const Path path = state.range(2) == 0 ? Path::Direct : Path::Geometry;
   std::string error;
-  auto target = platform::OffscreenTarget::Create(kWidth, kHeight, &error);
+  auto target = platform::OffscreenTarget::Create(width, height, &error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  GameLevel game(4, width, height);
+  for (int i = 0; i < 240; ++i) game.Frame();  // into the fight: bombs picked up and flying
+  auto renderer = MakeRenderer(*target, path);
+  Measure(state, *target, *renderer, game.rt, [&] { game.Frame(); });
+}
+
+void BM_RenderHeavyFight(benchmark::State& state) {
+  const Path path = state.range(0) == 0 ? Path::Direct : Path::Geometry;
+  std::string error;
+  auto target = platform::OffscreenTarget::Create(1080, 1920, &error);
   if (!target) {
     state.SkipWithError(error.c_str());
     return;
@@ -214,35 +356,19 @@ void BM_RenderFightFrame(benchmark::State& state) {
   Fight fight;
   BuildFight(rt, fight);
   BuildHud(rt);
-  platform::Renderer renderer(target->renderer());
-  const platform::Letterbox area = platform::Letterbox::Whole(kWidth, kHeight);
-  // Warm up: fonts opened, strings rendered, buffers grown.
-  for (int i = 0; i < 10; ++i) {
-    rt.Tick(1.0 / 60.0);
-    renderer.Draw(rt, area);
-    SDL_RenderFlush(target->renderer());
-  }
-
-  std::vector<double> frames;
-  frames.reserve(static_cast<std::size_t>(state.max_iterations));
-  std::size_t allocations = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    rt.Tick(1.0 / 60.0);  // the game's frame is not the renderer's cost
-    state.ResumeTiming();
-    const std::size_t before = bench::AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    renderer.Draw(rt, area);
-    SDL_RenderFlush(target->renderer());  // the software rasterizer runs here
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    allocations += bench::AllocationCount() - before;
-  }
+  auto renderer = MakeRenderer(*target, path);
+  Measure(state, *target, *renderer, rt, [&] { rt.Tick(1.0 / 60.0); });
   state.counters["meshes"] = fight.meshes;
-  state.counters["triangles"] = renderer.lastStats().sceneTriangles;
-  state.counters["median_ms"] = Percentile(frames, 0.5);
-  state.counters["p99_ms"] = Percentile(frames, 0.99);
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames.size());
 }
-BENCHMARK(BM_RenderFightFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int path : {0, 1}) {
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 1920}, std::pair{1440, 2560}}) b->Args({w, h, path});
+  }
+  b->ArgNames({"w", "h", "geometry"});
+}
+
+BENCHMARK(BM_RenderGameScene)->Apply(Sizes)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderHeavyFight)->ArgName("geometry")->Arg(0)->Arg(1)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

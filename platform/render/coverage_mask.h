@@ -1,51 +1,93 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace platform {
 
-// Which pixels of the game area the scene's large opaque faces will cover,
-// one bit a pixel. The sky is drawn only where they leave gaps: in the arena,
-// floor and backdrop hide nearly all of it, and filling it anyway would write
-// most of the frame twice.
+// Which pixels of the game area are already final, one bit a pixel. The
+// software path draws the opaque scene near to far and claims each pixel as
+// it writes it, so a face hidden behind a nearer one costs no writes; the sky
+// then fills only the gaps left. In the arena, floor and backdrop hide nearly
+// all of the sky, and the characters hide part of the floor.
 class CoverageMask {
  public:
   // Empties the mask for an area of `width` x `height` pixels.
   void Reset(int width, int height);
-  // Marks pixels [x0, x1) of row y (clipped to the area).
-  void Cover(int y, int x0, int x1);
-  bool RowCovered(int y) const;
-  bool RowEmpty(int y) const;
-  // Calls visit(x0, x1) for each run of unmarked pixels of row y, left to right.
+  // Calls visit(x0, x1) for each run of unmarked pixels of row y within
+  // [from, to) (the whole row by default), left to right.
   template <class F>
   void ForEachGap(int y, F&& visit) const {
-    int x = 0;
-    while (x < width_) {
-      while (x < width_ && Covered(x, y)) x = NextChange(x, y, true);
-      if (x >= width_) break;
-      const int start = x;
-      x = NextChange(x, y, false);
-      visit(start, x);
-    }
+    ForEachGap(y, 0, width_, visit);
+  }
+  template <class F>
+  void ForEachGap(int y, int from, int to, F&& visit) const {
+    if (const std::uint64_t* row = RowIn(y, from, to)) VisitRow<false>(row, from, to, visit);
+  }
+  // The unmarked runs of [x0, x1) in row y, as ForEachGap visits them, and
+  // then marks the whole range: what a surface drawn near to far uses to
+  // write each pixel once.
+  template <class F>
+  void Claim(int y, int x0, int x1, F&& visit) {
+    if (!RowIn(y, x0, x1)) return;
+    VisitRow<true>(&words_[Index(0, y)], x0, x1, visit);
+    if (x0 == 0 && x1 == width_) rowCovered_[static_cast<std::size_t>(y)] = 1;
   }
 
   int width() const { return width_; }
   int height() const { return height_; }
 
  private:
-  bool Covered(int x, int y) const { return (words_[Index(x, y)] >> (x & 63)) & 1u; }
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(wordsPerRow_) + static_cast<std::size_t>(x >> 6);
   }
-  // The first x at or after `x` whose bit differs from `covered` (or the width).
-  int NextChange(int x, int y, bool covered) const;
+  // Row y's words when it has open pixels in [x0, x1), that range cut to the
+  // row; nullptr when there is nothing to visit.
+  const std::uint64_t* RowIn(int y, int& x0, int& x1) const {
+    if (y < 0 || y >= height_ || rowCovered_[static_cast<std::size_t>(y)]) return nullptr;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width_);
+    return x0 < x1 ? &words_[Index(0, y)] : nullptr;
+  }
+  // Word by word: the open bits of each word in [x0, x1), cut into runs, a
+  // run that reaches a word's end joined with the next word's first; marks
+  // the range as it goes when asked to.
+  template <bool kMark, class Word, class F>
+  static void VisitRow(Word* row, int x0, int x1, F& visit) {
+    int runStart = 0, runEnd = -1;  // the run not yet visited; none while runEnd < 0
+    const int last = (x1 - 1) >> 6;
+    for (int w = x0 >> 6; w <= last; ++w) {
+      const int base = w * 64;
+      const int lo = std::max(x0 - base, 0);
+      const int hi = std::min(x1 - base, 64);  // exclusive
+      const std::uint64_t range = (hi == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1) & (~std::uint64_t{0} << lo);
+      std::uint64_t open = ~row[w] & range;
+      if constexpr (kMark) row[w] |= range;
+      while (open != 0) {
+        const int s = std::countr_zero(open);
+        const std::uint64_t rest = ~(open >> s);  // its first set bit ends the run
+        const int end = rest == 0 ? 64 : s + std::countr_zero(rest);
+        if (runEnd == base + s) {
+          runEnd = base + end;
+        } else {
+          if (runEnd >= 0) visit(runStart, runEnd);
+          runStart = base + s;
+          runEnd = base + end;
+        }
+        open = end >= 64 ? 0 : open & (~std::uint64_t{0} << end);
+      }
+    }
+    if (runEnd >= 0) visit(runStart, runEnd);
+  }
 
   int width_ = 0;
   int height_ = 0;
   int wordsPerRow_ = 0;
   std::vector<std::uint64_t> words_;
-  std::vector<std::uint8_t> rowCovered_;  // rows known full, kept as marks arrive
+  std::vector<std::uint8_t> rowCovered_;  // rows claimed whole at once: nothing more to visit
 };
 
 }  // namespace platform

@@ -18,16 +18,22 @@ constexpr int kSupersample = 2;
 
 }  // namespace
 
-SDL_Texture* IconCache::Get(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) {
-  if (icon.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+IconCache::Icon IconCache::Get(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) {
+  if (icon.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
   // Icons are told apart by where their triangles live: SpriteIcons keeps
   // each icon's triangles in one place for its whole life.
   const Key key{icon.data(), width, height,
                 static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b};
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{Rasterize(icon, width, height, tint), frame_}).first;
+  if (it == entries_.end()) {
+    SurfacePtr pixels = Rasterize(icon, width, height, tint);
+    TexturePtr texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (!texture) pixels.reset();
+    it = entries_.emplace(key, Entry{std::move(texture), std::move(pixels), frame_}).first;
+  }
   it->second.lastUsed = frame_;
-  return it->second.texture.get();
+  return {it->second.texture.get(), it->second.pixels.get()};
 }
 
 void IconCache::EndFrame() {
@@ -41,7 +47,7 @@ void IconCache::EndFrame() {
   }
 }
 
-TexturePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const {
+SurfacePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const {
   const int w = width * kSupersample;
   const int h = height * kSupersample;
   SurfacePtr big(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -93,10 +99,7 @@ TexturePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, i
       }
     }
   }
-  if (!small) return nullptr;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, small.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return texture;
+  return small;
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ namespace platform {
 // faster than it modulates one.
 //
 //   IconCache icons(renderer);
-//   SDL_Texture* t = icons.Get(spriteIcons.Find("coin"), 90, 90, {255, 255, 255, 255});
+//   IconCache::Icon i = icons.Get(spriteIcons.Find("coin"), 90, 90, {255, 255, 255, 255});
 //   ...draw t...
 //   icons.EndFrame();
 class IconCache {
@@ -38,7 +38,11 @@ class IconCache {
   // ignored: fades go through the texture's alpha); nullptr for an empty size
   // or when SDL cannot make the texture. Owned by the cache, valid until the
   // next EndFrame.
-  SDL_Texture* Get(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint);
+  struct Icon {
+    SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;  // the same, ARGB8888, in memory
+  };
+  Icon Get(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint);
   // Ends a frame: icons not drawn for a while are freed.
   void EndFrame();
 
@@ -60,10 +64,12 @@ class IconCache {
   };
   struct Entry {
     TexturePtr texture;
+    SurfacePtr pixels;
     std::uint64_t lastUsed;
   };
 
-  TexturePtr Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const;
+  // The icon's pixels; nullptr when SDL cannot make them.
+  SurfacePtr Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Entry, KeyHash> entries_;

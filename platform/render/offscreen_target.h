@@ -13,7 +13,7 @@ namespace platform {
 // window, and without a video driver at all (screenshots, tests, benchmarks).
 //
 //   auto target = OffscreenTarget::Create(1080, 1920, &error);
-//   Renderer renderer(target->renderer());
+//   Renderer renderer(*target);  // the software path, into the surface
 //   renderer.Draw(runtime, Letterbox::Whole(target->width(), target->height()));
 //   target->SavePng("shot.png", &error);
 class OffscreenTarget {
@@ -25,6 +25,8 @@ class OffscreenTarget {
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  // The surface the renderer draws into.
+  SDL_Surface* surface() const { return surface_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -10,6 +10,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/pixel_target.h"
 #include "platform/render/sdl_color.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ constexpr int kMaxParticles = 512;
 constexpr float kGoldenAngle = 2.39996323f;
 
 // A white disc whose alpha falls off smoothly to its rim.
-TexturePtr MakeDot(SDL_Renderer* renderer) {
+SurfacePtr MakeDot() {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   SDL_LockSurface(surface.get());
@@ -38,9 +39,7 @@ TexturePtr MakeDot(SDL_Renderer* renderer) {
     }
   }
   SDL_UnlockSurface(surface.get());
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return texture;
+  return surface;
 }
 
 float Hash01(float n) {
@@ -56,11 +55,16 @@ float NameSeed(const std::string& name) {
 
 }  // namespace
 
-ParticlePainter::ParticlePainter(SDL_Renderer* renderer) : renderer_(renderer), dot_(MakeDot(renderer)) {}
+ParticlePainter::ParticlePainter(SDL_Renderer* renderer) : renderer_(renderer), dotPixels_(MakeDot()) {
+  if (dotPixels_) dot_.reset(SDL_CreateTextureFromSurface(renderer, dotPixels_.get()));
+  if (dot_) SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
+}
 
-void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view) {
+void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view,
+                           const PixelTarget* pixels) {
   lastSprites_ = 0;
   if (!dot_) return;
+  if (pixels) SDL_RenderFlush(renderer_);
   const float width = static_cast<float>(view.width());
   const float height = static_cast<float>(view.height());
   for (const engine::ParticleEffect* effect : effects) {
@@ -96,10 +100,17 @@ void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, con
       if (centre.x + size < 0.0f || centre.y + size < 0.0f || centre.x - size > width || centre.y - size > height) continue;
       const float alpha = look.color.a * std::pow(1.0f - u, 1.3f);
       if (alpha <= 0.004f) continue;
-      SDL_SetTextureAlphaMod(dot_.get(), ColorByte(alpha));
       const SDL_FRect rect{centre.x - 0.5f * size, centre.y - 0.5f * size, size, size};
-      SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &rect);
       ++lastSprites_;
+      if (pixels) {
+        const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+        const SDL_Rect to{x0, y0, static_cast<int>(std::lround(rect.x + rect.w)) - x0,
+                          static_cast<int>(std::lround(rect.y + rect.h)) - y0};
+        pixels->BlendImageScaled(*dotPixels_, to, {base.r, base.g, base.b, ColorByte(alpha)});
+        continue;
+      }
+      SDL_SetTextureAlphaMod(dot_.get(), ColorByte(alpha));
+      SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &rect);
     }
   }
 }

@@ -13,6 +13,7 @@ class ParticleEffect;
 namespace platform {
 
 class CameraView;
+class PixelTarget;
 
 // Draws particle bursts as soft round sprites facing the camera, animated from
 // each effect's elapsed time and look: the particles fly out from the effect's
@@ -29,12 +30,15 @@ class ParticlePainter {
   ParticlePainter(const ParticlePainter&) = delete;
   ParticlePainter& operator=(const ParticlePainter&) = delete;
 
-  void Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view);
+  // Through SDL, or straight into `pixels` when given (flushing SDL's queue
+  // first).
+  void Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view, const PixelTarget* pixels = nullptr);
   // Sprites drawn by the last Draw.
   int lastSpriteCount() const { return lastSprites_; }
 
  private:
   SDL_Renderer* renderer_;
+  SurfacePtr dotPixels_;
   TexturePtr dot_;
   int lastSprites_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/particle_painter.h"
 #include "platform/render/sdl_color.h"
 
@@ -25,10 +26,17 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr int kSkyBands = 96;
-
 Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
+}
+
+// Deeper at the top, lighter toward the horizon, in bands of solid colour:
+// a fill at memory speed, where interpolated colours would cost a blend per
+// pixel.
+SDL_Color SkyColor(const Color& clear, int band) {
+  const Color top = Mix(clear, Color::Black(), 0.2f);
+  const Color bottom = Mix(clear, Color::White(), 0.22f);
+  return ToSdlColor(Mix(top, bottom, (static_cast<float>(band) + 0.5f) / Renderer::kSkyBands));
 }
 
 // The 2D part of a matrix that maps an element's plane (z = 0) somewhere.
@@ -45,10 +53,17 @@ Affine2D Then(const Affine2D& inner, const Affine2D& outer) {
 
 Renderer::Renderer(SDL_Renderer* target, const Options& options)
     : target_(target),
+      surface_(options.surface),
       particles_(std::make_unique<ParticlePainter>(target)),
       iconTextures_(target),
       texts_(target, options.fonts),
       ui_(target, texts_, icons_, iconTextures_) {}
+
+Renderer::Renderer(const OffscreenTarget& target, Options options)
+    : Renderer(target.renderer(), [&] {
+        options.surface = [surface = target.surface()] { return surface; };
+        return options;
+      }()) {}
 
 Renderer::~Renderer() = default;
 
@@ -73,35 +88,45 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
   stats_.graphics = static_cast<int>(graphics_.size());
   const double time = runtime.clock().unscaledTime();
 
-  // The scene's triangles are made and sorted first: the sky is then drawn
-  // only where the large faces among them leave gaps.
-  coverage_.Reset(area.width, area.height);
+  const std::optional<PixelTarget> pixels = DirectPixels(area);
+  ui_.SetPixels(pixels ? &*pixels : nullptr);
   scene_.Clear();
   std::optional<CameraView> view;
   if (camera) {
     view.emplace(*camera, area.width, area.height);
     meshes_.Add(world.meshRenderers(), *view, scene_);
     scene_.SortFarToNear();
-    scene_.MarkCovered(coverage_);
   }
-  DrawBackground(camera ? camera->clearColor() : kNoCameraColor);
+  const Color clear = camera ? camera->clearColor() : kNoCameraColor;
+  if (pixels) {
+    coverage_.Reset(pixels->width(), pixels->height());
+    PrepareSky(*pixels, clear);
+    scene_.DrawScene(*pixels, coverage_, [&](int y0, int y1) { FillSky(*pixels, y0, y1); });
+  } else {
+    DrawBackground(clear);
+    scene_.Submit(target_);
+  }
 
   if (view) {
-    scene_.Submit(target_);
     stats_.sceneTriangles = static_cast<int>(scene_.size());
     stats_.geometryBatches = scene_.lastBatchCount();
 
     overlayLines_.Clear();
     lines_.Add(world.lineRenderers(), *view, overlayLines_);
-    overlayLines_.Submit(target_);
+    if (pixels) {
+      overlayLines_.Draw(*pixels);
+    } else {
+      overlayLines_.Submit(target_);
+    }
     stats_.geometryBatches += overlayLines_.lastBatchCount();
 
-    particles_->Draw(world.particleEffects(), *view);
+    particles_->Draw(world.particleEffects(), *view, pixels ? &*pixels : nullptr);
     stats_.particles = particles_->lastSpriteCount();
     DrawWorldCanvases(*view, time);
   }
   DrawOverlay(area, time);
   ui_.Flush();
+  ui_.SetPixels(nullptr);
   texts_.EndFrame();
   iconTextures_.EndFrame();
   SDL_RenderSetViewport(target_, nullptr);
@@ -128,40 +153,43 @@ void Renderer::DrawBars(const Letterbox& area) {
   }
 }
 
+std::optional<PixelTarget> Renderer::DirectPixels(const Letterbox& area) {
+  if (!surface_) return std::nullopt;
+  // What SDL still has queued (the bars) lands before the direct writes; and
+  // a window's renderer finds its resized surface as it flushes.
+  SDL_RenderFlush(target_);
+  SDL_Surface* surface = surface_();
+  if (!surface) return std::nullopt;
+  return PixelTarget::Of(surface, {area.x, area.y, area.width, area.height});
+}
+
 void Renderer::DrawBackground(const Color& clear) {
-  // Deeper at the top, lighter toward the horizon, in bands of solid
-  // rectangles: the software renderer fills those at memory speed, where one
-  // quad with interpolated colours would cost a blend per pixel. Rows the
-  // scene covers in full are left out; a band of open rows is one rectangle,
-  // a partly covered row gets a rectangle per gap.
-  const Color top = Mix(clear, Color::Black(), 0.2f);
-  const Color bottom = Mix(clear, Color::White(), 0.22f);
-  const int width = coverage_.width();
-  const int height = coverage_.height();
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(target_, &viewport);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
   for (int band = 0; band < kSkyBands; ++band) {
-    const int y0 = height * band / kSkyBands;
-    const int y1 = height * (band + 1) / kSkyBands;
-    const SDL_Color c = ToSdlColor(Mix(top, bottom, (static_cast<float>(band) + 0.5f) / kSkyBands));
+    const int y0 = viewport.h * band / kSkyBands;
+    const int y1 = viewport.h * (band + 1) / kSkyBands;
+    const SDL_Color c = SkyColor(clear, band);
     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
-    skyRects_.clear();
-    int openFrom = -1;  // the first of a run of fully open rows
-    for (int y = y0; y <= y1; ++y) {
-      const bool open = y < y1 && coverage_.RowEmpty(y);
-      if (open) {
-        if (openFrom < 0) openFrom = y;
-        continue;
-      }
-      if (openFrom >= 0) {
-        skyRects_.push_back({0, openFrom, width, y - openFrom});
-        openFrom = -1;
-      }
-      if (y == y1 || coverage_.RowCovered(y)) continue;
-      coverage_.ForEachGap(y, [&](int x0, int x1) { skyRects_.push_back({x0, y, x1 - x0, 1}); });
-    }
-    if (!skyRects_.empty()) SDL_RenderFillRects(target_, skyRects_.data(), static_cast<int>(skyRects_.size()));
+    const SDL_Rect rect{0, y0, viewport.w, y1 - y0};
+    if (rect.h > 0) SDL_RenderFillRect(target_, &rect);
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::PrepareSky(const PixelTarget& pixels, const Color& clear) {
+  for (int band = 0; band < kSkyBands; ++band) skyWords_[static_cast<std::size_t>(band)] = pixels.Pack(SkyColor(clear, band));
+}
+
+void Renderer::FillSky(const PixelTarget& pixels, int y0, int y1) const {
+  const int height = pixels.height();
+  for (int y = y0; y < y1; ++y) {
+    // The band whose rows [height b / n, height (b + 1) / n) hold y.
+    const int band = (kSkyBands * (y + 1) + height - 1) / height - 1;
+    const std::uint32_t word = skyWords_[static_cast<std::size_t>(band)];
+    coverage_.ForEachGap(y, [&](int x0, int x1) { pixels.FillSpan(y, x0, x1, word); });
+  }
 }
 
 void Renderer::DrawWorldCanvases(const CameraView& view, double time) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -11,12 +15,14 @@
 #include "platform/render/letterbox.h"
 #include "platform/render/line_painter.h"
 #include "platform/render/mesh_painter.h"
+#include "platform/render/pixel_target.h"
 #include "platform/render/sprite_icons.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/triangle_list.h"
 #include "platform/render/ui_painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 class Canvas;
@@ -27,6 +33,7 @@ class Runtime;
 namespace platform {
 
 class CameraView;
+class OffscreenTarget;
 class ParticlePainter;
 
 // Draws a runtime's scene and UI into an SDL renderer: a window's, or a
@@ -38,11 +45,24 @@ class ParticlePainter;
 //
 // A frame, back to front: black bars outside the game area; a vertical
 // gradient from the main camera's clear colour (the start screen's colour
-// without a camera), painted only where the scene's large faces leave it in
-// view; the meshes, flat-shaded and depth-sorted; line
+// without a camera); the meshes, flat-shaded and depth-sorted; line
 // renderers; particle bursts; world-space canvases facing the camera, farther
 // ones first; the screen overlay canvases in the UI's draw order. Draw does
 // not present.
+//
+// Two paths make the same picture. Through SDL (any renderer, an accelerated
+// one included), every shape is a geometry, fill or copy call. When the
+// target is a software renderer on a surface and Options::surface says
+// which, everything is written straight into its pixels: the opaque scene
+// near to far, each pixel once, the sky only where the scene leaves it open,
+// then lines, particles and the UI. What SDL still draws there (a scaled or
+// turned text or icon) goes through its queue, flushed before each direct
+// write to keep the order. A steady frame on that path allocates nothing.
+//
+// The HUD is drawn afresh each frame rather than kept as a finished layer:
+// the scene under it changes every frame, so a cached layer would still be
+// blended pixel by pixel, saving only where HUD elements overlap, while the
+// joystick's knob and the counters would keep invalidating it in play.
 //
 // The game area's size is the screen the runtime's UI lays out on: the caller
 // keeps DeviceFacts::screenWidth/Height equal to it.
@@ -50,6 +70,10 @@ class Renderer {
  public:
   struct Options {
     FontFiles fonts;
+    // The surface the target renderer draws into, asked once a frame (a
+    // window's surface changes when it is resized); empty, or nullptr, for
+    // the SDL path.
+    std::function<SDL_Surface*()> surface;
   };
   struct Stats {
     int sceneTriangles = 0;
@@ -58,11 +82,15 @@ class Renderer {
     int graphics = 0;
   };
 
+  // The background's gradient, in bands of solid colour.
+  static constexpr int kSkyBands = 96;
   // The background when no camera draws the scene.
   static constexpr engine::Color kNoCameraColor{38 / 255.0f, 50 / 255.0f, 72 / 255.0f, 1.0f};
 
   explicit Renderer(SDL_Renderer* target, const Options& options);
   explicit Renderer(SDL_Renderer* target) : Renderer(target, Options{}) {}
+  // Into an off-screen surface, on the software path.
+  explicit Renderer(const OffscreenTarget& target, Options options = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -87,11 +115,18 @@ class Renderer {
   };
 
   void DrawBars(const Letterbox& area);
+  // The software path, when the target's pixels can be written.
+  std::optional<PixelTarget> DirectPixels(const Letterbox& area);
   void DrawBackground(const engine::Color& clear);
+  // The background's bands as the pixels' words, then rows [y0, y1) of it
+  // where the coverage mask leaves them open.
+  void PrepareSky(const PixelTarget& pixels, const engine::Color& clear);
+  void FillSky(const PixelTarget& pixels, int y0, int y1) const;
   void DrawWorldCanvases(const CameraView& view, double time);
   void DrawOverlay(const Letterbox& area, double time);
 
   SDL_Renderer* target_;
+  std::function<SDL_Surface*()> surface_;
   MeshPainter meshes_;
   LinePainter lines_;
   std::unique_ptr<ParticlePainter> particles_;
@@ -101,7 +136,7 @@ class Renderer {
   UiPainter ui_;
   TriangleList scene_;
   CoverageMask coverage_;
-  std::vector<SDL_Rect> skyRects_;
+  std::array<std::uint32_t, kSkyBands> skyWords_{};
   TriangleList overlayLines_;
   std::vector<CanvasGraphic> graphics_;  // this frame's, in draw order
   std::vector<WorldCanvas> worldCanvases_;

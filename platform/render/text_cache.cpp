@@ -127,6 +127,7 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrap
     entries_.erase(it);
   }
   TexturePtr texture;
+  SurfacePtr pixels;
   int width = 0;
   int height = 0;
   if (SurfacePtr surface = RenderSurface(text, pixelSize, wrapWidth, weight, align)) {
@@ -136,11 +137,14 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrap
         width = surface->w;
         height = surface->h;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        pixels = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                     ? std::move(surface)
+                     : SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
       }
     }
   }
   auto slot = entries_.emplace(key, Entry{std::string(text), pixelSize, wrapWidth, weight, align, std::move(texture),
-                                          width, height, frame_});
+                                          std::move(pixels), width, height, frame_});
   return slot.first->second.View();
 }
 

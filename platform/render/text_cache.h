@@ -40,6 +40,9 @@ class TextCache {
     SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
     int width = 0;
     int height = 0;
+    // The same pixels in memory, ARGB8888, for drawing without SDL; may be
+    // nullptr when the texture is not.
+    const SDL_Surface* pixels = nullptr;
   };
 
   TextCache(SDL_Renderer* renderer, const FontFiles& files);
@@ -71,11 +74,12 @@ class TextCache {
     TextWeight weight;
     BitmapFont::Align align;
     TexturePtr texture;
+    SurfacePtr pixels;
     int width;
     int height;
     std::uint64_t lastUsed;
 
-    Texture View() const { return {texture.get(), width, height}; }
+    Texture View() const { return {texture.get(), width, height, pixels.get()}; }
   };
   struct SizedFont {
     TextWeight weight;

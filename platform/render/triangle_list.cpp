@@ -1,91 +1,66 @@
 #include "platform/render/triangle_list.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 
 #include "platform/render/coverage_mask.h"
+#include "platform/render/pixel_target.h"
+#include "platform/render/triangle_spans.h"
 
 namespace platform {
 
 namespace {
 
-float Area(const SDL_FPoint (&p)[3]) {
-  return 0.5f * std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y));
+// Resizes with room to spare: the sizes move a little every frame, and
+// growing by exactly what is needed would allocate again at each new peak.
+// A game scene's list holds a few thousand triangles, the aiming curve's
+// several hundred; starting there saves the first frames their growth.
+constexpr std::size_t kSceneRoom = 4096;
+
+template <class Vector>
+void ResizeWithRoom(Vector& v, std::size_t n) {
+  if (n > v.capacity()) v.reserve(std::max(2 * n, kSceneRoom));
+  v.resize(n);
 }
 
 }  // namespace
 
 void TriangleList::Clear() {
   triangles_.clear();
-  rows_.clear();
-  preparedHeight_ = -1;
+  lastBatches_ = 0;
 }
 
 void TriangleList::Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth) {
   if (color.a == 0) return;
-  triangles_.push_back(
-      {{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size()), 0, 0});
-  preparedHeight_ = -1;
+  if (triangles_.size() == triangles_.capacity()) triangles_.reserve(std::max(2 * triangles_.size(), kSceneRoom));
+  triangles_.push_back({{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size())});
 }
 
 void TriangleList::SortFarToNear() {
-  std::sort(triangles_.begin(), triangles_.end(), [](const Triangle& l, const Triangle& r) {
-    return l.depth != r.depth ? l.depth > r.depth : l.order < r.order;
-  });
-  preparedHeight_ = -1;
-}
-
-void TriangleList::AppendRows(Triangle& t, int height) {
-  const SDL_FPoint* p = t.points;
-  const float top = std::min({p[0].y, p[1].y, p[2].y});
-  const float bottom = std::max({p[0].y, p[1].y, p[2].y});
-  const int first = std::max(0, static_cast<int>(std::floor(top)));
-  const int last = std::min(height - 1, static_cast<int>(std::ceil(bottom)) - 1);
-  t.firstRow = static_cast<std::uint32_t>(rows_.size());
-  for (int row = first; row <= last; ++row) {
-    // The triangle's extent across the whole row, [row, row + 1]: where its
-    // edges enter and leave the row, and any corner inside it.
-    const float y0 = std::max(static_cast<float>(row), top);
-    const float y1 = std::min(static_cast<float>(row + 1), bottom);
-    float left = 1e30f, right = -1e30f;
-    for (int e = 0; e < 3; ++e) {
-      const SDL_FPoint a = p[e];
-      const SDL_FPoint b = p[(e + 1) % 3];
-      const float lo = std::max(y0, std::min(a.y, b.y));
-      const float hi = std::min(y1, std::max(a.y, b.y));
-      if (lo > hi) continue;
-      if (a.y == b.y) {
-        left = std::min({left, a.x, b.x});
-        right = std::max({right, a.x, b.x});
-        continue;
-      }
-      for (const float y : {lo, hi}) {
-        const float x = a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y));
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-    }
-    if (left > right) continue;
-    const int x0 = static_cast<int>(std::floor(left));
-    const int x1 = static_cast<int>(std::ceil(right));
-    rows_.push_back({x0, row, std::max(1, x1 - x0), 1});
+  // A stable radix sort on the depth's bits, made to order as unsigned
+  // numbers do, farthest first: a few passes over small keys where a
+  // comparison sort would move the whole triangles log n times.
+  const std::size_t n = triangles_.size();
+  ResizeWithRoom(keys_, n);
+  ResizeWithRoom(scratchKeys_, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &triangles_[i].depth, sizeof bits);
+    const std::uint32_t ascending = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    keys_[i] = std::uint64_t{~ascending} << 32 | i;
   }
-  t.rowCount = static_cast<std::uint32_t>(rows_.size()) - t.firstRow;
-}
-
-void TriangleList::PrepareRows(int height) {
-  if (preparedHeight_ == height) return;
-  rows_.clear();
-  for (Triangle& t : triangles_) {
-    t.rowCount = 0;
-    if (t.color.a == 255 && Area(t.points) >= kRowFillArea) AppendRows(t, height);
+  for (int shift = 32; shift < 64; shift += 8) {
+    std::size_t counts[257] = {};
+    for (const std::uint64_t k : keys_) ++counts[((k >> shift) & 0xFF) + 1];
+    for (int b = 1; b < 257; ++b) counts[b] += counts[b - 1];
+    for (const std::uint64_t k : keys_) scratchKeys_[counts[(k >> shift) & 0xFF]++] = k;
+    keys_.swap(scratchKeys_);
   }
-  preparedHeight_ = height;
-}
-
-void TriangleList::MarkCovered(CoverageMask& mask) {
-  PrepareRows(mask.height());
-  for (const SDL_Rect& r : rows_) mask.Cover(r.y, r.x, r.x + r.w);
+  ResizeWithRoom(sorted_, n);
+  for (std::size_t i = 0; i < n; ++i) sorted_[i] = triangles_[static_cast<std::uint32_t>(keys_[i])];
+  triangles_.swap(sorted_);
+  // The next frame adds into what is now the scratch's room.
+  if (triangles_.capacity() < sorted_.capacity()) triangles_.reserve(sorted_.capacity());
 }
 
 void TriangleList::FlushRun(SDL_Renderer* renderer, bool opaque) {
@@ -98,21 +73,9 @@ void TriangleList::FlushRun(SDL_Renderer* renderer, bool opaque) {
 
 void TriangleList::Submit(SDL_Renderer* renderer) {
   lastBatches_ = 0;
-  lastRowFilled_ = 0;
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(renderer, &viewport);
-  PrepareRows(viewport.h);
   vertices_.clear();
   bool runOpaque = true;
   for (const Triangle& t : triangles_) {
-    if (t.rowCount > 0) {
-      FlushRun(renderer, runOpaque);
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer, t.color.r, t.color.g, t.color.b, 255);
-      SDL_RenderFillRects(renderer, &rows_[t.firstRow], static_cast<int>(t.rowCount));
-      ++lastRowFilled_;
-      continue;
-    }
     const bool opaque = t.color.a == 255;
     if (opaque != runOpaque) FlushRun(renderer, runOpaque);
     runOpaque = opaque;
@@ -120,6 +83,79 @@ void TriangleList::Submit(SDL_Renderer* renderer) {
   }
   FlushRun(renderer, runOpaque);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void TriangleList::Bin(int height) {
+  const int bands = (std::max(height, 0) + kBandRows - 1) / kBandRows;
+  bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
+  binned_.clear();
+  if (bands == 0) return;
+  // The bands of each triangle's rows: counted, then placed.
+  auto bandsOf = [&](const Triangle& t, int& first, int& last) {
+    const float top = std::min({t.points[0].y, t.points[1].y, t.points[2].y});
+    const float bottom = std::max({t.points[0].y, t.points[1].y, t.points[2].y});
+    const int rowFirst = std::max(0, FirstCentreFrom(std::max(top, -1.0f)));
+    const int rowEnd = std::min(height, FirstCentreFrom(std::min(bottom, static_cast<float>(height) + 1.0f)));
+    if (!(rowFirst < rowEnd)) return false;
+    first = rowFirst / kBandRows;
+    last = (rowEnd - 1) / kBandRows;
+    return true;
+  };
+  int first = 0, last = 0;
+  for (const Triangle& t : triangles_) {
+    if (!bandsOf(t, first, last)) continue;
+    for (int b = first; b <= last; ++b) ++bandStart_[static_cast<std::size_t>(b) + 1];
+  }
+  for (std::size_t b = 1; b < bandStart_.size(); ++b) bandStart_[b] += bandStart_[b - 1];
+  ResizeWithRoom(binned_, bandStart_.back());
+  // Placed through a moving cursor per band, which ends where the next band
+  // starts: bandStart_ shifted by one.
+  for (std::size_t i = 0; i < triangles_.size(); ++i) {
+    if (!bandsOf(triangles_[i], first, last)) continue;
+    for (int b = first; b <= last; ++b) binned_[bandStart_[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
+  }
+  for (std::size_t b = bandStart_.size() - 1; b > 0; --b) bandStart_[b] = bandStart_[b - 1];
+  bandStart_[0] = 0;
+}
+
+void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask) {
+  const int y0 = band * kBandRows;
+  const int y1 = std::min(pixels.height(), y0 + kBandRows);
+  noted_.clear();
+  if (noted_.capacity() < kSceneRoom) noted_.reserve(kSceneRoom);
+  const std::size_t begin = bandStart_[static_cast<std::size_t>(band)];
+  for (std::size_t k = bandStart_[static_cast<std::size_t>(band) + 1]; k-- > begin;) {
+    const std::uint32_t i = binned_[k];
+    const Triangle& t = triangles_[i];
+    if (t.color.a != 255) {
+      ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
+        mask.ForEachGap(y, x0, x1, [&](int from, int to) { noted_.push_back({y, from, to, i}); });
+      });
+      continue;
+    }
+    const std::uint32_t word = pixels.Pack(t.color);
+    ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
+      mask.Claim(y, x0, x1, [&](int from, int to) { pixels.FillSpan(y, from, to, word); });
+    });
+  }
+}
+
+void TriangleList::BlendNoted(const PixelTarget& pixels) const {
+  for (auto s = noted_.rbegin(); s != noted_.rend(); ++s) pixels.BlendSpan(s->y, s->x0, s->x1, triangles_[s->triangle].color);
+}
+
+void TriangleList::Draw(const PixelTarget& pixels) const {
+  for (const Triangle& t : triangles_) {
+    const bool opaque = t.color.a == 255;
+    const std::uint32_t word = pixels.Pack(t.color);
+    ForEachTriangleSpan(t.points, pixels.width(), 0, pixels.height(), [&](int y, int x0, int x1) {
+      if (opaque) {
+        pixels.FillSpan(y, x0, x1, word);
+      } else {
+        pixels.BlendSpan(y, x0, x1, t.color);
+      }
+    });
+  }
 }
 
 }  // namespace platform

@@ -2,58 +2,65 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/vec2.h"
+#include "platform/render/pixel_target.h"
 
 namespace platform {
 
 class CoverageMask;
+class PixelTarget;
 
-// Flat-coloured screen triangles waiting to be drawn, submitted to SDL in
-// batches. The 3D pass sorts them far to near (painter's algorithm); the UI
-// pass keeps the order they were added in.
+// Flat-coloured screen triangles waiting to be drawn. The 3D pass sorts them
+// far to near; the UI pass keeps the order they were added in.
 //
 //   list.Clear();
 //   list.Add(a, b, c, color, depth);
 //   list.SortFarToNear();
-//   list.Submit(renderer);
+//   list.Submit(renderer);            // through SDL, e.g. an accelerated renderer
+//   // or, into a software surface's pixels:
+//   list.DrawOpaqueFront(pixels, mask); /* fill the gaps */ list.DrawBehind(pixels, mask);
 //
-// Triangles go to SDL_RenderGeometry in runs, one call per run. Opaque ones
-// are drawn with blending off: SDL's software rasterizer then writes them
-// straight to the target, while a blended triangle goes through a scratch
-// surface of its own. A large opaque triangle (a floor cell, a wall) is
-// instead cut into one-pixel rows filled as rectangles, which the software
-// renderer fills several times faster than it rasterizes a triangle; its rows
-// cover every pixel the triangle touches, so it meets its neighbours without
-// a crack, at the price of edges up to a pixel fuller. Buffers keep their
-// capacity across frames, so a steady scene allocates nothing.
+// Through SDL, triangles go to SDL_RenderGeometry in runs, one call per run,
+// opaque runs with blending off. Straight into pixels they are cut into spans
+// (ForEachTriangleSpan): no queue, no scratch surface, no allocation; a
+// blended triangle is laid over what is there pixel by pixel. Buffers keep
+// their capacity across frames, so a steady scene allocates nothing.
 class TriangleList {
  public:
-  // Screen area (in square pixels) from which an opaque triangle is filled
-  // as rows.
-  static constexpr float kRowFillArea = 2500.0f;
-
   void Clear();
   // `depth` orders the 3D pass: larger is farther, drawn first.
   void Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth = 0.0f);
   // Far to near; equal depths keep the order they were added in.
   void SortFarToNear();
-  // Marks in `mask` the pixels the row-filled triangles will cover (after
-  // sorting: Submit then reuses the rows).
-  void MarkCovered(CoverageMask& mask);
-  // Draws every triangle in the list's order, and leaves the renderer's draw
-  // blend mode at blending.
+  // Draws every triangle in the list's order through SDL, and leaves the
+  // renderer's draw blend mode at blending.
   void Submit(SDL_Renderer* renderer);
+
+  // The software path for a sorted 3D list, in bands of kBandRows rows so
+  // the pixels being worked on stay in the cache. Each band is walked near
+  // to far: an opaque triangle writes only the pixels `mask` leaves open and
+  // claims them, so a hidden face costs nothing; a translucent one notes the
+  // pixels still open when it comes, which are those no nearer opaque face
+  // hides. Then fillOpen(y0, y1) paints what the band leaves open (the
+  // background), and the noted pixels are blended far to near: the picture
+  // of painting the whole list far to near, each pixel written about once.
+  // `mask` must be empty and of the pixels' size.
+  template <class FillOpen>
+  void DrawScene(const PixelTarget& pixels, CoverageMask& mask, FillOpen&& fillOpen);
+  // Every triangle in the list's order, blended by its alpha, no mask.
+  void Draw(const PixelTarget& pixels) const;
+
+  static constexpr int kBandRows = 32;
 
   std::size_t size() const { return triangles_.size(); }
   bool empty() const { return triangles_.empty(); }
-  // SDL geometry calls made by the last Submit.
+  // SDL geometry calls made by the last Submit (0 on the software path).
   int lastBatchCount() const { return lastBatches_; }
-  // Triangles the last Submit filled as rows.
-  int lastRowFilledCount() const { return lastRowFilled_; }
 
  private:
   struct Triangle {
@@ -61,22 +68,40 @@ class TriangleList {
     SDL_Color color;
     float depth;
     std::uint32_t order;
-    // Row-filled triangles: their rows in rows_.
-    std::uint32_t firstRow;
-    std::uint32_t rowCount;
   };
 
-  // Cuts the large opaque triangles into rows, once per frame.
-  void PrepareRows(int height);
-  void AppendRows(Triangle& t, int height);
   void FlushRun(SDL_Renderer* renderer, bool opaque);
+  // Lists, for each band of `height` rows, the triangles reaching into it,
+  // in the list's order.
+  void Bin(int height);
+  // A band's opaque triangles, and the spans of its translucent ones.
+  void DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask);
+  void BlendNoted(const PixelTarget& pixels) const;
 
   std::vector<Triangle> triangles_;
+  std::vector<Triangle> sorted_;  // scratch of the sort
+  std::vector<std::uint64_t> keys_, scratchKeys_;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<SDL_Rect> rows_;
-  int preparedHeight_ = -1;  // the output height the rows were cut for; -1: not yet
+  std::vector<std::uint32_t> bandStart_;  // band b's triangles: binned_[bandStart_[b], bandStart_[b + 1])
+  std::vector<std::uint32_t> binned_;
+  struct NotedSpan {
+    int y, x0, x1;
+    std::uint32_t triangle;
+  };
+  std::vector<NotedSpan> noted_;  // this band's, near to far
   int lastBatches_ = 0;
-  int lastRowFilled_ = 0;
 };
+
+template <class FillOpen>
+void TriangleList::DrawScene(const PixelTarget& pixels, CoverageMask& mask, FillOpen&& fillOpen) {
+  lastBatches_ = 0;
+  const int height = pixels.height();
+  Bin(height);
+  for (int band = 0; band * kBandRows < height; ++band) {
+    DrawNearToFar(band, pixels, mask);
+    fillOpen(band * kBandRows, std::min(height, (band + 1) * kBandRows));
+    BlendNoted(pixels);
+  }
+}
 
 }  // namespace platform

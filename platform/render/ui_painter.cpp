@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "platform/render/icon_cache.h"
+#include "platform/render/pixel_target.h"
 #include "platform/render/sdl_color.h"
 #include "platform/render/sprite_icons.h"
 #include "platform/render/text_cache.h"
@@ -107,8 +108,17 @@ void UiPainter::Draw(const engine::Graphic& graphic, const Rect& rect, const Aff
 
 void UiPainter::Flush() {
   if (pending_.empty()) return;
-  pending_.Submit(renderer_);
+  if (const PixelTarget* pixels = FlushedPixels()) {
+    pending_.Draw(*pixels);
+  } else {
+    pending_.Submit(renderer_);
+  }
   pending_.Clear();
+}
+
+const PixelTarget* UiPainter::FlushedPixels() {
+  if (pixels_) SDL_RenderFlush(renderer_);
+  return pixels_;
 }
 
 void UiPainter::FillRect(const Rect& local, const Affine2D& toScreen, const Color& color) {
@@ -119,6 +129,23 @@ void UiPainter::FillRect(const Rect& local, const Affine2D& toScreen, const Colo
   const SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
   if (r.w <= 0.0f || r.h <= 0.0f) return;
   Flush();
+  if (const PixelTarget* pixels = FlushedPixels()) {
+    // Pixels whose centre lies inside, as for triangles.
+    const int x0 = std::max(0, static_cast<int>(std::ceil(r.x - 0.5f)));
+    const int x1 = std::min(pixels->width(), static_cast<int>(std::ceil(r.x + r.w - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
+    const int y1 = std::min(pixels->height(), static_cast<int>(std::ceil(r.y + r.h - 0.5f)));
+    if (x0 >= x1) return;
+    const std::uint32_t word = pixels->Pack(c);
+    for (int y = y0; y < y1; ++y) {
+      if (c.a == 255) {
+        pixels->FillSpan(y, x0, x1, word);
+      } else {
+        pixels->BlendSpan(y, x0, x1, c);
+      }
+    }
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer_, &r);
@@ -159,7 +186,8 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
   const int width = static_cast<int>(std::lround(std::fabs(rect.width) * toScreen.ScaleX()));
   const int height = static_cast<int>(std::lround(std::fabs(rect.height) * toScreen.ScaleY()));
   const SDL_Color c = ToSdlColor(color);
-  SDL_Texture* texture = iconTextures_.Get(icon, width, height, c);
+  const IconCache::Icon cached = iconTextures_.Get(icon, width, height, c);
+  SDL_Texture* texture = cached.texture;
   if (!texture) return false;
 
   const Rect kept = FillClip::KeptRectangle(fill);
@@ -170,8 +198,8 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
                         static_cast<int>(std::lround(kept.height * height))};
   if (source.w <= 0 || source.h <= 0) return true;
   Flush();
-  SDL_SetTextureAlphaMod(texture, c.a);
   if (rotated) {
+    SDL_SetTextureAlphaMod(texture, c.a);
     const Vec2 centre = toScreen.Apply(InRect(rect, {0.5f, 0.5f}));
     const SDL_FRect dst{centre.x - 0.5f * static_cast<float>(width), centre.y - 0.5f * static_cast<float>(height),
                         static_cast<float>(width), static_cast<float>(height)};
@@ -184,6 +212,11 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
   // Whole pixels, so an icon at its texture's size is a plain copy.
   const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
                      source.w, source.h};
+  if (cached.pixels && pixels_) {
+    FlushedPixels()->BlendImage(*cached.pixels, source, dst.x, dst.y, {255, 255, 255, c.a});
+    return true;
+  }
+  SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopy(renderer_, texture, &source, &dst);
   return true;
 }
@@ -221,17 +254,23 @@ void UiPainter::DrawText(const engine::Text& text, const Color& color, const Rec
     SDL_FRect dst{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
     const SDL_Color c = ToSdlColor(color);
     Flush();
-    SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(rendered.texture, c.a);
     const float angle = std::atan2(toScreen.x.y, toScreen.x.x) * engine::mathf::kRadToDeg;
-    if (std::fabs(angle) < 0.01f) {
-      if (renderSize == static_cast<int>(pixels + 0.5f)) {
+    const bool unscaled = renderSize == static_cast<int>(pixels + 0.5f);
+    if (std::fabs(angle) < 0.01f && unscaled && rendered.pixels && pixels_) {
+      FlushedPixels()->BlendImage(*rendered.pixels, {0, 0, rendered.width, rendered.height},
+                                  static_cast<int>(std::round(dst.x)), static_cast<int>(std::round(dst.y)), c);
+    } else if (std::fabs(angle) < 0.01f) {
+      SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(rendered.texture, c.a);
+      if (unscaled) {
         // Unscaled: whole pixels keep the glyphs crisp.
         dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(rendered.width),
                static_cast<float>(rendered.height)};
       }
       SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
     } else {
+      SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(rendered.texture, c.a);
       SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     }
     ++textsDrawn_;

@@ -19,6 +19,7 @@ class Text;
 namespace platform {
 
 class IconCache;
+class PixelTarget;
 class SpriteIcons;
 class TextCache;
 
@@ -48,6 +49,9 @@ class UiPainter {
   void Draw(const engine::Graphic& graphic, const engine::Rect& rect, const Affine2D& toScreen, double unscaledTime);
   // Draws what is still batched; call at the end of a pass.
   void Flush();
+  // Where untextured shapes go straight into pixels (the renderer's software
+  // path), or nullptr for SDL; textures always go through SDL.
+  void SetPixels(const PixelTarget* pixels) { pixels_ = pixels; }
 
   // Texts drawn since the painter was made (for the renderer's statistics).
   int textsDrawn() const { return textsDrawn_; }
@@ -62,7 +66,12 @@ class UiPainter {
   bool BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill, const engine::Color& color,
                 const engine::Rect& rect, const Affine2D& toScreen);
 
+  // The pixels, once what SDL has queued has been drawn: direct writes must
+  // land after it.
+  const PixelTarget* FlushedPixels();
+
   SDL_Renderer* renderer_;
+  const PixelTarget* pixels_ = nullptr;
   TextCache& texts_;
   const SpriteIcons& icons_;
   IconCache& iconTextures_;

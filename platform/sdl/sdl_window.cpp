@@ -96,6 +96,12 @@ engine::Vec2 SdlWindow::pixelsPerWindowUnit() const {
           static_cast<float>(height()) / static_cast<float>(windowHeight)};
 }
 
+SDL_Surface* SdlWindow::softwareSurface() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+  return SDL_GetWindowSurface(window_.get());
+}
+
 int SdlWindow::refreshRate() const {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) != 0) return 0;

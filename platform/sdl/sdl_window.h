@@ -62,6 +62,10 @@ class SdlWindow {
   int refreshRate() const;
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  // The window's surface when its renderer is SDL's software one (which
+  // draws into that surface), so a frame can be written into its pixels;
+  // nullptr for an accelerated renderer.
+  SDL_Surface* softwareSurface() const;
 
  private:
   SdlWindow(WindowPtr w, RendererPtr r) : window_(std::move(w)), renderer_(std::move(r)) {}

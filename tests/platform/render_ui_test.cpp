@@ -176,7 +176,7 @@ TEST_F(RenderUi, ButtonsLookPressedWhileHeldAndGreyedWhenNotInteractable) {
 
 class RenderUiWithoutFonts : public RenderUi {
  protected:
-  RenderUiWithoutFonts() : RenderUi(Renderer::Options{{"/nonexistent/regular.ttf", "/nonexistent/bold.ttf"}}) {}
+  RenderUiWithoutFonts() : RenderUi(Renderer::Options{{"/nonexistent/regular.ttf", "/nonexistent/bold.ttf"}, {}}) {}
 };
 
 TEST(RenderUiFonts, AMissingFontFileFallsBackToTheBitmapFontAndSaysSoOnce) {

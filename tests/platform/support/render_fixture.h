@@ -17,7 +17,8 @@
 namespace platform::testing {
 
 // A runtime drawn off-screen at the game's 1080 x 1920 with the software
-// renderer, and ways to look at the pixels.
+// renderer, on the path the game takes there (straight into the surface),
+// and ways to look at the pixels.
 class RenderFixture : public ::testing::Test {
  protected:
   static constexpr int kWidth = 1080;
@@ -29,7 +30,7 @@ class RenderFixture : public ::testing::Test {
     std::string error;
     target_ = OffscreenTarget::Create(width, height, &error);
     if (!target_) throw std::runtime_error(error);
-    renderer_ = std::make_unique<Renderer>(target_->renderer(), options);
+    renderer_ = std::make_unique<Renderer>(*target_, options);
   }
 
   Renderer& renderer() { return *renderer_; }
