@@ -10,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
+#include "framework/ads/ads_manager.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/boss_controller.h"
 #include "game/actors/enemy_controller.h"
@@ -19,7 +20,6 @@
 #include "game/actors/player_physical.h"
 #include "game/actors/skill_effect.h"
 #include "game/config/remote_config.h"
-#include "framework/ads/ads_manager.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/loading_panel.h"
 #include "game/session/on_game_manager.h"
@@ -55,7 +55,8 @@ constexpr double kLevelTimeLimit = 300.0;
 
 // The level-end presser draws from the same seed; a different stream keeps
 // the two sets of choices apart.
-AutoplayBot::AutoplayBot(LevelRecorder& recorder, std::uint64_t seed) : recorder_(recorder), random_(seed ^ 0x6C6F61646F7574ull) {}
+AutoplayBot::AutoplayBot(LevelRecorder& recorder, std::uint64_t seed)
+    : recorder_(recorder), random_(seed ^ 0x6C6F61646F7574ull) {}
 
 void AutoplayBot::OnFrame() {
   LevelRecorder* recorder = recorder_.get();
@@ -82,7 +83,7 @@ void AutoplayBot::OnFrame() {
   if (runtime().clock().timeScale() == 0.0f) return;
   if (recorder->levelSeconds() > kLevelTimeLimit) {
     recorder->Stop(engine::Str("the autoplay bot played level ", recorder->current().number, " for more than ",
-                           kLevelTimeLimit, " s of game time without an end"));
+                               kLevelTimeLimit, " s of game time without an end"));
     return;
   }
   CountHits();
@@ -303,7 +304,8 @@ void AutoplayBot::Play(OnGameManager& manager, PlayerController& player) {
     // angles round the centre, which the turn changes evenly.
     const engine::Vec3 centre = manager.GetTargetObject() ? manager.GetTargetObject()->position() : engine::Vec3{};
     auto angleOf = [&](float x, float z) { return std::atan2(x - centre.x, z - centre.z) * 57.29578f; };
-    const float targetZ = centre.z + std::sqrt(std::max(0.0f, aimRadius2(aim, centre) - (targetX - centre.x) * (targetX - centre.x)));
+    const float targetZ =
+        centre.z + std::sqrt(std::max(0.0f, aimRadius2(aim, centre) - (targetX - centre.x) * (targetX - centre.x)));
     const float gapDegrees = angleOf(targetX, targetZ) - angleOf(aim.x, aim.z);
     const float gap = targetX - aim.x;
     if (std::fabs(gapDegrees) < kAimToleranceDegrees) {

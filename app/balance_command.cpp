@@ -57,9 +57,10 @@ int RunBalance(int argc, char** argv) {
   int runs = 20;
   std::uint64_t seed = 1;
   int jobs = Cores();
-  CLI::App cli{"The autoplay bot plays every level index 0..9 headless, RUNS times each, and the win rate, the "
-               "median and 90th-percentile game seconds, throws, hits and damage taken are printed per index.",
-               "pebblemoor balance"};
+  CLI::App cli{
+      "The autoplay bot plays every level index 0..9 headless, RUNS times each, and the win rate, the "
+      "median and 90th-percentile game seconds, throws, hits and damage taken are printed per index.",
+      "pebblemoor balance"};
   cli.add_option("--remote-values", remoteValues,
                  "Play the level table of this remote-values file (a JSON object of key -> value, as the "
                  "remote-configuration service answers) rather than the built-in one");
@@ -114,9 +115,10 @@ int RunBalance(int argc, char** argv) {
     if (l.finished) gameSeconds += l.result.seconds;
   }
   const double per30 = gameSeconds > 0 ? 30.0 / gameSeconds : 0.0;
-  std::printf("%zu levels in %.1f s of wall time on %d job%s; per 30 s of game time a level took %.3f s of wall "
-              "time and %.3f s of processor time, its screens included\n",
-              levels.size(), wall, jobs, jobs == 1 ? "" : "s", levelWall * per30, levelCpu * per30);
+  std::printf(
+      "%zu levels in %.1f s of wall time on %d job%s; per 30 s of game time a level took %.3f s of wall "
+      "time and %.3f s of processor time, its screens included\n",
+      levels.size(), wall, jobs, jobs == 1 ? "" : "s", levelWall * per30, levelCpu * per30);
 
   int exitCode = 0;
   if (!csvPath.empty()) {
@@ -129,8 +131,8 @@ int RunBalance(int argc, char** argv) {
   }
   if (!plotPath.empty()) {
     std::string error;
-    const std::string title = "Pebblemoor balance: " + std::to_string(runs) + " runs per index, seed " +
-                              std::to_string(seed) + ", " + table;
+    const std::string title =
+        "Pebblemoor balance: " + std::to_string(runs) + " runs per index, seed " + std::to_string(seed) + ", " + table;
     if (!WriteBalancePlot(indices, title, plotPath, &error)) {
       std::fprintf(stderr, "pebblemoor balance: cannot write the chart: %s\n", error.c_str());
       exitCode = 1;

@@ -65,8 +65,8 @@ bool WriteBalancePlot(const std::vector<BalanceIndex>& indices, const std::strin
   SDL_Renderer* r = target->renderer();
   platform::TextCache texts(r, platform::FontFiles{});
 
-  const SDL_Color background{250, 250, 247, 255}, ink{40, 40, 48, 255}, grid{215, 215, 210, 255},
-      win{76, 160, 92, 255}, median{70, 120, 190, 255}, p90{200, 90, 60, 255};
+  const SDL_Color background{250, 250, 247, 255}, ink{40, 40, 48, 255}, grid{215, 215, 210, 255}, win{76, 160, 92, 255},
+      median{70, 120, 190, 255}, p90{200, 90, 60, 255};
   Fill(r, background, 0, 0, kWidth, kHeight);
   Text(r, texts, title, 26, kWidth / 2, 30, 1, ink, platform::TextWeight::Bold);
 
@@ -100,8 +100,8 @@ bool WriteBalancePlot(const std::vector<BalanceIndex>& indices, const std::strin
   for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
     const int h = static_cast<int>(std::lround((wins.bottom - wins.top) * indices[i].winRate));
     Fill(r, win, slotCentre(i) - barWidth / 2, wins.bottom - h, barWidth, h);
-    Text(r, texts, Number(std::round(100.0 * indices[i].winRate)) + "%", 15, slotCentre(i),
-         wins.bottom - h - 12, 1, ink);
+    Text(r, texts, Number(std::round(100.0 * indices[i].winRate)) + "%", 15, slotCentre(i), wins.bottom - h - 12, 1,
+         ink);
   }
   xLabels(wins);
 

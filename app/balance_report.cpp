@@ -85,8 +85,8 @@ std::string BalanceCsv(const std::vector<BalanceLevel>& levels) {
   std::string out = "index,kind,run,seed,finished,won,game_seconds,throws,hits,damage_taken\n";
   for (const BalanceLevel& l : levels) {
     out += Format("%d,%s,%d,%llu,%d,%d,%.3f,%d,%d,%d\n", l.index, KindOf(l.index).c_str(), l.run,
-                  static_cast<unsigned long long>(l.seed), l.finished ? 1 : 0, l.result.won ? 1 : 0,
-                  l.result.seconds, l.result.throws, l.result.hits, l.result.damage);
+                  static_cast<unsigned long long>(l.seed), l.finished ? 1 : 0, l.result.won ? 1 : 0, l.result.seconds,
+                  l.result.throws, l.result.hits, l.result.damage);
   }
   return out;
 }

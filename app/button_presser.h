@@ -5,7 +5,7 @@
 namespace engine {
 class Runtime;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -34,10 +34,11 @@ void Print(const ConfigProblem& p) {
 
 int RunCheckConfig(int argc, char** argv) {
   std::string path;
-  CLI::App cli{"Checks a remote-values file (a JSON object of key -> value, as the remote-configuration service "
-               "answers) the way the game reads it. Exit code 0: the game takes every value; 1: it would not; "
-               "2: usage error.",
-               "pebblemoor check-config"};
+  CLI::App cli{
+      "Checks a remote-values file (a JSON object of key -> value, as the remote-configuration service "
+      "answers) the way the game reads it. Exit code 0: the game takes every value; 1: it would not; "
+      "2: usage error.",
+      "pebblemoor check-config"};
   cli.add_option("FILE", path, "The remote-values file")->required();
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
 

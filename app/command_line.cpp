@@ -34,8 +34,8 @@ bool ParseUtcTime(const std::string& text, std::int64_t& seconds) {
   std::tm t{};
   char zone = 0;
   int consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                  &t.tm_min, &t.tm_sec, &zone, &consumed) != 7 ||
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                  &t.tm_sec, &zone, &consumed) != 7 ||
       zone != 'Z' || static_cast<std::size_t>(consumed) != text.size()) {
     return false;
   }
@@ -86,7 +86,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   std::string now;
   CLI::App cli{"Pebblemoor: a slingshot-bomb arena game.", "pebblemoor"};
   cli.add_option("--config", cl.configPath, "Settings file (default: settings.json in the data folder)");
-  cli.add_option("--data-dir", cl.dataDir, "Folder for preferences and game files (default: ~/.local/share/pebblemoor)");
+  cli.add_option("--data-dir", cl.dataDir,
+                 "Folder for preferences and game files (default: ~/.local/share/pebblemoor)");
   cli.add_flag("--headless", cl.headless, "Run without a window");
   cli.add_option("--frames", cl.frames, "Run N frames as fast as possible, then exit")->check(CLI::PositiveNumber);
   cli.add_option("--seconds", cl.seconds, "Run S seconds in real time, then exit")
@@ -96,8 +97,9 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Range(0, kMaxLevel));
   CLI::Option* screenshot =
       cli.add_option("--screenshot", cl.screenshotPath, "Render off-screen and write this PNG file, then exit");
-  CLI::Option* after = cli.add_option("--after", cl.screenshotAfter, "Seconds of game time to run before the screenshot")
-                           ->check(FiniteNumber(0.0, kMaxSeconds, false));
+  CLI::Option* after =
+      cli.add_option("--after", cl.screenshotAfter, "Seconds of game time to run before the screenshot")
+          ->check(FiniteNumber(0.0, kMaxSeconds, false));
   screenshot->needs(after);
   after->needs(screenshot);
   cli.add_option("--size", size, "Screenshot size, or the window's first size, as WxH (default: 1080x1920 / 540x960)")
@@ -109,7 +111,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
           "WxH"));
   cli.add_option("--scene", cl.scene, "Start on this scene rather than through the start-up (for screenshots)")
       ->check(CLI::IsMember({"Home", "Game"}));
-  cli.add_flag("--fps", cl.showFrameRate, "Show the frame rate meter in the top-left corner (click it to reset its average)");
+  cli.add_flag("--fps", cl.showFrameRate,
+               "Show the frame rate meter in the top-left corner (click it to reset its average)");
   cli.add_option("--notch", cl.notch, "Keep the HUD and popups clear of the top PX pixels, as on a phone with a notch")
       ->check(CLI::Range(0, 4096));
   cli.add_option("--now", now, "Start the game's calendar clock at this UTC time, e.g. 2027-01-05T20:15:00Z")
@@ -125,7 +128,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
       ->check(StepsOf(ScriptedStep::Kind::Press));
   cli.add_option("--type", cl.typing, "Type TEXT into the focused (or first) text field after SECONDS; repeatable")
       ->check(StepsOf(ScriptedStep::Kind::Type));
-  CLI::Option* autoplay = cli.add_flag("--autoplay", cl.autoplay, "Let the bot play (in a window, headless or for a screenshot)");
+  CLI::Option* autoplay =
+      cli.add_flag("--autoplay", cl.autoplay, "Let the bot play (in a window, headless or for a screenshot)");
   cli.add_option("--levels", cl.levels, "With --autoplay: play N levels, print a line per level and a summary, exit")
       ->check(CLI::PositiveNumber)
       ->needs(autoplay);

@@ -19,8 +19,8 @@ struct CommandLine {
   std::string configPath;  // empty: settings.json in the data folder
   std::string dataDir;     // empty: the user's data folder
   bool headless = false;
-  std::optional<int> frames;       // run this many frames, unpaced
-  std::optional<double> seconds;   // run this long in real time
+  std::optional<int> frames;      // run this many frames, unpaced
+  std::optional<double> seconds;  // run this long in real time
   std::optional<std::uint64_t> seed;
   // Stored as the player's current level before the first scene.
   std::optional<int> level;

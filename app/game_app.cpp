@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "app/data_folder.h"
-#include "app/level_recorder.h"
 #include "app/level_players.h"
+#include "app/level_recorder.h"
 #include "app/output_path.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
@@ -52,7 +52,9 @@ std::uint64_t ClockSeed() {
   return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) ^ std::random_device{}();
 }
 
-Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
+Clock::duration Seconds(double s) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+}
 
 }  // namespace
 
@@ -218,11 +220,12 @@ void GameApp::PrintSummary() const {
     skins = OwnedCount(GlobalConfig::Instance().skinItems);
     pets = OwnedCount(GlobalConfig::Instance().petItems);
   }
-  std::printf("autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %s and %s "
-              "owned, %s, %s, %s\n",
-              played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Count(skins, "skin").c_str(),
-              Count(pets, "pet").c_str(), Count(spins, "spin").c_str(), Count(pauses, "pause").c_str(),
-              Count(visits, "shop visit").c_str());
+  std::printf(
+      "autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %s and %s "
+      "owned, %s, %s, %s\n",
+      played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Count(skins, "skin").c_str(),
+      Count(pets, "pet").c_str(), Count(spins, "spin").c_str(), Count(pauses, "pause").c_str(),
+      Count(visits, "shop visit").c_str());
   std::fflush(stdout);
 }
 
@@ -372,8 +375,8 @@ int GameApp::RunScreenshot() {
     std::fprintf(stderr, "pebblemoor: cannot write the screenshot: %s\n", error.c_str());
     return 1;
   }
-  engine::log::Info(engine::Str("screenshot: wrote ", path, " (", width, " x ", height, ", ", clock.time(),
-                                " s of game time)"));
+  engine::log::Info(
+      engine::Str("screenshot: wrote ", path, " (", width, " x ", height, ", ", clock.time(), " s of game time)"));
   return 0;
 }
 

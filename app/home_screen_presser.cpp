@@ -124,8 +124,7 @@ void HomeScreenPresser::OnFrame() {
       // change already under way.
       if (!Waiting() && Press("BtnPlay")) step_ = Step::Done;
       return;
-    case Step::Done:
-      return;
+    case Step::Done: return;
   }
 }
 
@@ -147,7 +146,7 @@ void HomeScreenPresser::Browse(InGameShopPopup& shop) {
     }
     const int at = random_.Below(count);
     IItemUI* cell = tab == E_ITEM_CATEGORY::PET ? static_cast<IItemUI*>(shop.listPetUI[at].get())
-                                               : static_cast<IItemUI*>(shop.listSkinUI[at].get());
+                                                : static_cast<IItemUI*>(shop.listSkinUI[at].get());
     const PressResult result = cell ? PressButtonOn(runtime(), cell->sceneObject()) : PressResult::NotFound;
     pressed = result == PressResult::Pressed;
     if (!pressed && result != lastRefusal_) {

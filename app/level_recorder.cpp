@@ -25,8 +25,7 @@ bool ChangingScene() { return LoadingPanel::Exists() && LoadingPanel::Instance()
 
 }  // namespace
 
-LevelRecorder::LevelRecorder(int levels, std::function<void(const LevelResult&)> onLevel,
-                             std::function<void()> onDone)
+LevelRecorder::LevelRecorder(int levels, std::function<void(const LevelResult&)> onLevel, std::function<void()> onDone)
     : levels_(levels), onLevel_(std::move(onLevel)), onDone_(std::move(onDone)) {}
 
 double LevelRecorder::levelSeconds() const { return runtime().clock().time() - levelStart_; }
@@ -108,12 +107,10 @@ void LevelRecorder::OnFrame() {
       if (ChangingScene() || !session || session != session_.get()) {
         Close();
       } else if (runtime().clock().unscaledTime() - settleStart_ > kSettleLimitSeconds) {
-        Stop(engine::Str("the popups after level ", current_.number, " led nowhere for ", kSettleLimitSeconds,
-                         " s"));
+        Stop(engine::Str("the popups after level ", current_.number, " led nowhere for ", kSettleLimitSeconds, " s"));
       }
       return;
-    case Phase::Done:
-      return;
+    case Phase::Done: return;
   }
 }
 

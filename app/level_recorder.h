@@ -23,9 +23,9 @@ namespace app {
 class LevelRecorder : public engine::ScriptComponent {
  public:
   struct LevelResult {
-    int number = 0;      // 1-based attempt number in this run
-    int index = 0;       // level index 0..9
-    std::string kind;    // "enemy", "mini boss", "boss"
+    int number = 0;    // 1-based attempt number in this run
+    int index = 0;     // level index 0..9
+    std::string kind;  // "enemy", "mini boss", "boss"
     bool won = false;
     double seconds = 0;  // game time from the start to the level's end
     int throws = 0;      // filled by whoever plays
@@ -36,10 +36,10 @@ class LevelRecorder : public engine::ScriptComponent {
     // The level-end reward as the player took it: "next" or "video" (filled
     // by whoever answered the popups), or empty for none.
     std::string rewardTaken;
-    int reward = 0;      // currency the win popup paid
-    bool spun = false;   // the lucky wheel was turned after it
-    int spinCoins = 0;   // currency the wheel paid (0 when it gave a skin)
-    int coins = 0;       // the stored balance when the record closed
+    int reward = 0;     // currency the win popup paid
+    bool spun = false;  // the lucky wheel was turned after it
+    int spinCoins = 0;  // currency the wheel paid (0 when it gave a skin)
+    int coins = 0;      // the stored balance when the record closed
     // What the shop visit before the level bought or tried, or empty.
     std::string shop;
   };

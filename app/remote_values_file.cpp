@@ -39,8 +39,8 @@ RemoteValuesFile ReadRemoteValuesFile(const std::string& path) {
   std::string why;
   std::optional<platform::ConfigValues> values = platform::ReadConfigAnswer(body, &why);
   if (!values) {
-    return Failed(Outcome::Rejected, named + " is " + why +
-                                         ": the game would take no value from it and keep every built-in one");
+    return Failed(Outcome::Rejected,
+                  named + " is " + why + ": the game would take no value from it and keep every built-in one");
   }
   RemoteValuesFile file;
   file.outcome = Outcome::Values;

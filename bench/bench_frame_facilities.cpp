@@ -74,8 +74,8 @@ void BM_FacilitiesFrame(benchmark::State& state) {
   Scene scene;
   const std::size_t before = bench::AllocationCount();
   for (auto _ : state) scene.rt.Tick(0.02);  // one frame, one physics step
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                                                      static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FacilitiesFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 

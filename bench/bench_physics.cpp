@@ -65,7 +65,9 @@ struct Level {
       switch (i % 3) {
         case 0: collider = &m.AddComponent<engine::SphereCollider>(0.35f); break;
         case 1: collider = &m.AddComponent<engine::BoxCollider>(Vec3{1.5f, 0.5f, 1.5f}); break;
-        default: collider = &m.AddComponent<engine::CapsuleCollider>(0.3f, 1.2f, engine::CapsuleCollider::Axis::X); break;
+        default:
+          collider = &m.AddComponent<engine::CapsuleCollider>(0.3f, 1.2f, engine::CapsuleCollider::Axis::X);
+          break;
       }
       collider->SetTag("Bomb");
       collider->SetTrigger(true);

@@ -40,8 +40,8 @@ void ReportLatency(benchmark::State& state, std::vector<double> micros) {
   state.counters["p999_us"] = Percentile(micros, 0.999);
   state.counters["p9999_us"] = Percentile(micros, 0.9999);
   state.counters["max_us"] = micros.back();
-  state.counters["over_100us"] = static_cast<double>(
-      micros.end() - std::upper_bound(micros.begin(), micros.end(), 100.0));
+  state.counters["over_100us"] =
+      static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 100.0));
 }
 
 // Back-to-back writes: the worst case for the store's log, which never sees a

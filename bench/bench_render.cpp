@@ -49,9 +49,9 @@
 #include "game/data/items/global_config.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/session/on_game_manager.h"
-#include "platform/settings/deployment.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
+#include "platform/settings/deployment.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -73,7 +73,8 @@ struct Fight {
   engine::Material pet{"pet", Color::Bytes(200, 160, 110)};
   int meshes = 0;
 
-  void Mesh(engine::Runtime& rt, MeshKind kind, const engine::Material& m, Vec3 at, Vec3 size, engine::SceneObject* parent = nullptr) {
+  void Mesh(engine::Runtime& rt, MeshKind kind, const engine::Material& m, Vec3 at, Vec3 size,
+            engine::SceneObject* parent = nullptr) {
     engine::SceneObject& o = rt.CreateObject(m.name, parent);
     o.transform().SetLocalPosition(at);
     o.AddComponent<engine::MeshRenderer>(kind, &m).SetSize(size);
@@ -136,7 +137,9 @@ void BuildHud(engine::Runtime& rt) {
   engine::SceneObject& hud = rt.CreateObject("Hud");
   hud.AddComponent<engine::Canvas>();
   // Top bar: currency, pause and settings.
-  Element(rt, hud, "TopBar", {0.5f, 1}, {0, -70}, {1080, 140}).AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.35f));
+  Element(rt, hud, "TopBar", {0.5f, 1}, {0, -70}, {1080, 140})
+      .AddComponent<engine::Image>()
+      .SetColor(Color(0, 0, 0, 0.35f));
   Element(rt, hud, "Coin", {0, 1}, {90, -70}, {90, 90}).AddComponent<engine::Image>().SetSprite("coin");
   Caption(rt, hud, "1250", {0, 1}, {240, -70}, {200, 80}, 56);
   for (const char* name : {"PauseButton", "SettingButton"}) {
@@ -278,7 +281,8 @@ struct GameLevel {
     }
     rt.Tick(kFrame);
     const GAME_STATE state = manager->game_State;
-    if (state == GAME_STATE::GAME_COMPLETE || state == GAME_STATE::GAME_OVER || state == GAME_STATE::GAME_REVIVAL) Start();
+    if (state == GAME_STATE::GAME_COMPLETE || state == GAME_STATE::GAME_OVER || state == GAME_STATE::GAME_REVIVAL)
+      Start();
   }
 };
 
@@ -363,12 +367,19 @@ void BM_RenderHeavyFight(benchmark::State& state) {
 
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int path : {0, 1}) {
-    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 1920}, std::pair{1440, 2560}}) b->Args({w, h, path});
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1080, 1920}, std::pair{1440, 2560}})
+      b->Args({w, h, path});
   }
   b->ArgNames({"w", "h", "geometry"});
 }
 
 BENCHMARK(BM_RenderGameScene)->Apply(Sizes)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderHeavyFight)->ArgName("geometry")->Arg(0)->Arg(1)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderHeavyFight)
+    ->ArgName("geometry")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

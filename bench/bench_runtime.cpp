@@ -2,7 +2,6 @@
 // a few timed sequences waiting, as a level has between events.
 #include <benchmark/benchmark.h>
 
-
 #include "engine/runtime/runtime.h"
 #include "engine/scene/script_component.h"
 #include "support/allocation_counter.h"

@@ -79,7 +79,9 @@ struct Game {
   }
   void RoundTrip() {
     scene_changes::GotoGame();
-    Until([] { return OnGameManager::Exists() && OnGameManager::Instance().isLoaded && !LoadingPanel::Instance().IsShown(); });
+    Until([] {
+      return OnGameManager::Exists() && OnGameManager::Instance().isLoaded && !LoadingPanel::Instance().IsShown();
+    });
     ++gameLoads;
     // The level waits frozen for its loadout; the trip home lets time run.
     rt.clock().SetTimeScale(1.0f);
@@ -103,7 +105,8 @@ void BM_HomeGameHome(benchmark::State& state) {
   state.counters["rss_growth_kib"] = static_cast<double>(after - before);
   state.counters["allocs_per_trip"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocations),
                                                          benchmark::Counter::kAvgIterations);
-  state.counters["frames_per_trip"] = static_cast<double>(game.frames - frames) / static_cast<double>(state.iterations());
+  state.counters["frames_per_trip"] =
+      static_cast<double>(game.frames - frames) / static_cast<double>(state.iterations());
   state.counters["scenes_loaded"] = static_cast<double>(game.rt.scenes().loadCount() - scenes);
   state.counters["objects_before"] = static_cast<double>(objects);
   state.counters["objects_after"] = static_cast<double>(game.rt.objectCount());

@@ -54,7 +54,8 @@ struct Connected {
   explicit Connected(SocketIoPeer& peer) : client(rt, peer.Url()) {
     client.On("echo", [this](const json&) { ++echoes; });
     (void)client.Open();
-    platform::testing::PumpUntil(rt, [this] { return client.IsOpen(); }, &peer);
+    platform::testing::PumpUntil(
+        rt, [this] { return client.IsOpen(); }, &peer);
   }
   // Runs what the I/O thread posted until `echoes` reaches `target`; spins, so
   // the figure is the client's, not a frame's wait. Between two looks at the
@@ -102,8 +103,8 @@ SocketIoPeer* Server(benchmark::State& state) {
 
 // Runs the npm client script and returns the JSON line it prints.
 json RunNodeClient(SocketIoPeer& peer, const char* mode, int count, int bytes) {
-  const std::string command = "node '" + platform::testing::TestPeersDir() + "/bench_client.js' " + peer.Url() +
-                              " " + mode + " " + std::to_string(count) + " " + std::to_string(bytes);
+  const std::string command = "node '" + platform::testing::TestPeersDir() + "/bench_client.js' " + peer.Url() + " " +
+                              mode + " " + std::to_string(count) + " " + std::to_string(bytes);
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return nullptr;
   std::string out;

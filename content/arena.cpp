@@ -1,6 +1,5 @@
 #include "content/arena.h"
 
-
 #include <string>
 
 #include "content/arena_layout.h"
@@ -70,7 +69,8 @@ void AddBorders(engine::Runtime& rt, engine::SceneObject& floor, arena::Side sid
     const char* tag;
     float angle;
   };
-  for (const End end : {End{USER_DATA::TagBorderL, -arena::kBorderAngle}, End{USER_DATA::TagBorderR, arena::kBorderAngle}}) {
+  for (const End end :
+       {End{USER_DATA::TagBorderL, -arena::kBorderAngle}, End{USER_DATA::TagBorderR, arena::kBorderAngle}}) {
     engine::SceneObject& border = Child(rt, floor, (std::string(end.tag) + sideName).c_str());
     border.transform().SetPosition(arena::ArcPoint(side, end.angle, 1.0f));
     border.transform().SetEulerAngles({0.0f, arena::FacingCentre(side, end.angle), 0.0f});
@@ -148,7 +148,8 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
     trail.SetActive(false);
 
     // A miss throws up dull dust; a hit flares bright and wide.
-    engine::SceneObject& burst = Effect(rt, slot, "Particle", {Color::Bytes(70, 65, 60), 28, 1.2f, 0.18f, 3.0f}, 0.7f, false);
+    engine::SceneObject& burst =
+        Effect(rt, slot, "Particle", {Color::Bytes(70, 65, 60), 28, 1.2f, 0.18f, 3.0f}, 0.7f, false);
     engine::SceneObject& hit =
         Effect(rt, slot, "ParticleHit", {Color::Bytes(255, 235, 150), 44, 1.7f, 0.24f, 5.0f}, 0.6f, false);
     // A glowing tip with sparks flying off it.
@@ -161,14 +162,16 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
     poison.SetTrigger(true);
     poison.SetTag("SkillPoison");
     poison.SetLayer(layers::kAreas);
-    engine::SceneObject& ice = Effect(rt, slot, "VfxIce", {Color::Bytes(170, 230, 255), 30, 1.3f, 0.16f, 3.0f}, 0.8f, false);
+    engine::SceneObject& ice =
+        Effect(rt, slot, "VfxIce", {Color::Bytes(170, 230, 255), 30, 1.3f, 0.16f, 3.0f}, 0.8f, false);
     engine::SceneObject& fire =
         Effect(rt, slot, "VfxFire", {Color::Bytes(255, 120, 30), 40, kFireAreaRadius, 0.22f, 3.5f}, 1.0f, false);
     auto& flames = fire.AddComponent<engine::SphereCollider>(kFireAreaRadius);
     flames.SetTrigger(true);
     flames.SetTag("SkillFire");
     flames.SetLayer(layers::kAreas);
-    engine::SceneObject& slow = Effect(rt, slot, "VfxSlow", {Color::Bytes(170, 100, 230), 24, 1.2f, 0.16f, 2.0f}, 0.8f, false);
+    engine::SceneObject& slow =
+        Effect(rt, slot, "VfxSlow", {Color::Bytes(170, 100, 230), 24, 1.2f, 0.16f, 2.0f}, 0.8f, false);
     engine::SceneObject& change =
         Effect(rt, slot, "VfxChange", {Color::Bytes(255, 255, 220), 16, 0.6f, 0.1f, 1.5f}, 1.0f, true);
 

@@ -1,6 +1,5 @@
 #include "content/characters.h"
 
-
 #include <string>
 
 #include "content/animations.h"
@@ -79,7 +78,8 @@ Figure BuildFigure(engine::Runtime& rt, engine::SceneObject& root, const engine:
       Mesh(Child(rt, pose, "Body"), MeshKind::Capsule, skin, {0.8f, 1.4f, 0.8f}, {0.0f, -0.2f, 0.0f});
   engine::SceneObject& head = Child(rt, pose, "Head", {0.0f, 0.72f, 0.0f});
   Mesh(head, MeshKind::Sphere, &m.head, Vec3::One() * 0.62f);
-  for (float x : {-0.12f, 0.12f}) Mesh(Child(rt, head, "Eye", {x, 0.06f, 0.27f}), MeshKind::Sphere, &m.eye, Vec3::One() * 0.1f);
+  for (float x : {-0.12f, 0.12f})
+    Mesh(Child(rt, head, "Eye", {x, 0.06f, 0.27f}), MeshKind::Sphere, &m.eye, Vec3::One() * 0.1f);
 
   engine::SceneObject& sling = Child(rt, pose, "Slingshot", {kHand.x, kHand.y - 0.3f, kHand.z - 0.1f});
   Mesh(sling, MeshKind::Box, &m.slingshot, {0.07f, 0.3f, 0.07f});
@@ -92,9 +92,7 @@ Figure BuildFigure(engine::Runtime& rt, engine::SceneObject& root, const engine:
   return {&model, &animator, &body};
 }
 
-SlingAnimator* SlingOf(const Figure& figure) {
-  return figure.model->GetComponentInChildren<SlingAnimator>();
-}
+SlingAnimator* SlingOf(const Figure& figure) { return figure.model->GetComponentInChildren<SlingAnimator>(); }
 
 void CollectShapes(engine::SceneObject& object, std::vector<engine::Ref<engine::MeshRenderer>>& shapes) {
   for (const auto& component : object.components()) {
@@ -231,10 +229,10 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
   HealthBarController& health = BuildHealthBar(rt, root, 1.45f, 120.0f, Color::Bytes(90, 210, 90), 5);
   AddHitFlash(root, figure, health, cameraView);
   engine::SceneObject& winPoint = Child(rt, root, "WinCameraPoint", {0.0f, 1.6f, 4.5f});
-  engine::SceneObject& vfxWin = Effect(rt, root, "VfxWin", {Color::Bytes(255, 220, 80), 40, 2.2f, 0.14f, 2.0f}, 1.6f,
-                                       true, {0.0f, 1.8f, 0.0f});
-  engine::SceneObject& healing = Effect(rt, root, "HealingEffect", {Color::Bytes(120, 255, 140), 24, 0.9f, 0.12f, 1.2f},
-                                        1.0f, true);
+  engine::SceneObject& vfxWin =
+      Effect(rt, root, "VfxWin", {Color::Bytes(255, 220, 80), 40, 2.2f, 0.14f, 2.0f}, 1.6f, true, {0.0f, 1.8f, 0.0f});
+  engine::SceneObject& healing =
+      Effect(rt, root, "HealingEffect", {Color::Bytes(120, 255, 140), 24, 0.9f, 0.12f, 1.2f}, 1.0f, true);
   BuildPets(rt, parent, root.transform(), model);
 
   player.playerModelling = &model;
@@ -284,8 +282,8 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   auto& hitbox = visible.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight);
   hitbox.SetTag(USER_DATA::TagEnemy);
   hitbox.SetLayer(layers::kCharacters);
-  const Figure figure =
-      BuildFigure(rt, visible, mini ? &m.miniBoss : &m.enemy, mini ? animations::MiniBoss() : animations::Enemy(), 1.0f);
+  const Figure figure = BuildFigure(rt, visible, mini ? &m.miniBoss : &m.enemy,
+                                    mini ? animations::MiniBoss() : animations::Enemy(), 1.0f);
   auto& model = figure.model->AddComponent<EnemyModelling>();
   model.modelSkinnedMeshRenderer = figure.body;
   model.modelAnimator = figure.animator;
@@ -297,8 +295,8 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   AddHitFlash(root, figure, health, nullptr);
   engine::SceneObject& ice =
       Effect(rt, visible, "VfxIce", {Color::Bytes(170, 230, 255), 30, 0.8f, 0.14f, 0.6f}, 1.0f, true);
-  engine::SceneObject& slow =
-      Effect(rt, visible, "VfxSlow", {Color::Bytes(170, 100, 230), 20, 0.7f, 0.12f, 0.5f}, 1.0f, true, {0.0f, -0.8f, 0.0f});
+  engine::SceneObject& slow = Effect(rt, visible, "VfxSlow", {Color::Bytes(170, 100, 230), 20, 0.7f, 0.12f, 0.5f}, 1.0f,
+                                     true, {0.0f, -0.8f, 0.0f});
 
   enemy.enemyModelling = &model;
   enemy.enemyPhysical = &physical;
@@ -350,7 +348,8 @@ engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout)
   // The skill areas lie on the player's side but belong to the boss, so the
   // layout's only direct child is the boss.
   for (int i = 0; i < 7; ++i) {
-    const float angle = -arena::kSkillAreaSpreadAngle + (2.0f * arena::kSkillAreaSpreadAngle / 6.0f) * static_cast<float>(i);
+    const float angle =
+        -arena::kSkillAreaSpreadAngle + (2.0f * arena::kSkillAreaSpreadAngle / 6.0f) * static_cast<float>(i);
     engine::SceneObject& area = Child(rt, root, ("SkillArea" + std::to_string(i)).c_str());
     area.transform().SetPosition(arena::ArcPoint(arena::Side::Player, angle, 0.0f));
     area.transform().SetEulerAngles({0.0f, arena::FacingCentre(arena::Side::Player, angle), 0.0f});

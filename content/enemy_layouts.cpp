@@ -35,9 +35,10 @@ std::vector<std::string> RegisterEnemyLayouts(engine::Runtime& rt) {
   std::vector<std::string> paths;
   for (int i = 0; i < kEnemyLayoutCount; ++i) {
     paths.push_back(EnemyLayoutPath(i));
-    rt.resources().Register(paths.back(), [i](engine::Runtime& runtime, engine::SceneObject* parent) -> engine::SceneObject& {
-      return BuildLayout(runtime, parent, i);
-    });
+    rt.resources().Register(paths.back(),
+                            [i](engine::Runtime& runtime, engine::SceneObject* parent) -> engine::SceneObject& {
+                              return BuildLayout(runtime, parent, i);
+                            });
   }
   return paths;
 }

@@ -103,7 +103,8 @@ SkillButton BuildSkillButton(engine::Runtime& rt, engine::SceneObject& parent, c
 
 engine::Joystick& BuildJoystick(engine::Runtime& rt, engine::SceneObject& parent) {
   // The whole area takes the touch; the base drawn in it marks the reach.
-  engine::SceneObject& area = Element(rt, parent, "Joystick", kBottomLeft, {kMargin, kBandBottom}, style::size::kStickArea);
+  engine::SceneObject& area =
+      Element(rt, parent, "Joystick", kBottomLeft, {kMargin, kBandBottom}, style::size::kStickArea);
   AddImage(area, nullptr, style::palette::kTouchOnly, true);
   auto& stick = area.AddComponent<engine::Joystick>();
   stick.SetHandleRange(style::size::kStickHandleRange);
@@ -174,8 +175,8 @@ GamePanel& BuildHud(engine::Runtime& rt) {
                                  style::palette::kNotice);
 
   auto& hint = canvas.AddComponent<FirstLevelHint>();
-  hint.caption = &PlatedText(rt, safe, "TextHint", {0, kHintTop}, style::size::kHint, style::font::kHint,
-                             style::palette::kPaper);
+  hint.caption =
+      &PlatedText(rt, safe, "TextHint", {0, kHintTop}, style::size::kHint, style::font::kHint, style::palette::kPaper);
   hint.walkCaption = "Walk to a bomb";
   hint.aimCaption = "Aim at the enemy and let go to throw";
   hint.dodgeCaption = "Dodge the red line";

@@ -39,8 +39,7 @@ constexpr Vec3 kCameraEuler{10.0f, 180.0f, 0.0f};
 constexpr float kCameraFieldOfView = 50.0f;
 constexpr Vec3 kStageSize{3.2f, 0.2f, 3.2f};
 
-constexpr float kLevelPlateTop =
-    ui::size::kEdgeMargin + ui::size::kTopButton + 2 * ui::size::kGap;
+constexpr float kLevelPlateTop = ui::size::kEdgeMargin + ui::size::kTopButton + 2 * ui::size::kGap;
 constexpr float kPlayBottom = ui::size::kBannerReserve + 40.0f;
 constexpr float kSideButtonsBottom = kPlayBottom + ui::size::kPlayButton.y + 220.0f;
 constexpr float kSideButtonsInset = 60.0f;
@@ -65,8 +64,8 @@ void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& 
   ui::AddImage(plate, ui::sprite::kPanel, ui::palette::kLevelPlate, false);
   const float w = ui::size::kLevelPlate.x;
   ui::Caption(rt, plate, "LevelLabel", {0, 42}, {w, 50}, "LEVEL", ui::font::kDialogButton, ui::palette::kPaper);
-  panel.txtLevel = &ui::Caption(rt, plate, "TxtLevel", {0, -20}, {w, 100}, "1", ui::font::kLevelNumber,
-                                ui::palette::kPaper);
+  panel.txtLevel =
+      &ui::Caption(rt, plate, "TxtLevel", {0, -20}, {w, 100}, "1", ui::font::kLevelNumber, ui::palette::kPaper);
 }
 
 void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& panel) {
@@ -77,8 +76,9 @@ void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& pan
   panel.btnPlay = &play.AddComponent<engine::Button>();
   ui::Label(rt, play, "Label", "PLAY", ui::font::kPlayLabel, ui::palette::kPaper);
 
-  engine::SceneObject& skin = ui::Element(rt, safe, "BtnSkin", ui::kBottomLeft,
-                                          {ui::size::kEdgeMargin + kSideButtonsInset, kSideButtonsBottom}, {side, side});
+  engine::SceneObject& skin =
+      ui::Element(rt, safe, "BtnSkin", ui::kBottomLeft, {ui::size::kEdgeMargin + kSideButtonsInset, kSideButtonsBottom},
+                  {side, side});
   panel.btnSkin = &ui::RoundButton(rt, skin, side, ui::palette::kIce, ui::sprite::kIconSkin);
 
   engine::SceneObject& video =

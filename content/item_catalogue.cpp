@@ -35,9 +35,8 @@ void FillCatalogue(GlobalConfig& catalogue) {
   // (the win bonus pays about 100), two are paid with a video, and the last two
   // ask for cleared levels, so the unlock progress and the lucky spin have
   // something left to give.
-  const Offer skins[] = {{0, 0, E_ITEM_BUY::CURRENCY},    {300, 0, E_ITEM_BUY::CURRENCY},
-                         {0, 0, E_ITEM_BUY::VIDEO},       {600, 0, E_ITEM_BUY::CURRENCY},
-                         {1200, 0, E_ITEM_BUY::CURRENCY}, {0, 3, E_ITEM_BUY::VIDEO},
+  const Offer skins[] = {{0, 0, E_ITEM_BUY::CURRENCY},   {300, 0, E_ITEM_BUY::CURRENCY},  {0, 0, E_ITEM_BUY::VIDEO},
+                         {600, 0, E_ITEM_BUY::CURRENCY}, {1200, 0, E_ITEM_BUY::CURRENCY}, {0, 3, E_ITEM_BUY::VIDEO},
                          {2500, 5, E_ITEM_BUY::CURRENCY}};
   catalogue.skinItems.clear();
   for (int id = 0; id < 7; ++id) {

@@ -4,9 +4,7 @@ namespace content {
 
 namespace {
 
-engine::Material Make(const char* name, engine::Color color, bool emissive = false) {
-  return {name, color, emissive};
-}
+engine::Material Make(const char* name, engine::Color color, bool emissive = false) { return {name, color, emissive}; }
 
 GameMaterials Build() {
   using engine::Color;
@@ -15,8 +13,8 @@ GameMaterials Build() {
   const Color skins[] = {Color::Bytes(86, 156, 214), Color::Bytes(220, 120, 60), Color::Bytes(120, 190, 90),
                          Color::Bytes(190, 90, 170), Color::Bytes(230, 200, 70), Color::Bytes(70, 200, 190),
                          Color::Bytes(200, 70, 80)};
-  const char* skinNames[] = {"skin pebble", "skin ember", "skin moss", "skin heather", "skin gold", "skin tide",
-                             "skin ruby"};
+  const char* skinNames[] = {"skin pebble", "skin ember", "skin moss", "skin heather",
+                             "skin gold",   "skin tide",  "skin ruby"};
   for (int i = 0; i < 7; ++i) {
     m.skinMenu.push_back(Make(skinNames[i], skins[i]));
     const Color c = skins[i];
@@ -26,8 +24,9 @@ GameMaterials Build() {
   m.pets = {Make("pet pup", Color::Bytes(200, 160, 110)), Make("pet owl", Color::Bytes(150, 130, 200)),
             Make("pet sprite", Color::Bytes(120, 230, 160), true)};
   // Backdrops glow at their own colour, as a sky would, whatever the light.
-  m.backgrounds = {Make("bg dawn", Color::Bytes(250, 196, 150), true), Make("bg meadow", Color::Bytes(150, 210, 170), true),
-                   Make("bg dusk", Color::Bytes(170, 150, 210), true), Make("bg storm", Color::Bytes(120, 135, 160), true)};
+  m.backgrounds = {
+      Make("bg dawn", Color::Bytes(250, 196, 150), true), Make("bg meadow", Color::Bytes(150, 210, 170), true),
+      Make("bg dusk", Color::Bytes(170, 150, 210), true), Make("bg storm", Color::Bytes(120, 135, 160), true)};
   m.floors = {Make("floor moor", Color::Bytes(120, 150, 90))};
   m.bombs = {Make("bomb normal", Color::Bytes(45, 45, 50)), Make("bomb ice", Color::Bytes(150, 220, 255)),
              Make("bomb fire", Color::Bytes(255, 110, 30), true), Make("bomb slow", Color::Bytes(160, 90, 220))};

@@ -9,8 +9,8 @@
 #include "content/popups/pause_popups.h"
 #include "content/popups/shop_popups.h"
 #include "engine/runtime/runtime.h"
-#include "game/services/framework_hooks.h"
 #include "game/screens/scene_name.h"
+#include "game/services/framework_hooks.h"
 
 namespace content {
 

@@ -1,6 +1,5 @@
 #include "content/ui_style.h"
 
-
 #include "engine/core/device_facts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"

@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<LevelEnemyData> levels;
   OrderedMap<int, RewardVideoCurrencyData> currency;
   const ConfigField fields[] = {
-      ConfigField::Bind("text", asText),         ConfigField::Bind("decimal", asDecimal),
-      ConfigField::Bind("integer", asInteger),   ConfigField::Bind("boolean", asBoolean),
-      ConfigField::Bind("colour", asColour),     ConfigField::Bind("ads", ads),
+      ConfigField::Bind("text", asText),           ConfigField::Bind("decimal", asDecimal),
+      ConfigField::Bind("integer", asInteger),     ConfigField::Bind("boolean", asBoolean),
+      ConfigField::Bind("colour", asColour),       ConfigField::Bind("ads", ads),
       ConfigField::Bind("versioning", versioning), ConfigField::Bind("unlock", unlock),
-      ConfigField::Bind("levels", levels),       ConfigField::Bind("currency", currency),
+      ConfigField::Bind("levels", levels),         ConfigField::Bind("currency", currency),
   };
   for (const ConfigField& field : fields) {
     field.Apply(value);

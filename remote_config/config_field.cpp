@@ -21,38 +21,37 @@ Overloaded(F...) -> Overloaded<F...>;
 bool ConfigField::Apply(const platform::ConfigValue& value) const {
   const std::string& text = value.text;
   try {
-    return std::visit(
-        Overloaded{
-            [&](std::string* field) {
-              if (text.empty()) return false;
-              *field = text;
-              return true;
-            },
-            [&](float* field) {
-              const auto v = number_text::ParseDecimal(text);
-              if (v) *field = *v;
-              return v.has_value();
-            },
-            [&](int* field) {
-              const auto v = number_text::ParseInteger64(text);
-              // The low 32 bits, two's complement: values past the 32-bit
-              // range wrap rather than fail.
-              if (v) *field = static_cast<int>(static_cast<std::uint32_t>(*v));
-              return v.has_value();
-            },
-            [&](bool* field) {
-              const auto v = value.AsBool();
-              if (v) *field = *v;
-              return v.has_value();
-            },
-            [&](engine::Color* field) {
-              const auto v = ParseHtmlColour(text);
-              if (v) *field = *v;
-              return v.has_value();
-            },
-            [&](const Structured& structured) { return !text.empty() && structured.cast(text); },
-        },
-        target_);
+    return std::visit(Overloaded{
+                          [&](std::string* field) {
+                            if (text.empty()) return false;
+                            *field = text;
+                            return true;
+                          },
+                          [&](float* field) {
+                            const auto v = number_text::ParseDecimal(text);
+                            if (v) *field = *v;
+                            return v.has_value();
+                          },
+                          [&](int* field) {
+                            const auto v = number_text::ParseInteger64(text);
+                            // The low 32 bits, two's complement: values past the 32-bit
+                            // range wrap rather than fail.
+                            if (v) *field = static_cast<int>(static_cast<std::uint32_t>(*v));
+                            return v.has_value();
+                          },
+                          [&](bool* field) {
+                            const auto v = value.AsBool();
+                            if (v) *field = *v;
+                            return v.has_value();
+                          },
+                          [&](engine::Color* field) {
+                            const auto v = ParseHtmlColour(text);
+                            if (v) *field = *v;
+                            return v.has_value();
+                          },
+                          [&](const Structured& structured) { return !text.empty() && structured.cast(text); },
+                      },
+                      target_);
   } catch (const std::exception&) {
     return false;  // this field stays as it was; the walk goes on
   }

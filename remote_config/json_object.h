@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/member_table.h"
 #include "engine/json/outside_json.h"
 #include "remote_config/number_text.h"
-#include "engine/json/member_table.h"
 #include "remote_config/ordered_map.h"
 
 // The JSON object reader and writer for records (types with a member table),
@@ -89,7 +89,8 @@ bool Read(const Json& json, T& out) {
     } else if (json.is_number_float()) {
       // 2.0 is a whole number written by hand; 2.5 is not an integer.
       const double v = json.get<double>();
-      if (v != std::trunc(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+      if (v != std::trunc(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return false;
       out = static_cast<int>(v);
     } else {
       return false;

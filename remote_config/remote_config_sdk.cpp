@@ -72,7 +72,8 @@ void RemoteConfigSDK::EndLoad(bool /*isNew*/) {
 
 std::vector<ConfigField> RemoteConfigSDK::GetAllField() {
   std::vector<ConfigField> fields = FieldTable();
-  auto sync = std::find_if(fields.begin(), fields.end(), [](const ConfigField& f) { return f.key() == "enableRemoteSync"; });
+  auto sync =
+      std::find_if(fields.begin(), fields.end(), [](const ConfigField& f) { return f.key() == "enableRemoteSync"; });
   if (sync != fields.end()) std::rotate(fields.begin(), sync, sync + 1);
   return fields;
 }

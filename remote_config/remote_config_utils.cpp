@@ -36,9 +36,7 @@ std::vector<std::string> RemoteConfigUtils::GetStringArray(std::string_view valu
   return out;
 }
 
-bool RemoteConfigUtils::isSetDefaultRemoteValues() {
-  return Prefs().GetInt(kIsSetDefaultRemoteValues, 0) == 1;
-}
+bool RemoteConfigUtils::isSetDefaultRemoteValues() { return Prefs().GetInt(kIsSetDefaultRemoteValues, 0) == 1; }
 
 void RemoteConfigUtils::SetIsSetDefaultRemoteValues(bool value) {
   Prefs().SetInt(kIsSetDefaultRemoteValues, value ? 1 : 0);

@@ -34,18 +34,14 @@ class CSInitSession final : public CSMessageOf<CSInitSession> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::make_tuple(MemberOf("code", &CSInitSession::code),
-                           MemberOf("gameId", &CSInitSession::gameId),
-                           MemberOf("deviceId", &CSInitSession::deviceId),
-                           MemberOf("platform", &CSInitSession::platform),
-                           MemberOf("appVersion", &CSInitSession::appVersion),
-                           MemberOf("deviceName", &CSInitSession::deviceName),
-                           MemberOf("deviceOS", &CSInitSession::deviceOS),
-                           MemberOf("fcmToken", &CSInitSession::fcmToken),
-                           MemberOf("deviceModel", &CSInitSession::deviceModel),
-                           MemberOf("screenWidth", &CSInitSession::screenWidth),
-                           MemberOf("screenHeight", &CSInitSession::screenHeight),
-                           MemberOf("systemMemorySize", &CSInitSession::systemMemorySize));
+    return std::make_tuple(
+        MemberOf("code", &CSInitSession::code), MemberOf("gameId", &CSInitSession::gameId),
+        MemberOf("deviceId", &CSInitSession::deviceId), MemberOf("platform", &CSInitSession::platform),
+        MemberOf("appVersion", &CSInitSession::appVersion), MemberOf("deviceName", &CSInitSession::deviceName),
+        MemberOf("deviceOS", &CSInitSession::deviceOS), MemberOf("fcmToken", &CSInitSession::fcmToken),
+        MemberOf("deviceModel", &CSInitSession::deviceModel), MemberOf("screenWidth", &CSInitSession::screenWidth),
+        MemberOf("screenHeight", &CSInitSession::screenHeight),
+        MemberOf("systemMemorySize", &CSInitSession::systemMemorySize));
   }
 };
 
@@ -60,10 +56,8 @@ class CSLevelLog final : public CSMessageOf<CSLevelLog> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::make_tuple(MemberOf("level", &CSLevelLog::level),
-                           MemberOf("difficulty", &CSLevelLog::difficulty),
-                           MemberOf("duration", &CSLevelLog::duration),
-                           MemberOf("status", &CSLevelLog::status),
+    return std::make_tuple(MemberOf("level", &CSLevelLog::level), MemberOf("difficulty", &CSLevelLog::difficulty),
+                           MemberOf("duration", &CSLevelLog::duration), MemberOf("status", &CSLevelLog::status),
                            MemberOf("where", &CSLevelLog::where));
   }
 };
@@ -81,15 +75,12 @@ class CSResourceLog final : public CSMessageOf<CSResourceLog> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::make_tuple(MemberOf("flowType", &CSResourceLog::flowType),
-                           MemberOf("itemType", &CSResourceLog::itemType),
-                           MemberOf("itemId", &CSResourceLog::itemId),
-                           MemberOf("currency", &CSResourceLog::currency),
-                           MemberOf("amount", &CSResourceLog::amount),
-                           MemberOf("level", &CSResourceLog::level),
-                           MemberOf("valueBefore", &CSResourceLog::valueBefore),
-                           MemberOf("valueAfter", &CSResourceLog::valueAfter),
-                           MemberOf("detail", &CSResourceLog::detail));
+    return std::make_tuple(
+        MemberOf("flowType", &CSResourceLog::flowType), MemberOf("itemType", &CSResourceLog::itemType),
+        MemberOf("itemId", &CSResourceLog::itemId), MemberOf("currency", &CSResourceLog::currency),
+        MemberOf("amount", &CSResourceLog::amount), MemberOf("level", &CSResourceLog::level),
+        MemberOf("valueBefore", &CSResourceLog::valueBefore), MemberOf("valueAfter", &CSResourceLog::valueAfter),
+        MemberOf("detail", &CSResourceLog::detail));
   }
 };
 
@@ -102,12 +93,9 @@ class CSAdLog final : public CSMessageOf<CSAdLog> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::make_tuple(MemberOf("sessionId", &CSAdLog::sessionId),
-                           MemberOf("type", &CSAdLog::type),
-                           MemberOf("adId", &CSAdLog::adId),
-                           MemberOf("adSource", &CSAdLog::adSource),
-                           MemberOf("adName", &CSAdLog::adName),
-                           MemberOf("adWhere", &CSAdLog::adWhere),
+    return std::make_tuple(MemberOf("sessionId", &CSAdLog::sessionId), MemberOf("type", &CSAdLog::type),
+                           MemberOf("adId", &CSAdLog::adId), MemberOf("adSource", &CSAdLog::adSource),
+                           MemberOf("adName", &CSAdLog::adName), MemberOf("adWhere", &CSAdLog::adWhere),
                            MemberOf("level", &CSAdLog::level));
   }
 };
@@ -151,11 +139,10 @@ class CSSessionModeLog final : public CSMessageOf<CSSessionModeLog> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::make_tuple(MemberOf("mode", &CSSessionModeLog::mode),
-                           MemberOf("startTime", &CSSessionModeLog::startTime),
-                           MemberOf("endTime", &CSSessionModeLog::endTime),
-                           MemberOf("duration", &CSSessionModeLog::duration),
-                           MemberOf("maxPassedLevel", &CSSessionModeLog::maxPassedLevel));
+    return std::make_tuple(
+        MemberOf("mode", &CSSessionModeLog::mode), MemberOf("startTime", &CSSessionModeLog::startTime),
+        MemberOf("endTime", &CSSessionModeLog::endTime), MemberOf("duration", &CSSessionModeLog::duration),
+        MemberOf("maxPassedLevel", &CSSessionModeLog::maxPassedLevel));
   }
 };
 

@@ -8,9 +8,9 @@
 namespace OSNet {
 
 std::int64_t LocalEpochMilliseconds() {
-  const auto utc = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto utc =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const engine::Runtime* rt = engine::Runtime::TryGet();
   const std::int64_t offsetMinutes = rt ? rt->device().utcOffsetMinutes : 0;
   return utc + offsetMinutes * 60'000;

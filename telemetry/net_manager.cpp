@@ -122,8 +122,8 @@ void NetManager::LoadEvents() {
     manager->On(event, [this, event = event](const nlohmann::json& args) { Deliver(event, args); });
   }
   manager->OnAny([](const std::string& event, const nlohmann::json&) {
-    engine::log::Warning(engine::json::Abbreviate(
-        engine::Str("NetManager: no message kind for event '", event, "'"), kLoggedLength));
+    engine::log::Warning(
+        engine::json::Abbreviate(engine::Str("NetManager: no message kind for event '", event, "'"), kLoggedLength));
   });
 }
 

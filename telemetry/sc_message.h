@@ -10,8 +10,8 @@
 
 #include "engine/json/member_table.h"
 #include "telemetry/dictionary_utils.h"
-#include "telemetry/json_number.h"
 #include "telemetry/i_message.h"
+#include "telemetry/json_number.h"
 
 namespace OSNet {
 

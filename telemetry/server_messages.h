@@ -22,8 +22,7 @@ class SCInitSession final : public SCMessageOf<SCInitSession> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::tuple_cat(std::make_tuple(MemberOf("code", &SCInitSession::code)),
-                          SCMessage::Members());
+    return std::tuple_cat(std::make_tuple(MemberOf("code", &SCInitSession::code)), SCMessage::Members());
   }
 };
 
@@ -38,13 +37,13 @@ class SCClientConfig final : public SCMessageOf<SCClientConfig> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::tuple_cat(std::make_tuple(MemberOf("logAd", &SCClientConfig::logAd),
-                                           MemberOf("logLevel", &SCClientConfig::logLevel),
-                                           MemberOf("logResource", &SCClientConfig::logResource),
-                                           MemberOf("logTimeLoadGame", &SCClientConfig::logTimeLoadGame),
-                                           MemberOf("logSessionMode", &SCClientConfig::logSessionMode),
-                                           MemberOf("updateAccount", &SCClientConfig::updateAccount)),
-                          SCMessage::Members());
+    return std::tuple_cat(
+        std::make_tuple(MemberOf("logAd", &SCClientConfig::logAd), MemberOf("logLevel", &SCClientConfig::logLevel),
+                        MemberOf("logResource", &SCClientConfig::logResource),
+                        MemberOf("logTimeLoadGame", &SCClientConfig::logTimeLoadGame),
+                        MemberOf("logSessionMode", &SCClientConfig::logSessionMode),
+                        MemberOf("updateAccount", &SCClientConfig::updateAccount)),
+        SCMessage::Members());
   }
 };
 
@@ -61,7 +60,7 @@ class SCRemoteConfig final : public SCMessageOf<SCRemoteConfig> {
   static constexpr auto Members() {
     using engine::json::MemberOf;
     return std::tuple_cat(std::make_tuple(MemberOf("remoteConfigData", &SCRemoteConfig::remoteConfigData),
-                                           MemberOf("mapKeyValue", &SCRemoteConfig::mapKeyValue)),
+                                          MemberOf("mapKeyValue", &SCRemoteConfig::mapKeyValue)),
                           SCMessage::Members());
   }
 };
@@ -79,7 +78,7 @@ class SCSubscribeTopic final : public SCMessageOf<SCSubscribeTopic> {
   static constexpr auto Members() {
     using engine::json::MemberOf;
     return std::tuple_cat(std::make_tuple(MemberOf("subscribe", &SCSubscribeTopic::subscribe),
-                                           MemberOf("topicName", &SCSubscribeTopic::topicName)),
+                                          MemberOf("topicName", &SCSubscribeTopic::topicName)),
                           SCMessage::Members());
   }
 };
@@ -93,8 +92,7 @@ class SCAdLog final : public SCMessageOf<SCAdLog> {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::tuple_cat(std::make_tuple(MemberOf("sessionId", &SCAdLog::sessionId)),
-                          SCMessage::Members());
+    return std::tuple_cat(std::make_tuple(MemberOf("sessionId", &SCAdLog::sessionId)), SCMessage::Members());
   }
 };
 

@@ -62,8 +62,8 @@ engine::Toggle& AdminToggle(Runtime& rt, SceneObject& parent, Vec2 at) {
   SceneObject& o = ui::Centred(rt, parent, "TgIsAdmin", at, {110, 110});
   ui::AddImage(o, ui::sprite::kPanel, kToggleBox, true);
   auto& toggle = o.AddComponent<engine::Toggle>();
-  engine::Image& tick = ui::AddImage(ui::Centred(rt, o, "Check", {0, 0}, {90, 90}), ui::sprite::kIconCheck,
-                                     ui::palette::kPaper, false);
+  engine::Image& tick =
+      ui::AddImage(ui::Centred(rt, o, "Check", {0, 0}, {90, 90}), ui::sprite::kIconCheck, ui::palette::kPaper, false);
   toggle.SetCheckGraphic(&tick);
   toggle.SetIsOnWithoutNotify(false);
   ui::Caption(rt, parent, "TgIsAdminCaption", {at.x + 250, at.y}, {360, 80}, "Admin mode", kFieldFont,
@@ -75,7 +75,8 @@ engine::Toggle& AdminToggle(Runtime& rt, SceneObject& parent, Vec2 at) {
 LoginContent& BuildLogin(Runtime& rt, SceneObject& window) {
   // Opaque and touchable: until the login hides it, nothing under it shows or
   // takes a tap.
-  SceneObject& panel = ui::Element(rt, window, "LoginContent", ui::kBottomCentre, {0, 0}, {kAdminWindow.x, kBodyHeight});
+  SceneObject& panel =
+      ui::Element(rt, window, "LoginContent", ui::kBottomCentre, {0, 0}, {kAdminWindow.x, kBodyHeight});
   ui::AddImage(panel, nullptr, ui::palette::kDialogPanel, true);
   auto& login = panel.AddComponent<LoginContent>();
   ui::Caption(rt, panel, "Prompt", {0, 230}, {760, 80}, "Enter the admin password", kFieldFont, ui::palette::kInk);

@@ -217,10 +217,10 @@ void BuildSector(Runtime& rt, SceneObject& wheel, LuckySpinPopup& popup, int k) 
     return;
   }
   // The item sector: the skin on offer, or its currency when none is left.
-  popup.iconSkin = &ui::AddImage(ui::Centred(rt, spoke, "IconSkin", {0, 255}, {130, 130}), nullptr, palette::kPaper,
-                                 false);
-  popup.textSkin = &ui::Caption(rt, spoke, "TextSkin", {0, 260}, {200, 70}, amount, font::kCaption, palette::kInk)
-                        .sceneObject();
+  popup.iconSkin =
+      &ui::AddImage(ui::Centred(rt, spoke, "IconSkin", {0, 255}, {130, 130}), nullptr, palette::kPaper, false);
+  popup.textSkin =
+      &ui::Caption(rt, spoke, "TextSkin", {0, 260}, {200, 70}, amount, font::kCaption, palette::kInk).sceneObject();
 }
 
 SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {

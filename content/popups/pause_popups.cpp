@@ -48,16 +48,15 @@ SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
   auto& popup = ui::AddPopup<PausePopup>(d, PopUpAnimate::SCALEUP);
 
   ui::Caption(rt, d.window, "Title", {0, 510}, {760, 110}, "PAUSED", kTitleFont, ui::palette::kInk);
-  popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, "", ui::font::kButtonLabel,
-                                ui::palette::kInk);
+  popup.txtLevel =
+      &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, "", ui::font::kButtonLabel, ui::palette::kInk);
 
   popup.sprMusicOn = ui::sprite::kSoundOn;
   popup.sprMusicOff = ui::sprite::kSoundOff;
   popup.sprVibrateOn = ui::sprite::kVibrateOn;
   popup.sprVibrateOff = ui::sprite::kVibrateOff;
   popup.btnMusic = &SettingButton(rt, d.window, "BtnMusic", {-160, 210}, popup.sprMusicOn.c_str(), "Sound");
-  popup.btnVibrate =
-      &SettingButton(rt, d.window, "BtnVibrate", {160, 210}, popup.sprVibrateOn.c_str(), "Vibration");
+  popup.btnVibrate = &SettingButton(rt, d.window, "BtnVibrate", {160, 210}, popup.sprVibrateOn.c_str(), "Vibration");
 
   // Resume is the popup's close: closing it is what resumes the level.
   popup.btnClose = &ActionButton(rt, d.window, "BtnClose", -100, "RESUME", ui::palette::kAccept);

@@ -60,8 +60,7 @@ SceneObject& BuildCell(Runtime& rt, SceneObject* parent, const char* name) {
   cell.objClicked = &clicked;
   ui::AddImage(ui::Centred(rt, root, "Plate", {0, 0}, side), sprite::kPanel, shop::kCellPlate, true);
   cell.btnClick = &root.AddComponent<engine::Button>();
-  cell.imgIcon = &ui::AddImage(ui::Centred(rt, root, "Icon", {0, 18}, shop::kPreview), nullptr, palette::kPaper,
-                               false);
+  cell.imgIcon = &ui::AddImage(ui::Centred(rt, root, "Icon", {0, 18}, shop::kPreview), nullptr, palette::kPaper, false);
   SceneObject& locked = ui::Centred(rt, root, "Locked", {0, 0}, side);
   ui::AddImage(locked, sprite::kPanel, shop::kLockedCover, false);
   ui::AddImage(ui::Centred(rt, locked, "Padlock", {0, 0}, {96, 96}), shop::kIconLock, palette::kPaper, false);
@@ -98,8 +97,8 @@ SceneObject& TabPage(Runtime& rt, SceneObject& window, const char* name, SceneOb
   ui::AddImage(page, sprite::kPanel, shop::kPageColour, true);
   SceneObject& view = ui::Stretched(rt, page, "ScrollView");
   const float inset = ui::size::kGap;
-  SceneObject& cells = ui::Element(rt, view, "Content", ui::kTopLeft, {inset, -inset},
-                                   shop::kPage - Vec2{2 * inset, 2 * inset});
+  SceneObject& cells =
+      ui::Element(rt, view, "Content", ui::kTopLeft, {inset, -inset}, shop::kPage - Vec2{2 * inset, 2 * inset});
   auto& grid = cells.AddComponent<engine::GridLayoutGroup>();
   grid.columns = 4;
   grid.cellSize = shop::kCell;
@@ -129,8 +128,7 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
   SceneObject& root = ui::Stretched(rt, parent, POPUP_NAME::InGameShop);
   // Clear over the stage, so the figure shows, but it keeps touches from the
   // home screen's buttons.
-  engine::Image& background =
-      ui::AddImage(ui::Stretched(rt, root, "BackGround"), nullptr, palette::kTouchOnly, true);
+  engine::Image& background = ui::AddImage(ui::Stretched(rt, root, "BackGround"), nullptr, palette::kTouchOnly, true);
   // The popup slides its window to the window's own origin, so the window
   // fills an area that holds it above the banner.
   SceneObject& area = ui::Element(rt, ui::SafePanel(rt, root), "WindowArea", ui::kBottomCentre,
@@ -233,16 +231,14 @@ SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
   ui::AddImage(balance, sprite::kPlate, palette::kPlate, false);
   ui::AddImage(ui::Element(rt, balance, "Coin", ui::kLeftMiddle, {14, 0}, {72, 72}), sprite::kCoin, palette::kPaper,
                false);
-  popup.txtCurrency = &ui::Caption(rt, balance, "TxtCurrency", {36, 0}, {260, 96}, "", font::kCounter,
-                                   palette::kPaper);
+  popup.txtCurrency = &ui::Caption(rt, balance, "TxtCurrency", {36, 0}, {260, 96}, "", font::kCounter, palette::kPaper);
 
   engine::Button& normal = Offer(rt, d.window, "BtnNormalBomb", -20, "1 bomb\nFree", shop::kOfferFree, false);
   engine::Button& slot = Offer(rt, d.window, "BtnSlotBomb", -210, "2 bombs", shop::kOfferSlot, true);
-  engine::Button& special = Offer(rt, d.window, "BtnSpecialBomb", -400, "1 bomb\n+ 1 skill", shop::kOfferSpecial,
-                                  true);
+  engine::Button& special = Offer(rt, d.window, "BtnSpecialBomb", -400, "1 bomb\n+ 1 skill", shop::kOfferSpecial, true);
   popup.imgIcon = normal.sceneObject().transform().GetChild(0).sceneObject().GetComponent<engine::Image>();
-  popup.txtprice = &ui::Caption(rt, special.sceneObject(), "TxtPrice", {260, 40}, {160, 60}, "", font::kBadge,
-                                palette::kPaper);
+  popup.txtprice =
+      &ui::Caption(rt, special.sceneObject(), "TxtPrice", {260, 40}, {160, 60}, "", font::kBadge, palette::kPaper);
   popup.btnNormalBomb = &normal;
   popup.btnSlotBomb = &slot;
   popup.btnSpecialBomb = &special;
@@ -257,19 +253,18 @@ SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::ShowEnoughCurrency, {900, 760});
   auto& popup = ui::AddPopup<ShowEnoughCurrency>(d, PopUpAnimate::SCALEUP);
   ui::Caption(rt, d.window, "Title", {0, 270}, {800, 100}, "Not enough coins!", font::kCaption, palette::kInk);
-  ui::Caption(rt, d.window, "Offer", {0, 150}, {800, 80}, "Watch a video to get", font::kDialogButton,
-              palette::kInk);
+  ui::Caption(rt, d.window, "Offer", {0, 150}, {800, 80}, "Watch a video to get", font::kDialogButton, palette::kInk);
   SceneObject& reward = ui::Centred(rt, d.window, "Reward", {0, 20}, {420, 130});
   ui::AddImage(ui::Element(rt, reward, "Coin", ui::kLeftMiddle, {0, 0}, {110, 110}), sprite::kCoin, palette::kPaper,
                false);
-  popup.textCurrencyAds = &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, "", font::kNotice,
-                                       palette::kInk);
-  popup.btnSawAds = &ui::DialogButton(rt, d.window, "BtnSawAds", {0, -220}, {520, 140}, "Watch video",
-                                      palette::kAccept);
+  popup.textCurrencyAds =
+      &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, "", font::kNotice, palette::kInk);
+  popup.btnSawAds =
+      &ui::DialogButton(rt, d.window, "BtnSawAds", {0, -220}, {520, 140}, "Watch video", palette::kAccept);
   ui::AddImage(ui::Element(rt, popup.btnSawAds->sceneObject(), "Video", ui::kLeftMiddle, {20, 0}, {100, 70}),
                sprite::kVideoBadge, palette::kPaper, false);
-  SceneObject& close = ui::Element(rt, d.window, "BtnClose", ui::kTopRight, {20, 20},
-                                   {ui::size::kTopButton, ui::size::kTopButton});
+  SceneObject& close =
+      ui::Element(rt, d.window, "BtnClose", ui::kTopRight, {20, 20}, {ui::size::kTopButton, ui::size::kTopButton});
   popup.btnClose = &ui::RoundButton(rt, close, ui::size::kTopButton, palette::kReject, shop::kIconClose);
   return d.root;
 }

@@ -32,9 +32,7 @@ std::uint64_t Key(WarnKind kind, std::int32_t hash) {
   return (static_cast<std::uint64_t>(kind) << 32) | static_cast<std::uint32_t>(hash);
 }
 
-const char* TypeName(AnimatorParameterType type) {
-  return type == AnimatorParameterType::Bool ? "bool" : "float";
-}
+const char* TypeName(AnimatorParameterType type) { return type == AnimatorParameterType::Bool ? "bool" : "float"; }
 
 bool ConditionFits(ConditionMode mode, AnimatorParameterType type) {
   const bool boolMode = mode == ConditionMode::IsTrue || mode == ConditionMode::IsFalse;
@@ -119,8 +117,8 @@ void AnimationController::Compile() {
   }
 
   for (const AnimatorTransition& t : d.transitions) {
-    const std::string what = Str(who, ": transition ", t.fromAnyState ? std::string("(any state)") : t.from, " -> ",
-                                 t.to, " ");
+    const std::string what =
+        Str(who, ": transition ", t.fromAnyState ? std::string("(any state)") : t.from, " -> ", t.to, " ");
     Transition out{-1, 0, {}, -1.0f};
     if (!t.fromAnyState) {
       out.from = FindState(t.from);

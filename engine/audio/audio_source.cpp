@@ -65,9 +65,7 @@ void AudioSource::Stop() {
   if (mixer_) mixer_->StopOneShots(*this);
 }
 
-float AudioSource::time() const {
-  return clip_ ? static_cast<float>(position_ / clip_->sampleRate()) : 0.0f;
-}
+float AudioSource::time() const { return clip_ ? static_cast<float>(position_ / clip_->sampleRate()) : 0.0f; }
 
 void AudioSource::SetTime(float seconds) {
   if (!clip_) {
@@ -87,8 +85,8 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
   if (!mixer_) {
-    log::Warning(Str("audio: cannot play a one-shot on '", sceneObject().name(),
-                     "': the source is not active and enabled"));
+    log::Warning(
+        Str("audio: cannot play a one-shot on '", sceneObject().name(), "': the source is not active and enabled"));
     return;
   }
   if (!clip) {
@@ -96,7 +94,8 @@ void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
     return;
   }
   if (!std::isfinite(volumeScale) || volumeScale < 0.0f) {
-    log::Warning(Str("audio: one-shot volume scale ", volumeScale, " on '", sceneObject().name(), "' is not a volume; not played"));
+    log::Warning(Str("audio: one-shot volume scale ", volumeScale, " on '", sceneObject().name(),
+                     "' is not a volume; not played"));
     return;
   }
   mixer_->StartOneShot(*this, clip, volumeScale);

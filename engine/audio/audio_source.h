@@ -83,14 +83,14 @@ class AudioSource final : public Component {
   double position_ = 0.0;        // in clip frames
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
-  int oneShots_ = 0;             // kept by the mixer
+  int oneShots_ = 0;  // kept by the mixer
   bool loop_ = false;
   bool mute_ = false;
   bool playOnEnable_ = true;
-  bool playing_ = false;         // the main clip runs (unless paused_)
-  bool paused_ = false;          // holds the main clip and the one-shots
-  bool seekPending_ = false;     // SetTime() since the clip last advanced
-  bool startPending_ = false;    // enabled with play-on-enable; the mixer decides
+  bool playing_ = false;       // the main clip runs (unless paused_)
+  bool paused_ = false;        // holds the main clip and the one-shots
+  bool seekPending_ = false;   // SetTime() since the clip last advanced
+  bool startPending_ = false;  // enabled with play-on-enable; the mixer decides
 };
 
 }  // namespace engine

@@ -30,16 +30,13 @@ bool FrequencyOk(float hz, const char* what) {
 // One period of each wave over phase [0, 1), all starting at 0 and rising.
 float Oscillator(Wave wave, double phase) {
   switch (wave) {
-    case Wave::Sine:
-      return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
-    case Wave::Square:
-      return phase < 0.5 ? 1.0f : -1.0f;
+    case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+    case Wave::Square: return phase < 0.5 ? 1.0f : -1.0f;
     case Wave::Triangle:
       if (phase < 0.25) return static_cast<float>(4.0 * phase);
       if (phase < 0.75) return static_cast<float>(2.0 - 4.0 * phase);
       return static_cast<float>(4.0 * phase - 4.0);
-    case Wave::Saw:
-      return static_cast<float>(phase < 0.5 ? 2.0 * phase : 2.0 * phase - 2.0);
+    case Wave::Saw: return static_cast<float>(phase < 0.5 ? 2.0 * phase : 2.0 * phase - 2.0);
   }
   return 0.0f;
 }
@@ -163,9 +160,9 @@ Samples Shape(Samples samples, const Envelope& envelope, int sampleRate) {
   const std::size_t releaseStart =
       firstWhere(releaseFrames < static_cast<double>(n) ? n - static_cast<std::size_t>(releaseFrames) : 0, inRelease);
   const double decayFrames = (attack + decay) * rate;
-  const std::size_t sustainStart = std::min(
-      releaseStart,
-      firstWhere(decayFrames < static_cast<double>(n) ? static_cast<std::size_t>(decayFrames) : n, pastDecay));
+  const std::size_t sustainStart =
+      std::min(releaseStart,
+               firstWhere(decayFrames < static_cast<double>(n) ? static_cast<std::size_t>(decayFrames) : n, pastDecay));
   const auto levelAt = [&](std::size_t i) {
     const double t = static_cast<double>(i) / rate;
     const double untilEnd = static_cast<double>(n - i) / rate;
@@ -205,9 +202,9 @@ Samples Concat(Samples a, const Samples& b) {
 Samples Melody(Wave wave, std::span<const Note> notes, const Envelope& envelope, int sampleRate) {
   Samples out;
   for (const Note& note : notes) {
-    Samples part = note.frequency == 0.0f ? Silence(note.seconds, sampleRate)
-                                          : Shape(Tone(wave, note.frequency, note.seconds, sampleRate), envelope,
-                                                  sampleRate);
+    Samples part = note.frequency == 0.0f
+                       ? Silence(note.seconds, sampleRate)
+                       : Shape(Tone(wave, note.frequency, note.seconds, sampleRate), envelope, sampleRate);
     out = Concat(std::move(out), part);
   }
   return out;

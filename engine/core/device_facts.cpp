@@ -14,11 +14,10 @@ namespace {
 
 std::string LanguageFromLocale(const char* locale) {
   static const std::map<std::string, std::string> names = {
-      {"en", "English"},    {"ru", "Russian"},   {"ko", "Korean"},     {"ja", "Japanese"},
-      {"zh", "Chinese"},    {"es", "Spanish"},   {"th", "Thai"},       {"de", "German"},
-      {"pt", "Portuguese"}, {"it", "Italian"},   {"id", "Indonesian"}, {"tr", "Turkish"},
-      {"vi", "Vietnamese"}, {"fr", "French"},    {"nl", "Dutch"},      {"pl", "Polish"},
-      {"sv", "Swedish"},    {"ar", "Arabic"},    {"uk", "Ukrainian"},  {"cs", "Czech"},
+      {"en", "English"},    {"ru", "Russian"}, {"ko", "Korean"},     {"ja", "Japanese"},   {"zh", "Chinese"},
+      {"es", "Spanish"},    {"th", "Thai"},    {"de", "German"},     {"pt", "Portuguese"}, {"it", "Italian"},
+      {"id", "Indonesian"}, {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"fr", "French"},     {"nl", "Dutch"},
+      {"pl", "Polish"},     {"sv", "Swedish"}, {"ar", "Arabic"},     {"uk", "Ukrainian"},  {"cs", "Czech"},
   };
   if (!locale || !*locale) return "Unknown";
   const std::string code = std::string(locale).substr(0, 2);

@@ -71,9 +71,8 @@ std::vector<CaptureSink::Line> CaptureSink::Lines() const {
 
 int CaptureSink::Count(std::string_view fragment) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
-    return l.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
 }
 
 int CaptureSink::Count(LogLevel level, std::string_view fragment) const {

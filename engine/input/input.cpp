@@ -98,7 +98,8 @@ const PointerState* Input::FindPointer(int pointerId) const {
 }
 
 int Input::pointerCount() const {
-  return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.down; }));
+  return static_cast<int>(
+      std::count_if(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.down; }));
 }
 
 void Input::Apply(const PointerEvent& event) {

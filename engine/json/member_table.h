@@ -49,7 +49,9 @@ constexpr Member<R, M> MemberOf(const char* name, M R::*field) {
 
 // A record: a type with a member table.
 template <class T>
-concept Record = requires { T::Members(); };
+concept Record = requires {
+  T::Members();
+};
 
 template <class T>
 struct IsVector : std::false_type {};

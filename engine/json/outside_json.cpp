@@ -19,9 +19,7 @@ std::size_t NestingDepth(std::string_view text) {
       continue;
     }
     switch (c) {
-      case '"':
-        inString = true;
-        break;
+      case '"': inString = true; break;
       case '[':
       case '{':
         if (++depth > deepest) deepest = depth;
@@ -30,8 +28,7 @@ std::size_t NestingDepth(std::string_view text) {
       case '}':
         if (depth > 0) --depth;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return deepest;

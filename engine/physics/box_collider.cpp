@@ -9,8 +9,8 @@ namespace engine {
 
 void BoxCollider::SetSize(const Vec3& size) {
   if (!(size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f)) {
-    log::Warning(Str("BoxCollider: size (", size.x, ", ", size.y, ", ", size.z,
-                     ") has a negative edge; using 0 for it"));
+    log::Warning(
+        Str("BoxCollider: size (", size.x, ", ", size.y, ", ", size.z, ") has a negative edge; using 0 for it"));
   }
   size_ = {size.x >= 0.0f ? size.x : 0.0f, size.y >= 0.0f ? size.y : 0.0f, size.z >= 0.0f ? size.z : 0.0f};
 }

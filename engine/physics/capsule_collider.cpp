@@ -27,9 +27,21 @@ WorldShape CapsuleCollider::ShapeAt(const WorldPose& pose) const {
   float along = 0.0f;
   float across = 0.0f;
   switch (axis_) {
-    case Axis::X: localAxis = Vec3::Right(); along = s.x; across = std::max(s.y, s.z); break;
-    case Axis::Y: localAxis = Vec3::Up(); along = s.y; across = std::max(s.x, s.z); break;
-    case Axis::Z: localAxis = Vec3::Forward(); along = s.z; across = std::max(s.x, s.y); break;
+    case Axis::X:
+      localAxis = Vec3::Right();
+      along = s.x;
+      across = std::max(s.y, s.z);
+      break;
+    case Axis::Y:
+      localAxis = Vec3::Up();
+      along = s.y;
+      across = std::max(s.x, s.z);
+      break;
+    case Axis::Z:
+      localAxis = Vec3::Forward();
+      along = s.z;
+      across = std::max(s.x, s.y);
+      break;
   }
   const float radius = radius_ * across;
   const float halfSegment = std::max(0.0f, 0.5f * height_ * along - radius);

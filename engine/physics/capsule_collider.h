@@ -12,8 +12,7 @@ class CapsuleCollider final : public Collider {
  public:
   enum class Axis { X, Y, Z };
 
-  explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Axis axis = Axis::Y)
-      : axis_(axis) {
+  explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Axis axis = Axis::Y) : axis_(axis) {
     SetRadius(radius);
     SetHeight(height);
   }

@@ -25,7 +25,8 @@ void Collider::OnDisabled() {
 
 void Collider::SetLayer(int layer) {
   if (layer < 0 || layer >= Physics::kLayers) {
-    log::Warning(Str("collider on '", sceneObject().name(), "': layer ", layer, " is not in 0..", Physics::kLayers - 1));
+    log::Warning(
+        Str("collider on '", sceneObject().name(), "': layer ", layer, " is not in 0..", Physics::kLayers - 1));
     return;
   }
   layer_ = layer;

@@ -125,9 +125,8 @@ class Physics final : public EngineSystem {
   static void TellObject(const Ref<SceneObject>& object, const Ref<Collider>& other, Hook hook);
 
   // Bit b of layerMeets_[a]: layers a and b touch.
-  std::uint32_t layerMeets_[kLayers] = {
-      ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
-      ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+  std::uint32_t layerMeets_[kLayers] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
+                                        ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
   std::vector<Collider*> colliders_;  // registration order, ids ascending
   std::vector<RigidBody*> bodies_;    // registration order
   // Enabled bodies by object, sorted by address, for the walk up a collider's
@@ -136,7 +135,7 @@ class Physics final : public EngineSystem {
   std::uint64_t nextId_ = 1;
 
   // Per-step buffers, reused so a step in steady state does not allocate.
-  std::vector<Proxy> proxies_;       // registration order
+  std::vector<Proxy> proxies_;        // registration order
   std::vector<std::uint32_t> sweep_;  // proxy indices by bounds.min.x
   bool registryChanged_ = true;       // proxy indices moved: the sweep order restarts
   std::vector<Contact> found_;

@@ -23,8 +23,10 @@ float SquaredExcess(const Vec3& local, const Vec3& half) {
   for (int i = 0; i < 3; ++i) {
     const float v = At(local, i);
     const float h = At(half, i);
-    if (v > h) sum += (v - h) * (v - h);
-    else if (v < -h) sum += (v + h) * (v + h);
+    if (v > h)
+      sum += (v - h) * (v - h);
+    else if (v < -h)
+      sum += (v + h) * (v + h);
   }
   return sum;
 }

@@ -8,8 +8,7 @@ namespace engine {
 
 Vec3 LineRenderer::GetPosition(std::size_t i) const {
   if (i < points_.size()) return points_[i];
-  log::Warning(Str("line renderer on '", sceneObject().name(), "': point ", i, " of ", points_.size(),
-                   " requested"));
+  log::Warning(Str("line renderer on '", sceneObject().name(), "': point ", i, " of ", points_.size(), " requested"));
   return {};
 }
 

@@ -12,8 +12,8 @@
 #include "engine/core/device_facts.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/random.h"
-#include "engine/core/scratch_buffers.h"
 #include "engine/core/ref.h"
+#include "engine/core/scratch_buffers.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/component_index.h"
@@ -204,7 +204,7 @@ class Runtime {
   mutable ComponentIndex componentIndex_;
   std::size_t objectHoles_ = 0;
   std::size_t componentHoles_ = 0;
-  std::vector<Component*> pendingCreation_;            // waiting for a construction scope to close
+  std::vector<Component*> pendingCreation_;  // waiting for a construction scope to close
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<SceneObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

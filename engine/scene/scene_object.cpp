@@ -26,9 +26,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::KeepAcrossScenes() { transform_.root().sceneObject().keepAcrossScenes_ = true; }
 
-bool SceneObject::keepsAcrossScenes() const {
-  return transform_.root().sceneObject().keepAcrossScenes_;
-}
+bool SceneObject::keepsAcrossScenes() const { return transform_.root().sceneObject().keepAcrossScenes_; }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;

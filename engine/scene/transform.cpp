@@ -25,7 +25,9 @@ void Transform::SetPosition(const Vec3& world) {
   localPosition_ = local - OriginOffset();
 }
 
-Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_; }
+Quat Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
 
 void Transform::SetRotation(const Quat& world) {
   localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();

@@ -51,8 +51,14 @@ void BeginWait(Sequence::promise_type& p, SequenceWait kind, double seconds) {
   p.wait = kind;
   switch (kind) {
     case SequenceWait::NextPhysicsStep: p.stamp = clock.physicsStepCount(); break;
-    case SequenceWait::GameSeconds: p.stamp = clock.frameCount(); p.until = clock.time() + seconds; break;
-    case SequenceWait::UnscaledSeconds: p.stamp = clock.frameCount(); p.until = clock.unscaledTime() + seconds; break;
+    case SequenceWait::GameSeconds:
+      p.stamp = clock.frameCount();
+      p.until = clock.time() + seconds;
+      break;
+    case SequenceWait::UnscaledSeconds:
+      p.stamp = clock.frameCount();
+      p.until = clock.unscaledTime() + seconds;
+      break;
     default: p.stamp = clock.frameCount(); break;
   }
 }

@@ -85,8 +85,7 @@ bool SequenceScheduler::Ready(const Sequence::promise_type& p, bool physicsPass)
       return !physicsPass && clock_.frameCount() > p.stamp && clock_.time() + kTimeSlack >= p.until;
     case SequenceWait::UnscaledSeconds:
       return !physicsPass && clock_.frameCount() > p.stamp && clock_.unscaledTime() + kTimeSlack >= p.until;
-    case SequenceWait::Condition:
-      return !physicsPass && clock_.frameCount() > p.stamp && p.condition(p.conditionState);
+    case SequenceWait::Condition: return !physicsPass && clock_.frameCount() > p.stamp && p.condition(p.conditionState);
     case SequenceWait::None: return false;
   }
   return false;

@@ -41,10 +41,8 @@ float EaseProgress(Ease ease, float t) {
       return u < 1.0f ? Square(u) * ((kBackInOut + 1.0f) * u - kBackInOut) / 2.0f
                       : (Square(u - 2.0f) * ((kBackInOut + 1.0f) * (u - 2.0f) + kBackInOut) + 2.0f) / 2.0f;
     }
-    case Ease::InElastic:
-      return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElasticPeriod);
-    case Ease::OutElastic:
-      return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
+    case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElasticPeriod);
+    case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
     case Ease::InOutElastic: {
       const float wave = std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod);
       return t < 0.5f ? -std::exp2(20.0f * t - 10.0f) * wave / 2.0f

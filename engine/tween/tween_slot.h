@@ -49,38 +49,38 @@ struct TweenCallback {
 
 struct TweenSlot {
   // --- bookkeeping
-  std::uint32_t generation = 1;   // bumped on release: stale handles stop matching
+  std::uint32_t generation = 1;      // bumped on release: stale handles stop matching
   std::uint32_t parent = kNoParent;  // the sequence holding it
   bool live = false;
-  bool executing = false;       // inside its own step: a kill waits until the step returns
+  bool executing = false;  // inside its own step: a kill waits until the step returns
   bool killRequested = false;
   bool completeOnKill = false;
 
   // --- timing
   TweenKind kind = TweenKind::Value;
   Ease ease = kDefaultEase;
-  std::uint8_t axis = 0;        // MoveAxis, LocalMoveAxis: 0 x, 1 y, 2 z
+  std::uint8_t axis = 0;  // MoveAxis, LocalMoveAxis: 0 x, 1 y, 2 z
   bool unscaled = false;
-  bool captured = false;        // start value taken (kept across restart loops)
-  bool playing = false;         // past its delay in the current run
-  bool done = false;            // completed or ended (inside a sequence until it restarts)
-  int loops = 1;                // -1: forever
+  bool captured = false;  // start value taken (kept across restart loops)
+  bool playing = false;   // past its delay in the current run
+  bool done = false;      // completed or ended (inside a sequence until it restarts)
+  int loops = 1;          // -1: forever
   int loopsDone = 0;
   float delay = 0.0f;
-  float duration = 0.0f;        // one loop
+  float duration = 0.0f;  // one loop
   double delayLeft = 0.0;
-  double elapsed = 0.0;         // within the current loop
-  double parentClock = 0.0;     // inside a sequence: time fed so far this run
+  double elapsed = 0.0;      // within the current loop
+  double parentClock = 0.0;  // inside a sequence: time fed so far this run
 
   // --- target and values
-  Ref<Transform> transform;     // transform tweens
-  Ref<Object> owner;            // value tweens: they end when it is gone
+  Ref<Transform> transform;          // transform tweens
+  Ref<Object> owner;                 // value tweens: they end when it is gone
   const Object* ownerKey = nullptr;  // what KillByTarget matches: the scene object or the owner
   Vec3 from, to;
   Quat fromRotation, toRotation;
   float fromValue = 0.0f, toValue = 0.0f;
-  bool fromGiven = false;       // Value: `fromValue` set at creation, no getter
-  Vec3 strength;                // punch, shake
+  bool fromGiven = false;  // Value: `fromValue` set at creation, no getter
+  Vec3 strength;           // punch, shake
   int vibrato = 1;
   float elasticity = 1.0f;
   bool snapping = false;

@@ -79,8 +79,7 @@ class Tweens final : public EngineSystem, public Object {
   // The local scale swings out by `strength` and back past its start,
   // `vibrato` times (at least 1), dying away to exactly the start scale.
   // elasticity in [0, 1]: how far the swings go past the start (0: not at all).
-  Tween PunchScale(Transform& target, const Vec3& strength, float duration, int vibrato = 10,
-                   float elasticity = 1.0f);
+  Tween PunchScale(Transform& target, const Vec3& strength, float duration, int vibrato = 10, float elasticity = 1.0f);
   // The local position jumps between `vibrato` random offsets within
   // `strength` (per axis; a zero axis stays still) and returns exactly to its
   // start. Each offset turns from the opposite of the one before by up to
@@ -88,8 +87,8 @@ class Tweens final : public EngineSystem, public Object {
   // position to whole units; fadeOut shrinks the offsets toward the end.
   Tween ShakePosition(Transform& target, float duration, const Vec3& strength, int vibrato = 10,
                       float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
-  Tween ShakePosition(Transform& target, float duration, float strength, int vibrato = 10,
-                      float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+  Tween ShakePosition(Transform& target, float duration, float strength, int vibrato = 10, float randomness = 90.0f,
+                      bool snapping = false, bool fadeOut = true);
   // Along a Catmull-Rom curve through the waypoints (world positions, full
   // 3D), at constant speed along the curve; `resolution` samples per segment
   // measure it. The target is not turned along the path. It starts at the

@@ -26,7 +26,9 @@ void Joystick::SetHandleRange(float range) {
   handleRange_ = range;
 }
 
-void Joystick::SetDeadZone(float deadZone) { deadZone_ = std::isnan(deadZone) ? 0.0f : std::clamp(deadZone, 0.0f, 1.0f); }
+void Joystick::SetDeadZone(float deadZone) {
+  deadZone_ = std::isnan(deadZone) ? 0.0f : std::clamp(deadZone, 0.0f, 1.0f);
+}
 
 void Joystick::SetHandle(RectTransform* handle) {
   handle_ = handle;

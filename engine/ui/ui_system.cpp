@@ -36,7 +36,8 @@ UiSystem& UiSystem::Of(Runtime& runtime) {
 // --- canvases -------------------------------------------------------------------
 
 void UiSystem::RegisterCanvas(Canvas& canvas) {
-  const bool known = std::any_of(canvases_.begin(), canvases_.end(), [&](const CanvasEntry& e) { return e.canvas == &canvas; });
+  const bool known =
+      std::any_of(canvases_.begin(), canvases_.end(), [&](const CanvasEntry& e) { return e.canvas == &canvas; });
   if (!known) canvases_.push_back({&canvas, nextSequence_++});
 }
 
@@ -146,7 +147,8 @@ SceneObject* UiSystem::ResolveTarget(const Graphic* hit) {
 }
 
 void UiSystem::Dispatch(const PointerEvent& event) {
-  auto capture = std::find_if(captures_.begin(), captures_.end(), [&](const Capture& c) { return c.pointerId == event.pointerId; });
+  auto capture = std::find_if(captures_.begin(), captures_.end(),
+                              [&](const Capture& c) { return c.pointerId == event.pointerId; });
   switch (event.kind) {
     case PointerEvent::Kind::Pressed: {
       Ref<SceneObject> target = ResolveTarget(RaycastTopmost(event.position));

@@ -208,18 +208,21 @@ void PopupUI<T>::StartShowTween(engine::Transform& t) {
   switch (animate) {
     case PopUpAnimate::SLIDEDOWN:
       t.SetLocalPosition({p.x, _moveY, p.z});
-      tweens.LocalMoveAxis(t, engine::Axis::Y, 0.0f, animateTime).SetUnscaledTime().OnComplete(
-          *this, Later(&PopupUI::DidShowContent));
+      tweens.LocalMoveAxis(t, engine::Axis::Y, 0.0f, animateTime)
+          .SetUnscaledTime()
+          .OnComplete(*this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SLIDERIGHT:
       t.SetLocalPosition({-_moveX, p.y, p.z});
-      tweens.LocalMoveAxis(t, engine::Axis::X, 0.0f, animateTime).SetUnscaledTime().OnComplete(
-          *this, Later(&PopupUI::DidShowContent));
+      tweens.LocalMoveAxis(t, engine::Axis::X, 0.0f, animateTime)
+          .SetUnscaledTime()
+          .OnComplete(*this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SLIDELEFT:
       t.SetLocalPosition({_moveX, p.y, p.z});
-      tweens.LocalMoveAxis(t, engine::Axis::X, 0.0f, animateTime).SetUnscaledTime().OnComplete(
-          *this, Later(&PopupUI::DidShowContent));
+      tweens.LocalMoveAxis(t, engine::Axis::X, 0.0f, animateTime)
+          .SetUnscaledTime()
+          .OnComplete(*this, Later(&PopupUI::DidShowContent));
       break;
     case PopUpAnimate::SCALEUP:
       t.SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -239,8 +242,7 @@ void PopupUI<T>::StartShowTween(engine::Transform& t) {
     case PopUpAnimate::NONE:
     case PopUpAnimate::SCALEROTATE:
     case PopUpAnimate::AUTO_CLOSE:
-    case PopUpAnimate::FADE_SLIDE:
-      break;
+    case PopUpAnimate::FADE_SLIDE: break;
   }
 }
 
@@ -249,29 +251,18 @@ bool PopupUI<T>::StartHideTween(engine::Transform& t) {
   engine::Tweens& tweens = engine::Tweens::Of(runtime());
   engine::Tween hide;
   switch (animate) {
-    case PopUpAnimate::SLIDEDOWN:
-      hide = tweens.LocalMoveAxis(t, engine::Axis::Y, _moveY, animateTime);
-      break;
-    case PopUpAnimate::SLIDERIGHT:
-      hide = tweens.LocalMoveAxis(t, engine::Axis::X, -_moveX, animateTime);
-      break;
-    case PopUpAnimate::SLIDELEFT:
-      hide = tweens.LocalMoveAxis(t, engine::Axis::X, _moveX, animateTime);
-      break;
-    case PopUpAnimate::SCALEUP:
-      hide = tweens.Scale(t, 0.0f, animateTime);
-      break;
-    case PopUpAnimate::SCALEDOWN:
-      hide = tweens.Scale(t, 10.0f, animateTime);
-      break;
+    case PopUpAnimate::SLIDEDOWN: hide = tweens.LocalMoveAxis(t, engine::Axis::Y, _moveY, animateTime); break;
+    case PopUpAnimate::SLIDERIGHT: hide = tweens.LocalMoveAxis(t, engine::Axis::X, -_moveX, animateTime); break;
+    case PopUpAnimate::SLIDELEFT: hide = tweens.LocalMoveAxis(t, engine::Axis::X, _moveX, animateTime); break;
+    case PopUpAnimate::SCALEUP: hide = tweens.Scale(t, 0.0f, animateTime); break;
+    case PopUpAnimate::SCALEDOWN: hide = tweens.Scale(t, 10.0f, animateTime); break;
     case PopUpAnimate::FADEIN:
       if (engine::Image* fade = fadeGround.get()) hide = FadeGroundTo(*fade, 1.0f);
       break;
     case PopUpAnimate::NONE:
     case PopUpAnimate::SCALEROTATE:
     case PopUpAnimate::AUTO_CLOSE:
-    case PopUpAnimate::FADE_SLIDE:
-      break;
+    case PopUpAnimate::FADE_SLIDE: break;
   }
   // Also covers a kind read from bad data (a value outside the enumeration).
   if (!hide) return false;
@@ -283,8 +274,8 @@ template <class T>
 engine::Tween PopupUI<T>::FadeGroundTo(engine::Image& image, float alpha) {
   engine::Image* target = &image;  // the tween calls these only while the image lives
   return engine::Tweens::Of(runtime())
-      .Value(image, [target] { return target->alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha,
-             animateTime)
+      .Value(
+          image, [target] { return target->alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha, animateTime)
       .SetUnscaledTime();
 }
 

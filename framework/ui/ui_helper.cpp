@@ -18,8 +18,8 @@ engine::SceneObject* UIHelper::Instantiate(const std::string& name, engine::Scen
   engine::Runtime& rt = Rt();
   if (!parent) parent = rt.FindObject(kContainer);
   if (!parent) {
-    engine::log::Warning(engine::Str("UIHelper: no '", kContainer, "' container in this scene; popup '", name,
-                                     "' not shown"));
+    engine::log::Warning(
+        engine::Str("UIHelper: no '", kContainer, "' container in this scene; popup '", name, "' not shown"));
     return nullptr;
   }
   // An unknown template is logged by the resource store.
@@ -39,8 +39,7 @@ void UIHelper::ShowMessage(const std::string& msg, bool showCloseButton) {
 }
 
 void UIHelper::ShowSmallMessage(const std::string& msg) {
-  ShowPopUp(CONFIG_POPUP::SMALLMESSAGEPOPUP, nullptr,
-            [&msg] { GameHooks::Of(Rt()).setMessage(msg, true); });
+  ShowPopUp(CONFIG_POPUP::SMALLMESSAGEPOPUP, nullptr, [&msg] { GameHooks::Of(Rt()).setMessage(msg, true); });
 }
 
 }  // namespace ZKSDK::UI

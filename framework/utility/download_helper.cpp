@@ -19,8 +19,7 @@ std::shared_ptr<platform::WebRequest> DownloadHelper::uwr;
 
 namespace {
 
-constexpr platform::WebRequestLimits kLimits{.timeout = std::chrono::milliseconds(1000),
-                                             .maxBytes = 16 * 1024 * 1024};
+constexpr platform::WebRequestLimits kLimits{.timeout = std::chrono::milliseconds(1000), .maxBytes = 16 * 1024 * 1024};
 
 // The one place the static helper reaches the run.
 platform::WebRequests& Requests() { return platform::WebRequests::Of(engine::Runtime::Get()); }

@@ -19,8 +19,8 @@ bool Save(std::string_view bytes, const std::string& path) {
   if (!folder.empty() && !fs::is_directory(folder, ec)) {
     fs::create_directories(folder, ec);
     if (ec) {
-      engine::log::Warning(engine::Str("FileHelper: cannot create the folder '", folder.string(), "' for '", path,
-                                       "': ", ec.message()));
+      engine::log::Warning(
+          engine::Str("FileHelper: cannot create the folder '", folder.string(), "' for '", path, "': ", ec.message()));
       return false;
     }
   }

@@ -9,13 +9,9 @@ namespace {
 const engine::DeviceFacts& Device() { return engine::Runtime::Get().device(); }
 }  // namespace
 
-std::string PathHelper::GetLocalPath(const std::string& fileName) {
-  return Device().dataFolder + "/" + fileName;
-}
+std::string PathHelper::GetLocalPath(const std::string& fileName) { return Device().dataFolder + "/" + fileName; }
 
-std::string PathHelper::GetTempPath(const std::string& fileName) {
-  return Device().cacheFolder + "/" + fileName;
-}
+std::string PathHelper::GetTempPath(const std::string& fileName) { return Device().cacheFolder + "/" + fileName; }
 
 std::string PathHelper::loadUrl(const std::string& path) { return "file://" + path; }
 

@@ -1,7 +1,7 @@
 #include "game/actors/bomb_physical.h"
 
-#include "engine/scene/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/bomb_controller.h"
 #include "game/data/user_data_constants.h"
 

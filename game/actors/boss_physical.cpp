@@ -1,9 +1,9 @@
 #include "game/actors/boss_physical.h"
 
 #include "engine/physics/collider.h"
-#include "game/actors/boss_controller.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
+#include "game/actors/boss_controller.h"
 #include "game/actors/health_bar_controller.h"
 #include "game/actors/player_controller.h"
 #include "game/data/user_data_constants.h"

@@ -20,8 +20,8 @@ class HealthBarController : public engine::ScriptComponent {
   engine::Ref<engine::SceneObject> progressBar;
   // The character's hit flash, shown on every damage (may be unset).
   engine::Ref<HitFlash> hitFlash;
-  const std::array<float, 16> healthBars = {0.0f, 0.21f, 0.4f, 0.6f, 0.79f, 1.0f, 0.21f, 0.4f,
-                                            0.6f, 0.79f, 1.0f, 0.21f, 0.4f, 0.6f, 0.79f, 1.0f};
+  const std::array<float, 16> healthBars = {0.0f, 0.21f, 0.4f, 0.6f,  0.79f, 1.0f, 0.21f, 0.4f,
+                                            0.6f, 0.79f, 1.0f, 0.21f, 0.4f,  0.6f, 0.79f, 1.0f};
 
   // Sets the health at once; outside 0..15 it is logged and clamped.
   void SetUpValue(float value);

@@ -9,8 +9,8 @@
 namespace {
 
 // The eleven switches PlayAnimIdle clears, in the order it clears them.
-constexpr const char* kClearedByIdle[] = {"Jump",         "Loser",      "Run",       "Victory",
-                                          "JumpStartAtt", "ChangeSkin", "LeftFoot",  "RightFoot",
+constexpr const char* kClearedByIdle[] = {"Jump",         "Loser",      "Run",      "Victory",
+                                          "JumpStartAtt", "ChangeSkin", "LeftFoot", "RightFoot",
                                           "ThrowObject",  "GetObject",  "Hit"};
 
 // A catalogue id checked against the list it indexes: outside it, an error
@@ -60,8 +60,8 @@ void ModelAnimControl::SetUpPet(int id) {
   ResetModel();
   if (id < 0) return;  // no pet equipped
   // A pet needs its catalogue entry and its object on this model.
-  const std::size_t pets = std::min({GlobalConfig::Instance().petItems.size(), petAnimators.size(),
-                                     petControllers.size()});
+  const std::size_t pets =
+      std::min({GlobalConfig::Instance().petItems.size(), petAnimators.size(), petControllers.size()});
   const int checked = CheckedId(id, pets, "pet", sceneObject().name());
   if (checked < 0) return;
   const auto index = static_cast<std::size_t>(checked);

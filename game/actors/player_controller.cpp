@@ -129,9 +129,7 @@ void PlayerController::Throw() {
   }
 }
 
-void PlayerController::PlayerHealing() {
-  StartSequence(IEHealing());
-}
+void PlayerController::PlayerHealing() { StartSequence(IEHealing()); }
 
 engine::Sequence PlayerController::IEHealing() {
   if (engine::SceneObject* effect = particleHealing.get()) effect->SetActive(true);
@@ -171,7 +169,9 @@ void PlayerController::SetUpWin() {
   manager.HideButtonSkill();
   if (engine::Transform* rig = manager.tranformCamera.get()) rig->SetParent(nullptr, true);
 
-  engine::Tweens::Of(runtime()).Rotate(transform(), {0.0f, 180.0f, 0.0f}, 1.0f).OnComplete(*this, [this] { FlyCameraToWin(); });
+  engine::Tweens::Of(runtime()).Rotate(transform(), {0.0f, 180.0f, 0.0f}, 1.0f).OnComplete(*this, [this] {
+    FlyCameraToWin();
+  });
 }
 
 void PlayerController::FlyCameraToWin() {
@@ -187,12 +187,13 @@ void PlayerController::FlyCameraToWin() {
   rig->SetParent(&transform(), true);
   engine::Tweens& tweens = engine::Tweens::Of(runtime());
   tweens.Move(*rig, point->position(), 0.5f)
-      .OnUpdate(*this, [this, camera = engine::Ref<engine::Transform>(rig), &tweens] {
-        engine::Transform* r = camera.get();
-        if (!r) return;
-        r->LookAt(transform());
-        tweens.Rotate(*r, {5.0f, 0.0f, 0.0f}, 0.5f);
-      })
+      .OnUpdate(*this,
+                [this, camera = engine::Ref<engine::Transform>(rig), &tweens] {
+                  engine::Transform* r = camera.get();
+                  if (!r) return;
+                  r->LookAt(transform());
+                  tweens.Rotate(*r, {5.0f, 0.0f, 0.0f}, 0.5f);
+                })
       .OnComplete(*this, [this] { StartSequence(IEWinComplete()); });
 }
 

@@ -52,7 +52,8 @@ void PoseDriver::OnFrame() {
   _current.lift = Toward(_current.lift, _target.lift, t);
   _current.bob = Toward(_current.bob, _target.bob, t);
   _current.bobRate = _target.bobRate;
-  _yaw = _target.spin != 0.0f ? std::fmod(_yaw + _target.spin * dt, 360.0f) : Toward(engine::mathf::WrapAngle(_yaw), 0.0f, t);
+  _yaw = _target.spin != 0.0f ? std::fmod(_yaw + _target.spin * dt, 360.0f)
+                              : Toward(engine::mathf::WrapAngle(_yaw), 0.0f, t);
   const float phase = static_cast<float>(runtime().clock().time()) * _current.bobRate * 2.0f * engine::mathf::kPi;
   const float bob = _current.bob * 0.5f * (1.0f + std::sin(phase));
   p->SetLocalPosition(_rest + engine::Vec3{0.0f, _current.lift + bob, 0.0f});

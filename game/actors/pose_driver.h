@@ -17,12 +17,12 @@ class PoseDriver : public engine::ScriptComponent {
   engine::Ref<engine::Transform> part;
 
   struct Pose {
-    float pitch = 0.0f;      // degrees, forward lean positive
-    float roll = 0.0f;       // degrees
-    float lift = 0.0f;       // units up
-    float bob = 0.0f;        // height of the bob, units
-    float bobRate = 0.0f;    // bobs per second
-    float spin = 0.0f;       // degrees per second about the vertical
+    float pitch = 0.0f;    // degrees, forward lean positive
+    float roll = 0.0f;     // degrees
+    float lift = 0.0f;     // units up
+    float bob = 0.0f;      // height of the bob, units
+    float bobRate = 0.0f;  // bobs per second
+    float spin = 0.0f;     // degrees per second about the vertical
   };
   // The pose of a state by name; states not listed stand upright.
   static Pose PoseOf(const std::string& state);

@@ -11,8 +11,8 @@ struct LevelEnemyData {
   // Bounds of an enemy's random wait before its first throw, in seconds.
   float minTimeThrow = 0.0f;
   float maxTimeThrow = 0.0f;
-  float health = 0.0f;  // enemy health steps (the health bar holds 0..15)
-  float dame = 0.0f;    // damage of an enemy bomb
+  float health = 0.0f;      // enemy health steps (the health bar holds 0..15)
+  float dame = 0.0f;        // damage of an enemy bomb
   int amountBombEnemy = 0;  // bombs placed on the enemies' side at level start
 
   static constexpr auto Members() {

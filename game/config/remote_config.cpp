@@ -38,7 +38,8 @@ void RemoteConfig::LoadRewardVideoCurrencyControll() {
   }
   if (table->Empty()) {
     engine::log::Warning("RemoteConfig: RewardVideoCurrencyControll has no entry; currency videos pay nothing");
-    Report({"RewardVideoCurrencyControll", RewardVideoCurrencyControll, "has no entry, so currency videos pay nothing", ""});
+    Report({"RewardVideoCurrencyControll", RewardVideoCurrencyControll, "has no entry, so currency videos pay nothing",
+            ""});
   }
   rewardVideoCurrencyData = std::move(*table);
 }

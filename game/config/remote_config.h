@@ -31,7 +31,7 @@ class RemoteConfig : public RemoteConfigSDK {
   int OptionMove = 0;
   float SpeedMoveCharacter = 50.0f;  // degrees per second
   float SpeedMoveTarget = 75.0f;     // degrees per second
-  std::string LvEnemyDesign;  // JSON text, decoded into levelEnemyDatas
+  std::string LvEnemyDesign;         // JSON text, decoded into levelEnemyDatas
   std::vector<LevelEnemyData> levelEnemyDatas;
   float TimeSpawnBomb = 3.0f;  // seconds before a used bomb slot respawns
 

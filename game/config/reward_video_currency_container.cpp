@@ -4,7 +4,8 @@
 #include "engine/json/outside_json.h"
 #include "remote_config/json_object.h"
 
-std::optional<OrderedMap<int, RewardVideoCurrencyData>> RewardVideoCurrencyContainer::JsonDecode(std::string_view json) {
+std::optional<OrderedMap<int, RewardVideoCurrencyData>> RewardVideoCurrencyContainer::JsonDecode(
+    std::string_view json) {
   const std::optional<json_object::Json> object = json_object::ParseObject(json);
   if (!object) return std::nullopt;
   RewardVideoCurrencyContainer container;

@@ -54,7 +54,7 @@ struct USER_DATA {
   static constexpr const char* AnimGetObject = "GetObject";
   static constexpr const char* AnimThrowObject = "ThrowObject";
   static constexpr const char* AnimHit = "Hit";
-  static constexpr const char* Skill = "Skill";  // the boss's skill animation; also a collision tag
+  static constexpr const char* Skill = "Skill";      // the boss's skill animation; also a collision tag
   static constexpr const char* AnimAxisX = "AxisX";  // float: horizontal movement input
   static constexpr const char* AnimAngryEmoji = "Angry_";
   static constexpr const char* AnimSadEmoji = "Sad_";

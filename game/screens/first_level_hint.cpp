@@ -1,8 +1,8 @@
 #include "game/screens/first_level_hint.h"
 
+#include "engine/render/line_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
-#include "engine/render/line_renderer.h"
 #include "game/actors/curve_line.h"
 #include "game/actors/enemy_controller.h"
 #include "game/actors/player_controller.h"

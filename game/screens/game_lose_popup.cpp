@@ -53,8 +53,8 @@ void GameLosePopup::DidShowContent() {
   const auto ready = [self = engine::Ref<GameLosePopup>(this)] {
     if (GameLosePopup* popup = self.get()) popup->isReady = true;
   };
-  AdsManager::Instance().ShowInterstitialAd(ready, [ready](ZKSDK::Advertising::ShowAdsResult) { ready(); },
-                                            "iad_game_lose", 0, false);
+  AdsManager::Instance().ShowInterstitialAd(
+      ready, [ready](ZKSDK::Advertising::ShowAdsResult) { ready(); }, "iad_game_lose", 0, false);
 }
 
 void GameLosePopup::OnButtonRetryClicked() {

@@ -25,8 +25,7 @@ constexpr double kNoticeSeconds = 2.0;
 
 // Buttons may outlive the panel within a scene teardown, so the listener holds
 // the panel through a checked reference.
-void Wire(const engine::Ref<engine::Button>& button, GamePanel& panel, void (GamePanel::*handler)(),
-          const char* what) {
+void Wire(const engine::Ref<engine::Button>& button, GamePanel& panel, void (GamePanel::*handler)(), const char* what) {
   engine::Button* b = button.get();
   if (!b) {
     engine::log::Warning(engine::Str("GamePanel: no ", what, " button to wire"));

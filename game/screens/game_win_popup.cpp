@@ -133,8 +133,9 @@ void GameWinPopup::ShowProgress() {
   if (engine::Image* bar = img_progress_reward.get()) {
     bar->SetFillAmount(0.0f);
     engine::Tweens::Of(runtime())
-        .Value(*bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, target,
-               kProgressSeconds)
+        .Value(
+            *bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, target,
+            kProgressSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete(*this, [self = engine::Ref<GameWinPopup>(this), target] {
           GameWinPopup* popup = self.get();
@@ -167,15 +168,17 @@ void GameWinPopup::ShowProgress() {
 void GameWinPopup::SlideIn(engine::Button& button, float seconds, std::function<void()> then) {
   button.sceneObject().SetActive(true);
   engine::Transform& t = button.transform();
-  engine::Tweens::Of(runtime()).MoveAxis(t, engine::Axis::Y, t.position().y + kButtonDrop, seconds).OnComplete(
-      *this, std::move(then));
+  engine::Tweens::Of(runtime())
+      .MoveAxis(t, engine::Axis::Y, t.position().y + kButtonDrop, seconds)
+      .OnComplete(*this, std::move(then));
 }
 
 void GameWinPopup::AskInterstitial() {
   const auto ready = [self = engine::Ref<GameWinPopup>(this)] {
     if (GameWinPopup* popup = self.get()) popup->isReady = true;
   };
-  AdsManager::Instance().ShowInterstitialAd(ready, [ready](ShowAdsResult) { ready(); }, "iad_game_win", 0, false);
+  AdsManager::Instance().ShowInterstitialAd(
+      ready, [ready](ShowAdsResult) { ready(); }, "iad_game_win", 0, false);
 }
 
 void GameWinPopup::OnUnlockCompleted() {
@@ -278,8 +281,9 @@ void GameWinPopup::OnUnlockRewardButtonClicked() {
         SetShown(popup->btnUnlockReward, false);
         if (engine::Image* bar = popup->img_progress_reward.get()) {
           engine::Tweens::Of(popup->runtime())
-              .Value(*bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f,
-                     kProgressSeconds)
+              .Value(
+                  *bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f,
+                  kProgressSeconds)
               .SetEase(engine::Ease::Linear);
         }
         popup->OnUnlockCompleted();

@@ -28,8 +28,7 @@ constexpr const char* kEventComplete = "rad_h_currency_complete";
 constexpr const char* kEventFail = "rad_h_currency_fail";
 constexpr float kMusicFadeSeconds = 0.5f;
 
-void Wire(const engine::Ref<engine::Button>& button, HomePanel& panel, void (HomePanel::*handler)(),
-          const char* what) {
+void Wire(const engine::Ref<engine::Button>& button, HomePanel& panel, void (HomePanel::*handler)(), const char* what) {
   engine::Button* b = button.get();
   if (!b) {
     engine::log::Warning(engine::Str("HomePanel: no ", what, " button to wire"));
@@ -103,7 +102,8 @@ void HomePanel::SetUpModel() {
 }
 
 void HomePanel::SetTextLevel() {
-  if (engine::Text* text = txtLevel.get()) text->SetText(std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
+  if (engine::Text* text = txtLevel.get())
+    text->SetText(std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
 }
 
 // --- the video reward

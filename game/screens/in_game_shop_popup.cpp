@@ -169,8 +169,8 @@ void InGameShopPopup::SetupSkinContent() {
 
 void InGameShopPopup::SetupPetContent() {
   const auto subscribe = [this](IItemUI& cell) { SubscribeTo(cell); };
-  FillTab(runtime(), petItemUI, contentPet.get(), GlobalConfig::Instance().petItems, E_ITEM_CATEGORY::PET,
-          listPetUI, subscribe);
+  FillTab(runtime(), petItemUI, contentPet.get(), GlobalConfig::Instance().petItems, E_ITEM_CATEGORY::PET, listPetUI,
+          subscribe);
   if (PlayerModelling* figure = playerModelling.get()) {
     figure->SetUpPet(EquippedId(runtime(), E_ITEM_CATEGORY::PET));
   }
@@ -297,8 +297,7 @@ void InGameShopPopup::DoShakeButtonTry() {
   tweens.KillByTag(kShakeTag);
   engine::Transform* icon = iconTryMe.get();
   if (!icon) return;
-  tweens
-      .ShakePosition(*icon, timeShakeBtnTryMe, strengthShakeBtnTryMe, vibratoShakeBtnTryMe, 90.0f, false, true)
+  tweens.ShakePosition(*icon, timeShakeBtnTryMe, strengthShakeBtnTryMe, vibratoShakeBtnTryMe, 90.0f, false, true)
       .SetTag(kShakeTag)
       .SetUnscaledTime()
       .OnComplete(*this, [this] {
@@ -306,8 +305,8 @@ void InGameShopPopup::DoShakeButtonTry() {
         if (!target) return;
         engine::Tweens& all = engine::Tweens::Of(runtime());
         engine::TweenSequence repeat = all.CreateSequence();
-        repeat.Append(all.ShakePosition(*target, timeShakeBtnTryMe, strengthShakeBtnTryMe, vibratoShakeBtnTryMe,
-                                        90.0f, false, true));
+        repeat.Append(all.ShakePosition(*target, timeShakeBtnTryMe, strengthShakeBtnTryMe, vibratoShakeBtnTryMe, 90.0f,
+                                        false, true));
         repeat.SetDelay(timeDelayShakeBtnTryMe).SetLoops(-1).SetTag(kShakeTag).SetUnscaledTime();
         _sequence = repeat;
       });

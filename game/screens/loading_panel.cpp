@@ -41,8 +41,7 @@ void LoadingPanel::GotoScene(const std::string& scene, Action action) {
     return;
   }
   if (IsChangingScene()) {
-    engine::log::Warning(engine::Str("LoadingPanel: already changing scene; the change to '", scene,
-                                     "' is ignored"));
+    engine::log::Warning(engine::Str("LoadingPanel: already changing scene; the change to '", scene, "' is ignored"));
     return;
   }
   if (MusicPlayer::Exists()) MusicPlayer::Instance().SmoothPause(kMusicFadeSeconds, true);

@@ -12,8 +12,8 @@ using Limits = std::numeric_limits<std::int32_t>;
 
 std::int32_t AtLeast(std::int32_t value, std::int32_t floor, const char* name) {
   if (value >= floor) return value;
-  engine::log::Error(engine::Str("Win reward: ", name, " = ", value, " from the unlock table is below ", floor,
-                                 "; ", floor, " is used"));
+  engine::log::Error(engine::Str("Win reward: ", name, " = ", value, " from the unlock table is below ", floor, "; ",
+                                 floor, " is used"));
   return floor;
 }
 

@@ -15,8 +15,8 @@ struct RewardUnlockData;
 // wrapping into a negative balance. Each value replaced logs one error that
 // names it.
 struct WinReward {
-  std::int32_t plain = 0;       // C + B
-  std::int32_t multiplied = 0;  // M x (C + B)
+  std::int32_t plain = 0;         // C + B
+  std::int32_t multiplied = 0;    // M x (C + B)
   std::int32_t progressStep = 0;  // P
 
   static WinReward From(std::int32_t levelCurrency, const RewardUnlockData& table);

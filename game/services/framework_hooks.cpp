@@ -58,9 +58,8 @@ void InstallFrameworkHooks(engine::Runtime& runtime) {
     return ZKSDK::AdNetwork{info->Id(), info->Detail(), info->Name()};
   };
   hooks.logAds = [](platform::AdFormat type, const std::string& adId, const std::string& adSource,
-                    const std::string& adName, const std::string& where, int level) {
-    OSNet::LogManager::LogAds(TypeOf(type), adId, adSource, adName, where, level);
-  };
+                    const std::string& adName, const std::string& where,
+                    int level) { OSNet::LogManager::LogAds(TypeOf(type), adId, adSource, adName, where, level); };
   hooks.updateLogAds = [](bool success) {
     OSNet::LogManager::UpdateLogAds(success ? OSNet::AdsStatus::Success : OSNet::AdsStatus::Fail);
   };

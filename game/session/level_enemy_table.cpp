@@ -109,8 +109,8 @@ LevelEnemyData LevelEnemyTable::Resolve(const std::vector<LevelEnemyData>& entri
   const std::size_t last = entries.size() - 1;
   std::size_t i = levelIndex < 0 ? 0 : static_cast<std::size_t>(levelIndex);
   if (i > last) {
-    correct(engine::Str(kTableKey, " has no entry for level index ", levelIndex, " (it holds ",
-                                   entries.size(), "); using ", Describe(entries, last)));
+    correct(engine::Str(kTableKey, " has no entry for level index ", levelIndex, " (it holds ", entries.size(),
+                        "); using ", Describe(entries, last)));
     i = last;
   }
   LevelEnemyData out = entries[i];
@@ -119,8 +119,8 @@ LevelEnemyData LevelEnemyTable::Resolve(const std::vector<LevelEnemyData>& entri
   const float health = out.health;
   if (!std::isfinite(health) || health < kMinHealth || health > kMaxHealth) {
     out.health = std::isfinite(health) ? std::clamp(health, float(kMinHealth), float(kMaxHealth)) : Defaults().health;
-    correct(engine::Str(Describe(entries, i), ": health ", health, " is outside ", kMinHealth, "..",
-                                   kMaxHealth, "; using ", out.health));
+    correct(engine::Str(Describe(entries, i), ": health ", health, " is outside ", kMinHealth, "..", kMaxHealth,
+                        "; using ", out.health));
   }
   return out;
 }

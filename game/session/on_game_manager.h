@@ -130,8 +130,8 @@ class OnGameManager : public ZKSDK::Singleton::ZK_Singleton<OnGameManager> {
     std::weak_ptr<const void> life;  // the subscribing component's
   };
   void UseBombSkill(TypeBomb kind);
-  void SetUpBackGround(engine::MeshRenderer* renderer, const std::vector<const engine::Material*>& materials,
-                       int index, const char* what);
+  void SetUpBackGround(engine::MeshRenderer* renderer, const std::vector<const engine::Material*>& materials, int index,
+                       const char* what);
 
   std::vector<Subscriber> gameSubcribers;
   // Nesting depth of CallEvent: subscribers removed meanwhile are only marked,

@@ -32,8 +32,8 @@ void OnGameManager::LoadLevelEnemy() {
   if (_EnemyIndexLevel <= 8) amountBombEnemy = CurrentLevelData().amountBombEnemy;
 
   if (static_cast<std::size_t>(_EnemyIndexLevel) < enemyLevels.size()) {
-    _CurrentLevel = runtime().resources().Instantiate(enemyLevels[static_cast<std::size_t>(_EnemyIndexLevel)],
-                                                      &sceneObject());
+    _CurrentLevel =
+        runtime().resources().Instantiate(enemyLevels[static_cast<std::size_t>(_EnemyIndexLevel)], &sceneObject());
   } else {
     engine::log::Error(engine::Str("OnGameManager: no enemy layout for level index ", _EnemyIndexLevel, " (",
                                    enemyLevels.size(), " layouts)"));
@@ -66,8 +66,9 @@ void OnGameManager::SetUpBackGround() {
   SetUpBackGround(meshRendererFloor2.get(), materialsFloor, floor, "floor");
 }
 
-void OnGameManager::SetUpBackGround(engine::MeshRenderer* renderer, const std::vector<const engine::Material*>& materials,
-                                    int index, const char* what) {
+void OnGameManager::SetUpBackGround(engine::MeshRenderer* renderer,
+                                    const std::vector<const engine::Material*>& materials, int index,
+                                    const char* what) {
   if (renderer == nullptr || materials.empty()) return;
   const int last = static_cast<int>(materials.size()) - 1;
   if (index < 0 || index > last) {

@@ -22,8 +22,7 @@ std::string Record(const char* network, bool serving, const char* configuration)
 
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(engine::Runtime& runtime, const AdsSettings& settings)
-    : runtime_(runtime) {
+SimulatedAdNetwork::SimulatedAdNetwork(engine::Runtime& runtime, const AdsSettings& settings) : runtime_(runtime) {
   static_cast<AdsSettings&>(behaviour) = settings;
 }
 

@@ -111,8 +111,8 @@ void HttpRemoteConfigService::Fetch(double cacheExpirySeconds, FetchCallback don
   if (done) waiting_.push_back(std::move(done));
   if (fetching_) return;  // the fetch in flight answers this caller too
 
-  const bool fresh = cacheExpirySeconds > 0.0 && lastSuccessAt_ &&
-                     clock_.unscaledTime() - *lastSuccessAt_ < cacheExpirySeconds;
+  const bool fresh =
+      cacheExpirySeconds > 0.0 && lastSuccessAt_ && clock_.unscaledTime() - *lastSuccessAt_ < cacheExpirySeconds;
   fetching_ = true;
   status_ = LastFetchStatus::Pending;
   if (fresh) {

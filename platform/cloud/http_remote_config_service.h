@@ -72,10 +72,10 @@ class HttpRemoteConfigService final : public RemoteConfigService {
   Values active_;
   LastFetchStatus status_ = LastFetchStatus::Pending;
   bool fetching_ = false;
-  std::optional<double> lastSuccessAt_;   // unscaled time of the last successful fetch
-  std::vector<FetchCallback> waiting_;     // callers of the fetch in flight
+  std::optional<double> lastSuccessAt_;                     // unscaled time of the last successful fetch
+  std::vector<FetchCallback> waiting_;                      // callers of the fetch in flight
   std::shared_ptr<char> life_ = std::make_shared<char>(0);  // posted answers check it
-  RequestWorker worker_;  // declared last: joined before anything it posts to is gone
+  RequestWorker worker_;                                    // declared last: joined before anything it posts to is gone
 };
 
 }  // namespace platform

@@ -10,6 +10,6 @@ namespace platform {
 // Absent (with a warning: "cannot keep <what> in <path>") when it can be neither read nor kept.
 // `withHyphens` gives the 8-4-4-4-12 form, else 32 plain hexadecimal digits.
 [[nodiscard]] std::optional<std::string> ReadOrCreateInstallationId(const std::string& path, bool withHyphens,
-                                                      const char* what);
+                                                                    const char* what);
 
 }  // namespace platform

@@ -50,8 +50,8 @@ WavDecoded Decode(std::span<const std::uint8_t> bytes, const std::string& clipNa
     const std::size_t available = bytes.size() - body;
     if (IdIs(bytes, at, "fmt ")) {
       if (claimed < 16 || available < 16) return Fail("the format chunk is too short");
-      format = Format{U16(bytes, body), U16(bytes, body + 2), static_cast<int>(U32(bytes, body + 4)),
-                      U16(bytes, body + 14)};
+      format =
+          Format{U16(bytes, body), U16(bytes, body + 2), static_cast<int>(U32(bytes, body + 4)), U16(bytes, body + 14)};
     } else if (IdIs(bytes, at, "data") && !haveData) {
       data = bytes.subspan(body, std::min(claimed, available));
       haveData = true;

@@ -20,8 +20,8 @@ constexpr int kMaxDepth = 4;
 // Later (or negative) times are not from this format: the latest the clock
 // holds (its nanosecond count ends in the year 2262), and never past
 // 9999-12-31T23:59:59Z. A later one would overflow the conversion.
-constexpr std::int64_t kMaxSeconds =
-    std::min<std::int64_t>(253402300799, std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count());
+constexpr std::int64_t kMaxSeconds = std::min<std::int64_t>(
+    253402300799, std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count());
 
 // The deepest nesting of objects and arrays outside strings, so a hostile file
 // is refused before the parser builds (and later recursively destroys) it.
@@ -30,14 +30,20 @@ int NestingDepth(std::string_view bytes) {
   bool inString = false, escaped = false;
   for (const char c : bytes) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
-    if (c == '"') inString = true;
-    else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
-    else if (c == '}' || c == ']') --depth;
+    if (c == '"')
+      inString = true;
+    else if (c == '{' || c == '[')
+      deepest = std::max(deepest, ++depth);
+    else if (c == '}' || c == ']')
+      --depth;
   }
   return deepest;
 }

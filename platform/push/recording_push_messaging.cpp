@@ -15,8 +15,8 @@ namespace platform {
 
 PushMessaging& PushMessaging::Of(engine::Runtime& runtime) {
   if (PushMessaging* p = runtime.FindSystem<PushMessaging>()) return *p;
-  return runtime.AddSystemAs<PushMessaging, RecordingPushMessaging>(
-      runtime, runtime.device().dataFolder, Deployment::Of(runtime).settings.pushUrl);
+  return runtime.AddSystemAs<PushMessaging, RecordingPushMessaging>(runtime, runtime.device().dataFolder,
+                                                                    Deployment::Of(runtime).settings.pushUrl);
 }
 
 RecordingPushMessaging::RecordingPushMessaging(engine::Runtime& runtime, std::string dataFolder, std::string pushUrl)
@@ -98,13 +98,12 @@ PushTaskResult RecordingPushMessaging::Carry(const Job& job) {
     }
   }
 
-  const nlohmann::json line = {
-      {"time", std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count()},
-      {"operation", job.operation},
-      {"topic", job.topic},
-      {"success", result.state == PushTaskResult::State::Completed}};
+  const nlohmann::json line = {{"time", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count()},
+                               {"operation", job.operation},
+                               {"topic", job.topic},
+                               {"success", result.state == PushTaskResult::State::Completed}};
   std::ofstream out(recordPath_, std::ios::app);
   out << engine::json::Dump(line) << '\n';
   out.flush();

@@ -125,7 +125,8 @@ std::vector<std::string> BreakLines(const std::string& text, int maxChars) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t newline = text.find('\n', start);
-    const std::string paragraph = text.substr(start, newline == std::string::npos ? std::string::npos : newline - start);
+    const std::string paragraph =
+        text.substr(start, newline == std::string::npos ? std::string::npos : newline - start);
     std::string line;
     std::size_t i = 0;
     while (i < paragraph.size()) {

@@ -9,8 +9,8 @@
 namespace platform {
 
 CameraView::CameraView(const engine::Camera& camera, int outputWidth, int outputHeight)
-    : CameraView(camera.transform().position(), camera.transform().rotation(), camera.fieldOfView(),
-                 camera.nearClip(), camera.farClip(), outputWidth, outputHeight) {}
+    : CameraView(camera.transform().position(), camera.transform().rotation(), camera.fieldOfView(), camera.nearClip(),
+                 camera.farClip(), outputWidth, outputHeight) {}
 
 CameraView::CameraView(const engine::Vec3& position, const engine::Quat& rotation, float fieldOfViewDegrees,
                        float nearClip, float farClip, int outputWidth, int outputHeight)

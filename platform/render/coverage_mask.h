@@ -63,7 +63,8 @@ class CoverageMask {
       const int base = w * 64;
       const int lo = std::max(x0 - base, 0);
       const int hi = std::min(x1 - base, 64);  // exclusive
-      const std::uint64_t range = (hi == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1) & (~std::uint64_t{0} << lo);
+      const std::uint64_t range =
+          (hi == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1) & (~std::uint64_t{0} << lo);
       std::uint64_t open = ~row[w] & range;
       if constexpr (kMark) row[w] |= range;
       while (open != 0) {

@@ -85,8 +85,7 @@ engine::Rect FillClip::KeptRectangle(const Fill& fill) {
       return fill.origin == 1 ? engine::Rect{1.0f - a, 0.0f, a, 1.0f} : engine::Rect{0.0f, 0.0f, a, 1.0f};
     case engine::FillMethod::Vertical:
       return fill.origin == 1 ? engine::Rect{0.0f, 1.0f - a, 1.0f, a} : engine::Rect{0.0f, 0.0f, 1.0f, a};
-    case engine::FillMethod::Radial360:
-      break;
+    case engine::FillMethod::Radial360: break;
   }
   return {0.0f, 0.0f, 1.0f, 1.0f};
 }
@@ -100,8 +99,8 @@ void FillClip::Apply(std::span<const UnitTriangle> shape, const Fill& fill, std:
   }
   if (fill.method != engine::FillMethod::Radial360) {
     const engine::Rect kept = KeptRectangle(fill);
-    const HalfPlane planes[] = {{{kept.x, 0}, {1, 0}}, {{kept.xMax(), 0}, {-1, 0}},
-                                {{0, kept.y}, {0, 1}}, {{0, kept.yMax()}, {0, -1}}};
+    const HalfPlane planes[] = {
+        {{kept.x, 0}, {1, 0}}, {{kept.xMax(), 0}, {-1, 0}}, {{0, kept.y}, {0, 1}}, {{0, kept.yMax()}, {0, -1}}};
     Emit(shape, planes, out);
     return;
   }

@@ -42,7 +42,9 @@ class FillClip {
   // Appends to `out` the parts of `shape` the fill keeps.
   static void Apply(std::span<const UnitTriangle> shape, const Fill& fill, std::vector<UnitTriangle>& out);
   // Whether the kept part of a rectangle is itself a rectangle (linear fills).
-  static bool KeepsRectangle(const Fill& fill) { return fill.method != engine::FillMethod::Radial360 || fill.amount >= 1.0f; }
+  static bool KeepsRectangle(const Fill& fill) {
+    return fill.method != engine::FillMethod::Radial360 || fill.amount >= 1.0f;
+  }
   // That rectangle, in the unit square.
   static engine::Rect KeptRectangle(const Fill& fill);
 };

@@ -9,7 +9,7 @@ namespace {
 struct Edge {
   bool vertical;  // a limit on x (else on y)
   float limit;
-  float sign;     // +1 keeps coordinates >= limit, -1 keeps <= limit
+  float sign;  // +1 keeps coordinates >= limit, -1 keeps <= limit
 };
 
 float Coordinate(const Edge& e, engine::Vec2 p) { return e.vertical ? p.x : p.y; }

@@ -63,8 +63,7 @@ SurfacePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, i
   vertices.reserve(icon.size() * 3);
   const engine::Color multiply = engine::Color::Bytes(tint.r, tint.g, tint.b);
   for (const UnitTriangle& t : icon) {
-    const SDL_Color c =
-        ToSdlColor({t.color.r * multiply.r, t.color.g * multiply.g, t.color.b * multiply.b, t.color.a});
+    const SDL_Color c = ToSdlColor({t.color.r * multiply.r, t.color.g * multiply.g, t.color.b * multiply.b, t.color.a});
     for (const engine::Vec2& p : t.points) {
       vertices.push_back({{p.x * static_cast<float>(w), (1.0f - p.y) * static_cast<float>(h)}, c, {0, 0}});
     }
@@ -81,8 +80,8 @@ SurfacePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, i
       for (int x = 0; x < width; ++x) {
         unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
         for (int sy = 0; sy < kSupersample; ++sy) {
-          const auto* in =
-              reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(big->pixels) + (y * kSupersample + sy) * big->pitch);
+          const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(big->pixels) +
+                                                           (y * kSupersample + sy) * big->pitch);
           for (int sx = 0; sx < kSupersample; ++sx) {
             const Uint32 p = in[x * kSupersample + sx];
             const unsigned a = p >> 24;

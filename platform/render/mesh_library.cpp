@@ -97,7 +97,8 @@ UnitMesh BuildSphere(bool capsule) {
     const int j = (i + 1) % kSegments;
     b.Triangle(top, rings.front()[i], rings.front()[j]);
     b.Triangle(bottom, rings.back()[j], rings.back()[i]);
-    for (std::size_t k = 0; k + 1 < rings.size(); ++k) b.Quad(rings[k][i], rings[k][j], rings[k + 1][j], rings[k + 1][i]);
+    for (std::size_t k = 0; k + 1 < rings.size(); ++k)
+      b.Quad(rings[k][i], rings[k][j], rings[k + 1][j], rings[k + 1][i]);
   }
   // The capsule's band has no area in the unit shape, so orient by the cap
   // geometry of a stretched capsule, where it does.
@@ -163,7 +164,8 @@ UnitMesh BuildPlane() {
   // One quad: ordered by its farthest point, a floor is drawn before what
   // stands on it anyway, and whole rows fill faster than cells would.
   // Wound so that the normal is +y.
-  b.Quad(b.Vertex({-0.5f, 0, -0.5f}), b.Vertex({-0.5f, 0, 0.5f}), b.Vertex({0.5f, 0, 0.5f}), b.Vertex({0.5f, 0, -0.5f}));
+  b.Quad(b.Vertex({-0.5f, 0, -0.5f}), b.Vertex({-0.5f, 0, 0.5f}), b.Vertex({0.5f, 0, 0.5f}),
+         b.Vertex({0.5f, 0, -0.5f}));
   return mesh;
 }
 

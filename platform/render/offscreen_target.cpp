@@ -8,7 +8,9 @@ namespace platform {
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, std::string* error) {
   if (width <= 0 || height <= 0) {
-    if (error) *error = "an off-screen frame needs a positive size, not " + std::to_string(width) + " x " + std::to_string(height);
+    if (error)
+      *error =
+          "an off-screen frame needs a positive size, not " + std::to_string(width) + " x " + std::to_string(height);
     return nullptr;
   }
   // No alpha channel: the frame is opaque, and blending has no destination
@@ -24,8 +26,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-  return std::unique_ptr<OffscreenTarget>(
-      new OffscreenTarget(std::move(surface), std::move(renderer), width, height));
+  return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(std::move(surface), std::move(renderer), width, height));
 }
 
 engine::Color OffscreenTarget::Pixel(int x, int y) const {

@@ -91,13 +91,15 @@ void ParticlePainter::Draw(std::span<engine::ParticleEffect* const> effects, con
       // distance approaches `spread` with initial rate `speed`.
       const float vary = 0.6f + 0.4f * Hash01(fi + seed);
       const float spread = std::max(look.spread, 0.0f) * vary;
-      const float distance = spread > 0.0f ? spread * (1.0f - std::exp(-std::max(look.speed, 0.0f) * t / spread)) : 0.0f;
+      const float distance =
+          spread > 0.0f ? spread * (1.0f - std::exp(-std::max(look.speed, 0.0f) * t / spread)) : 0.0f;
 
       const Vec3 v = view.ToView(origin + direction * distance);
       if (v.z < view.nearClip() || v.z > view.farClip()) continue;
       const float size = std::clamp(look.size * (1.0f - 0.35f * u) * view.PixelsPerUnit(v.z), 2.0f, height);
       const engine::Vec2 centre = view.Project(v);
-      if (centre.x + size < 0.0f || centre.y + size < 0.0f || centre.x - size > width || centre.y - size > height) continue;
+      if (centre.x + size < 0.0f || centre.y + size < 0.0f || centre.x - size > width || centre.y - size > height)
+        continue;
       const float alpha = look.color.a * std::pow(1.0f - u, 1.3f);
       if (alpha <= 0.004f) continue;
       const SDL_FRect rect{centre.x - 0.5f * size, centre.y - 0.5f * size, size, size};

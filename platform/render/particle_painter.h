@@ -32,7 +32,8 @@ class ParticlePainter {
 
   // Through SDL, or straight into `pixels` when given (flushing SDL's queue
   // first).
-  void Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view, const PixelTarget* pixels = nullptr);
+  void Draw(std::span<engine::ParticleEffect* const> effects, const CameraView& view,
+            const PixelTarget* pixels = nullptr);
   // Sprites drawn by the last Draw.
   int lastSpriteCount() const { return lastSprites_; }
 

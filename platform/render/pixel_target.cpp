@@ -11,8 +11,8 @@ namespace platform {
 std::optional<PixelTarget> PixelTarget::Of(SDL_Surface* surface, const SDL_Rect& area) {
   if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0) return std::nullopt;
   const SDL_PixelFormat* f = surface->format;
-  const bool eightBitChannels = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
-                                (f->Amask == 0 || f->Aloss == 0);
+  const bool eightBitChannels =
+      f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && (f->Amask == 0 || f->Aloss == 0);
   if (!eightBitChannels) return std::nullopt;
   const int x0 = std::clamp(area.x, 0, surface->w);
   const int y0 = std::clamp(area.y, 0, surface->h);
@@ -61,10 +61,26 @@ void PixelTarget::BlendImage(const SDL_Surface& image, SDL_Rect source, int x, i
   // the other side's corner along.
   source.w = std::min(source.w, image.w - source.x);
   source.h = std::min(source.h, image.h - source.y);
-  if (source.x < 0) { x -= source.x; source.w += source.x; source.x = 0; }
-  if (source.y < 0) { y -= source.y; source.h += source.y; source.y = 0; }
-  if (x < 0) { source.x -= x; source.w += x; x = 0; }
-  if (y < 0) { source.y -= y; source.h += y; y = 0; }
+  if (source.x < 0) {
+    x -= source.x;
+    source.w += source.x;
+    source.x = 0;
+  }
+  if (source.y < 0) {
+    y -= source.y;
+    source.h += source.y;
+    source.y = 0;
+  }
+  if (x < 0) {
+    source.x -= x;
+    source.w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    source.y -= y;
+    source.h += y;
+    y = 0;
+  }
   source.w = std::min(source.w, width_ - x);
   source.h = std::min(source.h, height_ - y);
   if (source.w <= 0 || source.h <= 0) return;
@@ -73,14 +89,15 @@ void PixelTarget::BlendImage(const SDL_Surface& image, SDL_Rect source, int x, i
   const std::uint32_t m[4] = {mod.b, mod.g, mod.r, mod.a};  // the image's byte order
   for (int row = 0; row < source.h; ++row) {
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image.pixels) +
-                                                            (source.y + row) * image.pitch) + source.x;
+                                                            (source.y + row) * image.pitch) +
+                     source.x;
     std::uint32_t* out = Row(y + row) + x;
     int k = 0;
 #if defined(__SSE2__)
     if (imageLayout_) {
-      const __m128i modulate = _mm_setr_epi16(static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]),
-                                              static_cast<short>(m[3]), static_cast<short>(m[0]), static_cast<short>(m[1]),
-                                              static_cast<short>(m[2]), static_cast<short>(m[3]));
+      const __m128i modulate = _mm_setr_epi16(
+          static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+          static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]));
       const __m128i full = _mm_set1_epi16(255);
       const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
       const __m128i alpha = _mm_set1_epi32(static_cast<int>(alphaBits_));
@@ -121,7 +138,8 @@ void PixelTarget::BlendImageScaled(const SDL_Surface& image, const SDL_Rect& to,
   for (int y = y0; y < y1; ++y) {
     // The image row and column under each pixel's centre.
     const int sy = static_cast<int>((static_cast<std::int64_t>(y - to.y) * 2 + 1) * image.h / (2 * to.h));
-    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image.pixels) + sy * image.pitch);
+    const auto* in =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image.pixels) + sy * image.pitch);
     std::uint32_t* out = Row(y);
     for (int x = x0; x < x1; ++x) {
       const int sx = static_cast<int>((static_cast<std::int64_t>(x - to.x) * 2 + 1) * image.w / (2 * to.w));
@@ -142,9 +160,10 @@ void PixelTarget::BlendSpan(int y, int x0, int x1, SDL_Color c) const {
   share[rShift_ / 8] = static_cast<std::uint16_t>(c.r * a);
   share[gShift_ / 8] = static_cast<std::uint16_t>(c.g * a);
   share[bShift_ / 8] = static_cast<std::uint16_t>(c.b * a);
-  const __m128i source = _mm_setr_epi16(static_cast<short>(share[0]), static_cast<short>(share[1]), static_cast<short>(share[2]),
-                                        static_cast<short>(share[3]), static_cast<short>(share[0]), static_cast<short>(share[1]),
-                                        static_cast<short>(share[2]), static_cast<short>(share[3]));
+  const __m128i source =
+      _mm_setr_epi16(static_cast<short>(share[0]), static_cast<short>(share[1]), static_cast<short>(share[2]),
+                     static_cast<short>(share[3]), static_cast<short>(share[0]), static_cast<short>(share[1]),
+                     static_cast<short>(share[2]), static_cast<short>(share[3]));
   const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
   const __m128i colour = _mm_set1_epi32(static_cast<int>(~alphaMask_));
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(alphaBits_));
@@ -159,7 +178,9 @@ void PixelTarget::BlendSpan(int y, int x0, int x1, SDL_Color c) const {
   for (; x < x1; ++x) {
     const std::uint32_t d = row[x];
     // (s a + d (255 - a)) / 255, rounded, per channel.
-    auto mix = [&](std::uint32_t channel, int shift) { return Div255(channel * a + ((d >> shift) & 0xFF) * keep) << shift; };
+    auto mix = [&](std::uint32_t channel, int shift) {
+      return Div255(channel * a + ((d >> shift) & 0xFF) * keep) << shift;
+    };
     row[x] = mix(c.r, rShift_) | mix(c.g, gShift_) | mix(c.b, bShift_) | alphaBits_;
   }
 }

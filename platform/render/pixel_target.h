@@ -27,7 +27,8 @@ class PixelTarget {
 
   // The word of an opaque colour.
   std::uint32_t Pack(SDL_Color c) const {
-    return (std::uint32_t{c.r} << rShift_) | (std::uint32_t{c.g} << gShift_) | (std::uint32_t{c.b} << bShift_) | alphaBits_;
+    return (std::uint32_t{c.r} << rShift_) | (std::uint32_t{c.g} << gShift_) | (std::uint32_t{c.b} << bShift_) |
+           alphaBits_;
   }
   // Pixels [x0, x1) of row y.
   void FillSpan(int y, int x0, int x1, std::uint32_t word) const {
@@ -54,9 +55,9 @@ class PixelTarget {
   int width_ = 0;
   int height_ = 0;
   int rShift_ = 16, gShift_ = 8, bShift_ = 0;
-  std::uint32_t alphaBits_ = 0;  // an opaque alpha, where the format has one
+  std::uint32_t alphaBits_ = 0;            // an opaque alpha, where the format has one
   std::uint32_t alphaMask_ = 0xFF000000u;  // the bits outside the colour channels
-  bool imageLayout_ = true;  // channels where ARGB8888 images have theirs
+  bool imageLayout_ = true;                // channels where ARGB8888 images have theirs
 };
 
 }  // namespace platform

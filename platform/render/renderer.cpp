@@ -46,7 +46,8 @@ Affine2D PlaneOf(const engine::Mat4& m) {
 
 // `outer` after `inner`.
 Affine2D Then(const Affine2D& inner, const Affine2D& outer) {
-  return {outer.Apply(inner.origin), outer.x * inner.x.x + outer.y * inner.x.y, outer.x * inner.y.x + outer.y * inner.y.y};
+  return {outer.Apply(inner.origin), outer.x * inner.x.x + outer.y * inner.x.y,
+          outer.x * inner.y.x + outer.y * inner.y.y};
 }
 
 }  // namespace
@@ -179,7 +180,8 @@ void Renderer::DrawBackground(const Color& clear) {
 }
 
 void Renderer::PrepareSky(const PixelTarget& pixels, const Color& clear) {
-  for (int band = 0; band < kSkyBands; ++band) skyWords_[static_cast<std::size_t>(band)] = pixels.Pack(SkyColor(clear, band));
+  for (int band = 0; band < kSkyBands; ++band)
+    skyWords_[static_cast<std::size_t>(band)] = pixels.Pack(SkyColor(clear, band));
 }
 
 void Renderer::FillSky(const PixelTarget& pixels, int y0, int y1) const {
@@ -229,6 +231,5 @@ void Renderer::DrawOverlay(const Letterbox& area, double time) {
     ui_.Draw(*g.graphic, g.rect, Then(PlaneOf(g.world), flip), time);
   }
 }
-
 
 }  // namespace platform

@@ -29,7 +29,9 @@ class Sketch {
     Triangle(a, b, c, color);
     Triangle(a, c, d, color);
   }
-  void Rect(float x0, float y0, float x1, float y1, Color color) { Quad({x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, color); }
+  void Rect(float x0, float y0, float x1, float y1, Color color) {
+    Quad({x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, color);
+  }
   // A bar of `width` from a to b.
   void Bar(Vec2 a, Vec2 b, float width, Color color) {
     const Vec2 d = b - a;
@@ -38,7 +40,9 @@ class Sketch {
     const Vec2 n{-d.y / length * 0.5f * width, d.x / length * 0.5f * width};
     Quad(a + n, b + n, b - n, a - n, color);
   }
-  void Disc(Vec2 centre, float radius, Color color, int segments = 32) { Sector(centre, radius, 0.0f, kTau, color, segments); }
+  void Disc(Vec2 centre, float radius, Color color, int segments = 32) {
+    Sector(centre, radius, 0.0f, kTau, color, segments);
+  }
   void Sector(Vec2 centre, float radius, float from, float to, Color color, int segments) {
     for (int i = 0; i < segments; ++i) {
       const float a0 = from + (to - from) * static_cast<float>(i) / segments;
@@ -50,7 +54,8 @@ class Sketch {
     for (int i = 0; i < segments; ++i) {
       const float a0 = kTau * static_cast<float>(i) / segments;
       const float a1 = kTau * static_cast<float>(i + 1) / segments;
-      Quad(Polar(centre, inner, a0), Polar(centre, outer, a0), Polar(centre, outer, a1), Polar(centre, inner, a1), color);
+      Quad(Polar(centre, inner, a0), Polar(centre, outer, a0), Polar(centre, outer, a1), Polar(centre, inner, a1),
+           color);
     }
   }
   void RoundedRect(float x0, float y0, float x1, float y1, float radius, Color color) {
@@ -162,7 +167,7 @@ void DrawCheck(Sketch& s) {
 }
 
 void DrawWheel(Sketch& s) {
-  const Color sectors[] = {Color::Bytes(240, 90, 80),  Color::Bytes(250, 190, 60), Color::Bytes(110, 200, 100),
+  const Color sectors[] = {Color::Bytes(240, 90, 80),  Color::Bytes(250, 190, 60),  Color::Bytes(110, 200, 100),
                            Color::Bytes(80, 170, 230), Color::Bytes(170, 110, 220), Color::Bytes(250, 140, 60),
                            Color::Bytes(90, 210, 200), Color::Bytes(230, 110, 170)};
   s.Disc({0.5f, 0.5f}, 0.49f, Color::Bytes(250, 240, 220));
@@ -271,7 +276,8 @@ void ForEachWord(std::string_view name, F&& visit) {
 
 // A word is the keyword itself or its plural, in any case.
 bool IsKeyword(std::string_view word, std::string_view keyword) {
-  if (word.size() != keyword.size() && !(word.size() == keyword.size() + 1 && (word.back() | 0x20) == 's')) return false;
+  if (word.size() != keyword.size() && !(word.size() == keyword.size() + 1 && (word.back() | 0x20) == 's'))
+    return false;
   for (std::size_t k = 0; k < keyword.size(); ++k) {
     if (std::tolower(static_cast<unsigned char>(word[k])) != keyword[k]) return false;
   }
@@ -282,13 +288,29 @@ bool IsKeyword(std::string_view word, std::string_view keyword) {
 
 SpriteIcons::SpriteIcons() {
   using Draw = void (*)(Sketch&);
-  const std::pair<Icon, Draw> drawings[] = {
-      {Icon::Pause, DrawPause}, {Icon::Play, DrawPlay},   {Icon::Close, DrawClose}, {Icon::Gear, DrawGear},
-      {Icon::Coin, DrawCoin},   {Icon::Heart, DrawHeart}, {Icon::Bomb, DrawBomb},   {Icon::Ice, DrawIce},
-      {Icon::Fire, DrawFire},   {Icon::Star, DrawStar},   {Icon::Lock, DrawLock},   {Icon::Video, DrawVideo},
-      {Icon::Check, DrawCheck}, {Icon::Wheel, DrawWheel}, {Icon::Home, DrawHome},   {Icon::SoundOn, DrawSoundOn},
-      {Icon::SoundOff, DrawSoundOff}, {Icon::VibrateOn, DrawVibrateOn}, {Icon::VibrateOff, DrawVibrateOff},
-      {Icon::Ring, DrawRing},   {Icon::Disc, DrawDisc},   {Icon::Panel, DrawPanel}, {Icon::Shirt, DrawShirt}};
+  const std::pair<Icon, Draw> drawings[] = {{Icon::Pause, DrawPause},
+                                            {Icon::Play, DrawPlay},
+                                            {Icon::Close, DrawClose},
+                                            {Icon::Gear, DrawGear},
+                                            {Icon::Coin, DrawCoin},
+                                            {Icon::Heart, DrawHeart},
+                                            {Icon::Bomb, DrawBomb},
+                                            {Icon::Ice, DrawIce},
+                                            {Icon::Fire, DrawFire},
+                                            {Icon::Star, DrawStar},
+                                            {Icon::Lock, DrawLock},
+                                            {Icon::Video, DrawVideo},
+                                            {Icon::Check, DrawCheck},
+                                            {Icon::Wheel, DrawWheel},
+                                            {Icon::Home, DrawHome},
+                                            {Icon::SoundOn, DrawSoundOn},
+                                            {Icon::SoundOff, DrawSoundOff},
+                                            {Icon::VibrateOn, DrawVibrateOn},
+                                            {Icon::VibrateOff, DrawVibrateOff},
+                                            {Icon::Ring, DrawRing},
+                                            {Icon::Disc, DrawDisc},
+                                            {Icon::Panel, DrawPanel},
+                                            {Icon::Shirt, DrawShirt}};
   for (const auto& [icon, draw] : drawings) {
     Sketch sketch(icons_[static_cast<std::size_t>(icon)]);
     draw(sketch);
@@ -298,21 +320,35 @@ SpriteIcons::SpriteIcons() {
 
 std::span<const UnitTriangle> SpriteIcons::Find(std::string_view spriteName) const {
   static constexpr std::pair<std::string_view, Icon> kKeywords[] = {
-      {"pause", Icon::Pause},   {"play", Icon::Play},       {"next", Icon::Play},      {"arrow", Icon::Play},
-      {"close", Icon::Close},   {"cross", Icon::Close},     {"exit", Icon::Close},     {"setting", Icon::Gear},
-      {"gear", Icon::Gear},     {"cog", Icon::Gear},        {"coin", Icon::Coin},      {"currency", Icon::Coin},
-      {"gold", Icon::Coin},     {"heart", Icon::Heart},     {"heal", Icon::Heart},     {"life", Icon::Heart},
-      {"bomb", Icon::Bomb},     {"ice", Icon::Ice},         {"snow", Icon::Ice},       {"frost", Icon::Ice},
-      {"fire", Icon::Fire},     {"flame", Icon::Fire},      {"star", Icon::Star},      {"lock", Icon::Lock},
-      {"video", Icon::Video},   {"ads", Icon::Video},       {"reward", Icon::Video},   {"check", Icon::Check},
-      {"tick", Icon::Check},    {"wheel", Icon::Wheel},     {"spin", Icon::Wheel},     {"home", Icon::Home},
-      {"house", Icon::Home},    {"muted", Icon::SoundOff},  {"sound", Icon::SoundOn},  {"music", Icon::SoundOn},
-      {"speaker", Icon::SoundOn}, {"silent", Icon::VibrateOff}, {"vibrate", Icon::VibrateOn},
-      {"vibration", Icon::VibrateOn}, {"joystick", Icon::Ring},   {"ring", Icon::Ring},      {"knob", Icon::Disc},
-      {"handle", Icon::Disc},   {"circle", Icon::Disc},     {"dot", Icon::Disc},       {"round", Icon::Disc},
-      {"panel", Icon::Panel},   {"button", Icon::Panel},    {"frame", Icon::Panel},    {"rounded", Icon::Panel},
-      {"shirt", Icon::Shirt},   {"skin", Icon::Shirt},
-      {"bg", Icon::Panel},      {"background", Icon::Panel}, {"popup", Icon::Panel},   {"box", Icon::Panel}};
+      {"pause", Icon::Pause},       {"play", Icon::Play},
+      {"next", Icon::Play},         {"arrow", Icon::Play},
+      {"close", Icon::Close},       {"cross", Icon::Close},
+      {"exit", Icon::Close},        {"setting", Icon::Gear},
+      {"gear", Icon::Gear},         {"cog", Icon::Gear},
+      {"coin", Icon::Coin},         {"currency", Icon::Coin},
+      {"gold", Icon::Coin},         {"heart", Icon::Heart},
+      {"heal", Icon::Heart},        {"life", Icon::Heart},
+      {"bomb", Icon::Bomb},         {"ice", Icon::Ice},
+      {"snow", Icon::Ice},          {"frost", Icon::Ice},
+      {"fire", Icon::Fire},         {"flame", Icon::Fire},
+      {"star", Icon::Star},         {"lock", Icon::Lock},
+      {"video", Icon::Video},       {"ads", Icon::Video},
+      {"reward", Icon::Video},      {"check", Icon::Check},
+      {"tick", Icon::Check},        {"wheel", Icon::Wheel},
+      {"spin", Icon::Wheel},        {"home", Icon::Home},
+      {"house", Icon::Home},        {"muted", Icon::SoundOff},
+      {"sound", Icon::SoundOn},     {"music", Icon::SoundOn},
+      {"speaker", Icon::SoundOn},   {"silent", Icon::VibrateOff},
+      {"vibrate", Icon::VibrateOn}, {"vibration", Icon::VibrateOn},
+      {"joystick", Icon::Ring},     {"ring", Icon::Ring},
+      {"knob", Icon::Disc},         {"handle", Icon::Disc},
+      {"circle", Icon::Disc},       {"dot", Icon::Disc},
+      {"round", Icon::Disc},        {"panel", Icon::Panel},
+      {"button", Icon::Panel},      {"frame", Icon::Panel},
+      {"rounded", Icon::Panel},     {"shirt", Icon::Shirt},
+      {"skin", Icon::Shirt},        {"bg", Icon::Panel},
+      {"background", Icon::Panel},  {"popup", Icon::Panel},
+      {"box", Icon::Panel}};
   // Keywords in table order, each looked for among all the words: "PauseButton"
   // is a pause icon, not a panel.
   for (const auto& entry : kKeywords) {

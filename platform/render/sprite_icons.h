@@ -53,8 +53,30 @@ class SpriteIcons {
 
  private:
   enum class Icon {
-    Pause, Play, Close, Gear, Coin, Heart, Bomb, Ice, Fire, Star, Lock, Video, Check, Wheel, Home, SoundOn,
-    SoundOff, VibrateOn, VibrateOff, Ring, Disc, Panel, Shirt, Count
+    Pause,
+    Play,
+    Close,
+    Gear,
+    Coin,
+    Heart,
+    Bomb,
+    Ice,
+    Fire,
+    Star,
+    Lock,
+    Video,
+    Check,
+    Wheel,
+    Home,
+    SoundOn,
+    SoundOff,
+    VibrateOn,
+    VibrateOff,
+    Ring,
+    Disc,
+    Panel,
+    Shirt,
+    Count
   };
   std::array<std::vector<UnitTriangle>, static_cast<std::size_t>(Icon::Count)> icons_;
   std::array<UnitTriangle, 2> quad_;

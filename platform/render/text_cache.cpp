@@ -54,17 +54,20 @@ int TtfAlign(BitmapFont::Align align) {
 
 TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer_(renderer) {
   if (TTF_Init() != 0) {
-    engine::log::Warning(engine::Str("text: cannot start SDL_ttf (", TTF_GetError(), "); using the built-in bitmap font"));
+    engine::log::Warning(
+        engine::Str("text: cannot start SDL_ttf (", TTF_GetError(), "); using the built-in bitmap font"));
     return;
   }
   ttfStarted_ = true;
   if (!ReadFile(files.regular, regular_)) {
-    engine::log::Warning(engine::Str("text: cannot read the font '", files.regular, "'; using the built-in bitmap font"));
+    engine::log::Warning(
+        engine::Str("text: cannot read the font '", files.regular, "'; using the built-in bitmap font"));
     regular_.clear();
     return;
   }
   if (!ReadFile(files.bold, bold_)) {
-    engine::log::Warning(engine::Str("text: cannot read the bold font '", files.bold, "'; bold text uses the regular font"));
+    engine::log::Warning(
+        engine::Str("text: cannot read the bold font '", files.bold, "'; bold text uses the regular font"));
     bold_.clear();
   }
 }
@@ -119,7 +122,8 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrap
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     Entry& e = it->second;
-    if (e.text == text && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.weight == weight && e.align == align) {
+    if (e.text == text && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.weight == weight &&
+        e.align == align) {
       e.lastUsed = frame_;
       return e.View();
     }

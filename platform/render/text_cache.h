@@ -89,7 +89,7 @@ class TextCache {
 
   TTF_Font* FontFor(TextWeight weight, int pixelSize);
   SurfacePtr RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
-                             BitmapFont::Align align);
+                           BitmapFont::Align align);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;

@@ -33,7 +33,8 @@ void TriangleList::Clear() {
 void TriangleList::Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth) {
   if (color.a == 0) return;
   if (triangles_.size() == triangles_.capacity()) triangles_.reserve(std::max(2 * triangles_.size(), kSceneRoom));
-  triangles_.push_back({{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size())});
+  triangles_.push_back(
+      {{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size())});
 }
 
 void TriangleList::SortFarToNear() {
@@ -112,7 +113,8 @@ void TriangleList::Bin(int height) {
   // starts: bandStart_ shifted by one.
   for (std::size_t i = 0; i < triangles_.size(); ++i) {
     if (!bandsOf(triangles_[i], first, last)) continue;
-    for (int b = first; b <= last; ++b) binned_[bandStart_[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
+    for (int b = first; b <= last; ++b)
+      binned_[bandStart_[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
   }
   for (std::size_t b = bandStart_.size() - 1; b > 0; --b) bandStart_[b] = bandStart_[b - 1];
   bandStart_[0] = 0;
@@ -141,7 +143,8 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
 }
 
 void TriangleList::BlendNoted(const PixelTarget& pixels) const {
-  for (auto s = noted_.rbegin(); s != noted_.rend(); ++s) pixels.BlendSpan(s->y, s->x0, s->x1, triangles_[s->triangle].color);
+  for (auto s = noted_.rbegin(); s != noted_.rend(); ++s)
+    pixels.BlendSpan(s->y, s->x0, s->x1, triangles_[s->triangle].color);
 }
 
 void TriangleList::Draw(const PixelTarget& pixels) const {

@@ -192,10 +192,9 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
 
   const Rect kept = FillClip::KeptRectangle(fill);
   // The kept part in texture pixels (y down) and on screen.
-  const SDL_Rect source{static_cast<int>(std::lround(kept.x * width)),
-                        static_cast<int>(std::lround((1.0f - kept.yMax()) * height)),
-                        static_cast<int>(std::lround(kept.width * width)),
-                        static_cast<int>(std::lround(kept.height * height))};
+  const SDL_Rect source{
+      static_cast<int>(std::lround(kept.x * width)), static_cast<int>(std::lround((1.0f - kept.yMax()) * height)),
+      static_cast<int>(std::lround(kept.width * width)), static_cast<int>(std::lround(kept.height * height))};
   if (source.w <= 0 || source.h <= 0) return true;
   Flush();
   if (rotated) {
@@ -210,8 +209,8 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
   const Vec2 a = toScreen.Apply(InRect(rect, {kept.x, kept.y}));
   const Vec2 b = toScreen.Apply(InRect(rect, {kept.xMax(), kept.yMax()}));
   // Whole pixels, so an icon at its texture's size is a plain copy.
-  const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
-                     source.w, source.h};
+  const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))),
+                     static_cast<int>(std::lround(std::min(a.y, b.y))), source.w, source.h};
   if (cached.pixels && pixels_) {
     FlushedPixels()->BlendImage(*cached.pixels, source, dst.x, dst.y, {255, 255, 255, c.a});
     return true;
@@ -245,7 +244,9 @@ void UiPainter::DrawText(const engine::Text& text, const Color& color, const Rec
                      : align == BitmapFont::Align::Center ? rect.x + 0.5f * (rect.width - width)
                                                           : rect.xMax() - width;
   const int vertical = Vertical(text.alignment());
-  const float top = vertical == 0 ? rect.yMax() : vertical == 1 ? rect.y + 0.5f * (rect.height + height) : rect.y + height;
+  const float top = vertical == 0   ? rect.yMax()
+                    : vertical == 1 ? rect.y + 0.5f * (rect.height + height)
+                                    : rect.y + height;
 
   if (rendered.texture) {
     const Vec2 centre = toScreen.Apply({left + 0.5f * width, top - 0.5f * height});

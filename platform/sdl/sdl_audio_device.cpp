@@ -22,8 +22,8 @@ std::size_t SecondsToFrames(float seconds, int sampleRate) {
 SdlAudioDevice::Options Checked(SdlAudioDevice::Options options) {
   const SdlAudioDevice::Options defaults;
   if (options.sampleRate < 8000 || options.sampleRate > 192000) {
-    engine::log::Warning(engine::Str("audio: sample rate ", options.sampleRate, " Hz is out of range; using ",
-                                     defaults.sampleRate));
+    engine::log::Warning(
+        engine::Str("audio: sample rate ", options.sampleRate, " Hz is out of range; using ", defaults.sampleRate));
     options.sampleRate = defaults.sampleRate;
   }
   if (options.callbackFrames < 64 || options.callbackFrames > 8192) {
@@ -32,13 +32,13 @@ SdlAudioDevice::Options Checked(SdlAudioDevice::Options options) {
     options.callbackFrames = defaults.callbackFrames;
   }
   if (!(options.leadSeconds >= 0.0f && options.leadSeconds <= 1.0f)) {
-    engine::log::Warning(engine::Str("audio: lead of ", options.leadSeconds, " s is out of range; using ",
-                                     defaults.leadSeconds));
+    engine::log::Warning(
+        engine::Str("audio: lead of ", options.leadSeconds, " s is out of range; using ", defaults.leadSeconds));
     options.leadSeconds = defaults.leadSeconds;
   }
   if (!(options.maxQueuedSeconds >= 0.0f && options.maxQueuedSeconds <= 2.0f)) {
-    engine::log::Warning(engine::Str("audio: queue ceiling of ", options.maxQueuedSeconds,
-                                     " s is out of range; using ", defaults.maxQueuedSeconds));
+    engine::log::Warning(engine::Str("audio: queue ceiling of ", options.maxQueuedSeconds, " s is out of range; using ",
+                                     defaults.maxQueuedSeconds));
     options.maxQueuedSeconds = defaults.maxQueuedSeconds;
   }
   return options;
@@ -123,7 +123,8 @@ std::unique_ptr<engine::AudioDevice> SdlAudioDevice::OpenOrSilent(const Options&
       if (device->driver() == "dummy") {
         engine::log::Info("audio: SDL's dummy driver plays nothing; the game runs silent");
       } else {
-        engine::log::Info(engine::Str("audio: playing through ", device->driver(), " at ", device->sampleRate(), " Hz"));
+        engine::log::Info(
+            engine::Str("audio: playing through ", device->driver(), " at ", device->sampleRate(), " Hz"));
       }
       return device;
     }

@@ -62,14 +62,9 @@ void SdlInput::Handle(const SDL_Event& event, const Letterbox& area, engine::Vec
       input.ReleasePointer(kMousePointer, mousePosition_);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      OnKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
-      break;
-    case SDL_TEXTINPUT:
-      input.TypeText(event.text.text);
-      break;
-    default:
-      break;
+    case SDL_KEYUP: OnKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
+    case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
+    default: break;
   }
 }
 
@@ -112,8 +107,7 @@ void SdlInput::OnKey(int keycode, bool down, bool repeat) {
     case SDLK_ESCAPE:
       if (down && !repeat) ClickEscapeButton();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -89,8 +89,8 @@ SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& 
   }
   const double watch = out.settings.ads.watchSeconds;
   if (!(watch >= 0.0 && watch <= kMaxWatchSeconds)) {
-    out.error = engine::Str("settings file '", path, "': 'ads.watchSeconds' must be from 0 to ", kMaxWatchSeconds,
-                            " seconds");
+    out.error =
+        engine::Str("settings file '", path, "': 'ads.watchSeconds' must be from 0 to ", kMaxWatchSeconds, " seconds");
     return out;
   }
   out.ok = true;

@@ -30,13 +30,12 @@ struct AdsSettings {
 
   static constexpr auto Members() {
     using engine::json::MemberOf;
-    return std::make_tuple(MemberOf("rewardedReady", &AdsSettings::rewardedReady),
-                           MemberOf("interstitialReady", &AdsSettings::interstitialReady),
-                           MemberOf("watchSeconds", &AdsSettings::watchSeconds),
-                           MemberOf("rewardedFinish", &AdsSettings::rewardedFinish),
-                           MemberOf("showFails", &AdsSettings::showFails),
-                           MemberOf("loadFails", &AdsSettings::loadFails),
-                           MemberOf("bannerFails", &AdsSettings::bannerFails));
+    return std::make_tuple(
+        MemberOf("rewardedReady", &AdsSettings::rewardedReady),
+        MemberOf("interstitialReady", &AdsSettings::interstitialReady),
+        MemberOf("watchSeconds", &AdsSettings::watchSeconds), MemberOf("rewardedFinish", &AdsSettings::rewardedFinish),
+        MemberOf("showFails", &AdsSettings::showFails), MemberOf("loadFails", &AdsSettings::loadFails),
+        MemberOf("bannerFails", &AdsSettings::bannerFails));
   }
 };
 
@@ -51,8 +50,7 @@ struct StoreLinks {
   static constexpr auto Members() {
     using engine::json::MemberOf;
     return std::make_tuple(MemberOf("iosStore", &StoreLinks::iosStore),
-                           MemberOf("androidStore", &StoreLinks::androidStore),
-                           MemberOf("policy", &StoreLinks::policy),
+                           MemberOf("androidStore", &StoreLinks::androidStore), MemberOf("policy", &StoreLinks::policy),
                            MemberOf("supportEmail", &StoreLinks::supportEmail));
   }
 };

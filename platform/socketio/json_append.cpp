@@ -52,18 +52,11 @@ template <class BasicJson>
 void AppendValue(std::string& out, const BasicJson& value) {
   using Type = typename BasicJson::value_t;
   switch (value.type()) {
-    case Type::null:
-      out += "null";
-      return;
-    case Type::boolean:
-      out += value.template get<bool>() ? "true" : "false";
-      return;
-    case Type::number_integer:
-      return AppendInteger(out, value.template get<std::int64_t>());
-    case Type::number_unsigned:
-      return AppendInteger(out, value.template get<std::uint64_t>());
-    case Type::string:
-      return AppendJsonString(out, value.template get_ref<const std::string&>());
+    case Type::null: out += "null"; return;
+    case Type::boolean: out += value.template get<bool>() ? "true" : "false"; return;
+    case Type::number_integer: return AppendInteger(out, value.template get<std::int64_t>());
+    case Type::number_unsigned: return AppendInteger(out, value.template get<std::uint64_t>());
+    case Type::string: return AppendJsonString(out, value.template get_ref<const std::string&>());
     case Type::array: {
       out += '[';
       bool first = true;
@@ -91,9 +84,7 @@ void AppendValue(std::string& out, const BasicJson& value) {
     // Shortest round-trip floats, binary values: the library's own text.
     case Type::number_float:
     case Type::binary:
-    case Type::discarded:
-      out += engine::json::Dump(value);
-      return;
+    case Type::discarded: out += engine::json::Dump(value); return;
   }
 }
 

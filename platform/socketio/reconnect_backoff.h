@@ -15,8 +15,8 @@ namespace platform {
 //   backoff.Reset();                   // after a successful connection
 class ReconnectBackoff {
  public:
-  ReconnectBackoff(std::chrono::milliseconds first, std::chrono::milliseconds max,
-                   double randomizationFactor, std::uint64_t seed);
+  ReconnectBackoff(std::chrono::milliseconds first, std::chrono::milliseconds max, double randomizationFactor,
+                   std::uint64_t seed);
 
   // The delay before the next attempt; counts that attempt.
   std::chrono::milliseconds NextDelay();

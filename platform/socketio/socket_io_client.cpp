@@ -189,15 +189,11 @@ void SocketIoClient::OnConnect(std::function<void()> handler) { state_->onConnec
 void SocketIoClient::OnDisconnect(std::function<void(const std::string&)> handler) {
   state_->onDisconnect = std::move(handler);
 }
-void SocketIoClient::OnError(std::function<void(const std::string&)> handler) {
-  state_->onError = std::move(handler);
-}
+void SocketIoClient::OnError(std::function<void(const std::string&)> handler) { state_->onError = std::move(handler); }
 void SocketIoClient::OnReconnectAttempt(std::function<void(int)> handler) {
   state_->onReconnectAttempt = std::move(handler);
 }
-void SocketIoClient::OnReconnecting(std::function<void(int)> handler) {
-  state_->onReconnecting = std::move(handler);
-}
+void SocketIoClient::OnReconnecting(std::function<void(int)> handler) { state_->onReconnecting = std::move(handler); }
 void SocketIoClient::OnReconnect(std::function<void(int)> handler) { state_->onReconnect = std::move(handler); }
 void SocketIoClient::OnReconnectFailed(std::function<void()> handler) {
   state_->onReconnectFailed = std::move(handler);

@@ -41,8 +41,7 @@ std::string SocketIoEndpoint::HostHeader() const {
   return out;
 }
 
-std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path,
-                                                      std::string* error) {
+std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path, std::string* error) {
   SocketIoEndpoint endpoint;
   std::size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string_view::npos) {
@@ -74,8 +73,10 @@ std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std:
     }
     host = authority.substr(1, close - 1);
     std::string_view after = authority.substr(close + 1);
-    if (after.starts_with(':')) port = after.substr(1);
-    else if (!after.empty()) host = {};
+    if (after.starts_with(':'))
+      port = after.substr(1);
+    else if (!after.empty())
+      host = {};
   } else if (std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
     host = authority.substr(0, colon);
     port = authority.substr(colon + 1);
@@ -97,8 +98,8 @@ std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std:
 
   std::string_view urlPath = tail.substr(0, tail.find_first_of("?#"));
   if (tail.size() > urlPath.size() && tail[urlPath.size()] == '?') {
-    return Fail(error, engine::Str("Socket.IO URL '", url,
-                            "' carries a query; pass extra pairs in SocketIoOptions::query"));
+    return Fail(error,
+                engine::Str("Socket.IO URL '", url, "' carries a query; pass extra pairs in SocketIoOptions::query"));
   }
   if (!path.empty()) {
     endpoint.path = std::string(path);
@@ -112,8 +113,7 @@ std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std:
   return endpoint;
 }
 
-std::string SocketIoHandshakeTarget(const SocketIoEndpoint& endpoint,
-                                    const std::vector<QueryParam>& query) {
+std::string SocketIoHandshakeTarget(const SocketIoEndpoint& endpoint, const std::vector<QueryParam>& query) {
   std::string target = endpoint.path;
   target += "?EIO=4&transport=websocket";
   for (const QueryParam& param : query) {

@@ -23,15 +23,13 @@ struct SocketIoEndpoint {
 
 // nullopt, with `error` saying why, when the URL is not one this client reaches.
 // `path` (from SocketIoOptions) overrides the URL's path when not empty.
-std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path,
-                                                      std::string* error);
+std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path, std::string* error);
 
 // The WebSocket handshake request target:
 // path?EIO=4&transport=websocket&key=value&key... with the extra pairs in order.
 // Bytes no HTTP request line may carry (spaces, controls, non-ASCII) are
 // percent-encoded, with a warning; everything else goes out as it is.
-std::string SocketIoHandshakeTarget(const SocketIoEndpoint& endpoint,
-                                    const std::vector<QueryParam>& query);
+std::string SocketIoHandshakeTarget(const SocketIoEndpoint& endpoint, const std::vector<QueryParam>& query);
 
 // Replaces the value of `key` where it stands, or appends the pair.
 void SetQueryParam(std::vector<QueryParam>& query, std::string_view key, std::string_view value);

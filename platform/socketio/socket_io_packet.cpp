@@ -100,16 +100,11 @@ SocketIoPacket DecodeMessage(std::string_view body) {
       p.sid = answer["sid"].get<std::string>();
       return p;
     }
-    case '1':
-      return Make(Kind::Disconnect);
-    case '2':
-      return DecodeEvent(rest);
-    case '3':
-      return Make(Kind::Unsupported, "acknowledgement, and none was requested");
-    case '4':
-      return DecodeConnectError(rest);
-    default:
-      return Make(Kind::Malformed, engine::Str("unknown Socket.IO packet type '", type, "'"));
+    case '1': return Make(Kind::Disconnect);
+    case '2': return DecodeEvent(rest);
+    case '3': return Make(Kind::Unsupported, "acknowledgement, and none was requested");
+    case '4': return DecodeConnectError(rest);
+    default: return Make(Kind::Malformed, engine::Str("unknown Socket.IO packet type '", type, "'"));
   }
 }
 
@@ -126,8 +121,7 @@ SocketIoPacket DecodeSocketIoPacket(std::string_view frame) {
     case '4': return DecodeMessage(payload);
     case '5': return Make(Kind::Unsupported, "transport upgrade");
     case '6': return Make(Kind::Noop);
-    default:
-      return Make(Kind::Malformed, engine::Str("unknown Engine.IO packet type '", frame.front(), "'"));
+    default: return Make(Kind::Malformed, engine::Str("unknown Engine.IO packet type '", frame.front(), "'"));
   }
 }
 

@@ -276,9 +276,7 @@ class WsConnection final : public Connection {
     }
   }
 
-  std::shared_ptr<WsConnection> Self() {
-    return std::static_pointer_cast<WsConnection>(shared_from_this());
-  }
+  std::shared_ptr<WsConnection> Self() { return std::static_pointer_cast<WsConnection>(shared_from_this()); }
 
   tcp::socket& Socket() {
     if constexpr (kTls) {
@@ -428,8 +426,7 @@ class WsConnection final : public Connection {
 
   void HandleMessage(const Frame& frame) {
     switch (frame.kind) {
-      case Frame::Kind::kText:
-        return HandleFrame(frame.payload);
+      case Frame::Kind::kText: return HandleFrame(frame.payload);
       case Frame::Kind::kBinary:
         engine::log::Warning(engine::Str("Socket.IO: skipped a binary frame of ", frame.payload.size(), " bytes"));
         return;
@@ -443,8 +440,7 @@ class WsConnection final : public Connection {
       case Frame::Kind::kPong:
       case Frame::Kind::kSkip:
       case Frame::Kind::kNeedMore:
-      case Frame::Kind::kError:
-        return;
+      case Frame::Kind::kError: return;
     }
   }
 
@@ -462,8 +458,7 @@ class WsConnection final : public Connection {
         if (phase_ == Phase::Joined) ArmDeadline(pingWindow_);
         return;
       case Kind::Pong:
-      case Kind::Noop:
-        return;
+      case Kind::Noop: return;
       case Kind::Close:
         if (phase_ == Phase::Joined) return End({Ending::Kind::Lost, "transport close"});
         return Fail("the server closed the session during the handshake");
@@ -484,7 +479,8 @@ class WsConnection final : public Connection {
         engine::log::Warning(engine::Str("Socket.IO: skipped a packet (", packet.message, "): ", Quote(frame)));
         return;
       case Kind::Malformed:
-        engine::log::Warning(engine::Str("Socket.IO: skipped a malformed frame (", packet.message, "): ", Quote(frame)));
+        engine::log::Warning(
+            engine::Str("Socket.IO: skipped a malformed frame (", packet.message, "): ", Quote(frame)));
         return;
     }
   }
@@ -663,7 +659,8 @@ class SocketIoTransport::Impl final : public ConnectionOwner {
     }
     switch (ending.kind) {
       case Ending::Kind::Failed:
-        engine::log::Warning(engine::Str("Socket.IO: connecting to ", endpoint_.HostHeader(), " failed: ", ending.text));
+        engine::log::Warning(
+            engine::Str("Socket.IO: connecting to ", endpoint_.HostHeader(), " failed: ", ending.text));
         listener_.Failed(std::move(ending.text));
         return ScheduleReconnect();
       case Ending::Kind::Lost:
@@ -681,8 +678,7 @@ class SocketIoTransport::Impl final : public ConnectionOwner {
         engine::log::Warning(engine::Str("Socket.IO: ", ending.text));
         listener_.Failed(std::move(ending.text));
         return ScheduleReconnect();
-      case Ending::Kind::Closed:
-        return;
+      case Ending::Kind::Closed: return;
     }
   }
 
@@ -690,9 +686,7 @@ class SocketIoTransport::Impl final : public ConnectionOwner {
     if (!stopping_) listener_.EventReceived(std::move(name), std::move(args));
   }
 
-  void ServerLimits(std::int64_t maxPayload) override {
-    maxPayload_.store(maxPayload, std::memory_order_relaxed);
-  }
+  void ServerLimits(std::int64_t maxPayload) override { maxPayload_.store(maxPayload, std::memory_order_relaxed); }
 
  private:
   void SetUpTls() {

@@ -72,8 +72,7 @@ class SocketIoTransportListener {
 // to a closed descriptor, nor to one reused by the next connection.
 class SocketIoTransport {
  public:
-  SocketIoTransport(SocketIoEndpoint endpoint, SocketIoOptions options,
-                    SocketIoTransportListener& listener);
+  SocketIoTransport(SocketIoEndpoint endpoint, SocketIoOptions options, SocketIoTransportListener& listener);
   // Stops.
   ~SocketIoTransport();
   SocketIoTransport(const SocketIoTransport&) = delete;

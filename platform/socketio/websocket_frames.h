@@ -43,7 +43,7 @@ class WebSocketReader {
       kPing,
       kPong,
       kClose,
-      kError,     // a protocol violation: the connection must end
+      kError,  // a protocol violation: the connection must end
     };
     Kind kind = Kind::kNeedMore;
     // A view into the data given to Next, or into the reader's own buffer for

@@ -37,8 +37,8 @@ void DebugError(const std::string& line) {
 
 const std::map<std::string, std::string>& Notification::SupportedLanguages() {
   static const std::map<std::string, std::string> table = {
-      {"English", "en"}, {"Russian", "ru"}, {"Korean", "ko"},     {"Japanese", "ja"},   {"Chinese", "zh"},
-      {"Spanish", "es"}, {"Thai", "th"},    {"German", "de"},     {"Portuguese", "pt"}, {"Italian", "it"},
+      {"English", "en"},    {"Russian", "ru"}, {"Korean", "ko"},     {"Japanese", "ja"},   {"Chinese", "zh"},
+      {"Spanish", "es"},    {"Thai", "th"},    {"German", "de"},     {"Portuguese", "pt"}, {"Italian", "it"},
       {"Indonesian", "id"}, {"Turkish", "tr"}, {"Vietnamese", "vi"}, {"French", "fr"}};
   return table;
 }

@@ -39,8 +39,8 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
 std::string OneHitTable() {
   nlohmann::json entries = nlohmann::json::array();
   for (int lv = 1; lv <= 10; ++lv) {
-    entries.push_back({{"lv", lv}, {"minTimeThrow", 4.0}, {"maxTimeThrow", 6.0}, {"health", 1}, {"dame", 1},
-                       {"amountBombEnemy", 1}});
+    entries.push_back(
+        {{"lv", lv}, {"minTimeThrow", 4.0}, {"maxTimeThrow", 6.0}, {"health", 1}, {"dame", 1}, {"amountBombEnemy", 1}});
   }
   return nlohmann::json{{"LvEnemyDesign", nlohmann::json{{"lvEnemyDesign", entries}}.dump()}}.dump();
 }

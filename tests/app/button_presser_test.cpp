@@ -47,9 +47,9 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
     int clicks;
   };
   const Case cases[] = {
-      {"BtnFree", PressResult::Pressed, 1},          {"BtnOff", PressResult::NotInteractable, 0},
-      {"BtnHidden", PressResult::NotFound, 0},       {"BtnUnder", PressResult::Covered, 0},
-      {"NoSuchButton", PressResult::NotFound, 0},    {"BtnTwin", PressResult::Pressed, 1},
+      {"BtnFree", PressResult::Pressed, 1},       {"BtnOff", PressResult::NotInteractable, 0},
+      {"BtnHidden", PressResult::NotFound, 0},    {"BtnUnder", PressResult::Covered, 0},
+      {"NoSuchButton", PressResult::NotFound, 0}, {"BtnTwin", PressResult::Pressed, 1},
   };
   for (const Case& c : cases) {
     clicks = 0;

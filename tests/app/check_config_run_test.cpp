@@ -63,18 +63,17 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
         "levelEnemyDatas: is rebuilt from LvEnemyDesign at the end of every load",
         "RewardUnockControll: the record has no 'multiplyBonusCurrencyReward'; the game uses 0",
         "RewardUnockControll: the record 'currencyBonusWinGame' is negative",
-        "RewardVideoCurrencyControll: entry 1 repeats stt 1",
-        "LvEnemyDesign: holds 2 levels; the game needs 10",
+        "RewardVideoCurrencyControll: entry 1 repeats stt 1", "LvEnemyDesign: holds 2 levels; the game needs 10",
         "LvEnemyDesign entry 0 (lv 1): health 20 is outside 0..15; using 15",
         "LvEnemyDesign: entry 1 (lv 2) 'health' is not a JSON number (value \"\\\"3\\\"\"); the game uses 0",
         "LvEnemyDesign: entry 1 (lv 2) 'amountBombEnemy' is negative",
         "LvEnemyDesign entry 1 (lv 2) has no 'dame'; using entry 0's",
-        "LvEnemyDesign has no entry for level index 9 (it holds 2)",
-        "20 problems in 9 keys"}},
+        "LvEnemyDesign has no entry for level index 9 (it holds 2)", "20 problems in 9 keys"}},
       {"unreadable tables",
        Values(noTables),
        1,
-       {"LvEnemyDesign: is empty or not a JSON object (value \"not json\"); the game uses levelEnemyDatas as it was, []",
+       {"LvEnemyDesign: is empty or not a JSON object (value \"not json\"); the game uses levelEnemyDatas as it was, "
+        "[]",
         "LvEnemyDesign has no entries; level index 0 plays with the defaults",
         "RewardVideoCurrencyControll: has no entry, so currency videos pay nothing"}},
       {"malformed JSON", R"({"Minor": )", 1, {"is not JSON: the game would take no value from it"}},
@@ -88,7 +87,8 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
     if (!c.body.empty()) std::ofstream(path) << c.body;
     const testing::Outcome run = RunGame("check-config '" + path + "'");
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-    for (const std::string& line : c.lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    for (const std::string& line : c.lines)
+      EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
 }
 

@@ -164,9 +164,9 @@ TEST_F(CommandLineRun, AutoplayPrintsTheSameRunForTheSameSeed) {
       R"(level [1-6]: index \d, [a-z ]+, (won|lost), [0-9.]+ s, \d+ throws, \d+ hits, [a-z-]+ start, )"
       R"(reward (none|\+\d+ (next|video))(, spin (\+\d+|skin))?, \d+ coins, (no shop visit|shop: .+)(, paused)?)");
   for (std::size_t i = 0; i + 1 < first.size(); ++i) EXPECT_TRUE(std::regex_match(first[i], level)) << first[i];
-  EXPECT_TRUE(std::regex_match(first.back(),
-                               std::regex(R"(autoplay: 6 levels, .*; \d+ coins, \d+ skins? and \d+ pets? owned, )"
-                                          R"(\d+ spins?, \d+ pauses?, \d+ shop visits?)")))
+  EXPECT_TRUE(
+      std::regex_match(first.back(), std::regex(R"(autoplay: 6 levels, .*; \d+ coins, \d+ skins? and \d+ pets? owned, )"
+                                                R"(\d+ spins?, \d+ pauses?, \d+ shop visits?)")))
       << first.back();
   EXPECT_EQ(lines("b"), first);
 }

@@ -32,18 +32,18 @@ int Count(const Picture& p, Region region, const std::function<bool(int, int, in
 }
 
 // Shaded surfaces keep their hue: test the channels' order and spread.
-bool Blueish(int r, int g, int b) { return b > g + 20 && g > r + 25 && b > 110; }        // the first skin
+bool Blueish(int r, int g, int b) { return b > g + 20 && g > r + 25 && b > 110; }          // the first skin
 bool Reddish(int r, int g, int b) { return r > 190 && g < 120 && b < 110 && r > g + 90; }  // enemy health
-bool Purple(int r, int g, int b) { return b > g + 25 && r > g + 15 && g < 90; }           // the boss
-bool Orange(int r, int g, int b) { return r > 200 && g > 80 && g < 170 && b < 80; }       // a skill strike
-bool Grass(int r, int g, int b) { return g > r + 10 && g > b + 20 && g > 90; }            // the floor
+bool Purple(int r, int g, int b) { return b > g + 25 && r > g + 15 && g < 90; }            // the boss
+bool Orange(int r, int g, int b) { return r > 200 && g > 80 && g < 170 && b < 80; }        // a skill strike
+bool Grass(int r, int g, int b) { return g > r + 10 && g > b + 20 && g > 90; }             // the floor
 bool White(int r, int g, int b) { return r > 235 && g > 235 && b > 235; }
 
 constexpr Region kWhole{0, 0, 1, 1};
-constexpr Region kArenaFar{0.05f, 0.12f, 0.95f, 0.45f};   // the enemies' side
-constexpr Region kArenaNear{0.0f, 0.40f, 1.0f, 0.72f};    // the player's side
-constexpr Region kCaption{0.26f, 0.01f, 0.62f, 0.08f};    // "Level N", top row
-constexpr Region kHint{0.05f, 0.10f, 0.95f, 0.165f};      // the first level's caption, in the sky
+constexpr Region kArenaFar{0.05f, 0.12f, 0.95f, 0.45f};  // the enemies' side
+constexpr Region kArenaNear{0.0f, 0.40f, 1.0f, 0.72f};   // the player's side
+constexpr Region kCaption{0.26f, 0.01f, 0.62f, 0.08f};   // "Level N", top row
+constexpr Region kHint{0.05f, 0.10f, 0.95f, 0.165f};     // the first level's caption, in the sky
 
 // Straight to the level (--scene Game): its change takes this long of game
 // time before the level starts.
@@ -55,10 +55,10 @@ class FightScreenshot : public ::testing::Test {
   Picture Shoot(int level, double inLevel) {
     const double after = kLoadingSeconds + inLevel;
     const std::string file = temp.File("level" + std::to_string(level) + "-" + std::to_string(++shots) + ".png");
-    const testing::Outcome run = RunGame("--data-dir '" + temp.File("data") + "' --screenshot '" + file + "' --after " +
-                                             std::to_string(after) + " --scene Game --autoplay --level " + std::to_string(level) +
-                                             " --seed 3 --size 1080x1920",
-                                         "-u DISPLAY -u WAYLAND_DISPLAY");
+    const testing::Outcome run =
+        RunGame("--data-dir '" + temp.File("data") + "' --screenshot '" + file + "' --after " + std::to_string(after) +
+                    " --scene Game --autoplay --level " + std::to_string(level) + " --seed 3 --size 1080x1920",
+                "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return Picture(file);
   }

@@ -76,7 +76,8 @@ TEST_F(RemindersRun, ScheduledOnceAndDeliveredWhenDue) {
   std::filesystem::permissions(bin.File("notify-send"), std::filesystem::perms::owner_all);
   const testing::Outcome later = Launch("2027-01-09T21:00:00Z", bin.path().string() + ":/usr/bin:/bin");
   EXPECT_EQ(Occurrences(later.output, "Reminder due: \""), 2) << later.output;
-  EXPECT_EQ(Occurrences(later.output, "\"Welcome to Pebblemoor!!!! Explore our game !!!!\", shown through notify-send"), 1);
+  EXPECT_EQ(Occurrences(later.output, "\"Welcome to Pebblemoor!!!! Explore our game !!!!\", shown through notify-send"),
+            1);
   EXPECT_EQ(Occurrences(later.output, "\"Have you returned to Pebblemoor yet?\", shown through notify-send"), 1);
   EXPECT_EQ(Occurrences(Read(calls), "[--]\n"), 2);
   EXPECT_EQ(Schedule()["notifications"].size(), 3u);

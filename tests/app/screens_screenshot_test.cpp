@@ -40,8 +40,8 @@ class ScreensScreenshot : public ::testing::Test {
  protected:
   Picture Shoot(const std::string& scene, double after) {
     const std::string file = temp.File(scene + ".png");
-    const testing::Outcome run = RunGame("--data-dir '" + temp.File("data") + "' --scene " + scene +
-                                             " --screenshot '" + file + "' --after " + std::to_string(after),
+    const testing::Outcome run = RunGame("--data-dir '" + temp.File("data") + "' --scene " + scene + " --screenshot '" +
+                                             file + "' --after " + std::to_string(after),
                                          "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return Picture(file);

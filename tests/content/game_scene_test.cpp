@@ -50,7 +50,7 @@ TEST_F(FightScene, ThrownBombFliesBurstsAndGoesHome) {
   ASSERT_TRUE(Until([&] { return !slot.colliderBomb->enabled(); }, 1.2));
   EXPECT_FALSE(Shown(slot.bombTrail));
   EXPECT_TRUE(Shown(slot.particle));
-  EXPECT_LT(slot.transform().position().y, 0.3f);  // came down on the ground
+  EXPECT_LT(slot.transform().position().y, 0.3f);                           // came down on the ground
   EXPECT_EQ(Enemies()[0]->GetHealthBarController()->GetValueCurrent(), 2);  // missed
 
   Seconds(1.9);
@@ -267,7 +267,8 @@ TEST_F(FightScene, FireDoublesOnTheBossAndItsFallWins) {
 
   health.SetUpValue(1);
   // The next bomb: the respawn, or the thrown one once it is home again.
-  ASSERT_TRUE(Until([&] { return !slot.GetBombPhysical()->canActive && (Physical().isHoldBomb || !ShownSlots(0, 6).empty()); }, 5.0));
+  ASSERT_TRUE(Until(
+      [&] { return !slot.GetBombPhysical()->canActive && (Physical().isHoldBomb || !ShownSlots(0, 6).empty()); }, 5.0));
   BombController& next = HoldABomb();
   AimAt(0.0f);
   Release();

@@ -37,8 +37,8 @@
 
 namespace {
 
-using engine::LogLevel;
 using content_testing::TapOn;
+using engine::LogLevel;
 
 struct ItemShop : ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;

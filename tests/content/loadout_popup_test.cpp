@@ -103,7 +103,7 @@ TEST_F(Loadout, TheSlotStartAnswersOnceTheSkillStartEveryTime) {
   BuyItemPopup& slot = Open(0);
   Tap(*slot.btnSlotBomb);
   Tap(*slot.btnSlotBomb);
-  EXPECT_EQ(ShownSlots(0, 6).size(), 2u);  // a second payment would have placed two more
+  EXPECT_EQ(ShownSlots(0, 6).size(), 2u);   // a second payment would have placed two more
   EXPECT_EQ(rt.clock().timeScale(), 0.0f);  // until the click animation has played
   Frames(30);
   EXPECT_EQ(rt.clock().timeScale(), 1.0f);

@@ -78,7 +78,7 @@ TEST_F(PauseStage, EscapePausesAndResumeGoesOn) {
   EXPECT_EQ(PausePopup::instance(), popup);
 
   Tap("BtnClose");
-  EXPECT_EQ(clicks(), 2);  // the pause button's and the close's
+  EXPECT_EQ(clicks(), 2);             // the pause button's and the close's
   EXPECT_TRUE(manager->IsPausing());  // until the popup has gone
   Wait(kAnimation);
   EXPECT_EQ(PausePopup::instance(), nullptr);

@@ -23,7 +23,7 @@ TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairTenLevelCurve) {
     EXPECT_GE(level.health, 1.0f);  // the health bar holds 0..15
     EXPECT_LE(level.health, 15.0f);
     EXPECT_EQ(level.health, static_cast<int>(level.health));  // whole health steps
-    EXPECT_EQ(level.dame, 1.0f);  // one of the player's five steps per bomb
+    EXPECT_EQ(level.dame, 1.0f);                              // one of the player's five steps per bomb
     EXPECT_GT(level.minTimeThrow, 0.0f);
     EXPECT_LT(level.minTimeThrow, level.maxTimeThrow);
     EXPECT_GE(level.amountBombEnemy, 1);

@@ -51,9 +51,7 @@ struct SceneFlow : ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds / kFrame) && !pred(); ++i) Frame();
     return pred();
   }
-  bool OnHomeScreen() {
-    return rt.scenes().activeScene() == "Home" && HomePanel::Exists() && !Loading().IsShown();
-  }
+  bool OnHomeScreen() { return rt.scenes().activeScene() == "Home" && HomePanel::Exists() && !Loading().IsShown(); }
   LoadingPanel& Loading() { return LoadingPanel::Instance(); }
   HomePanel& Home() { return HomePanel::Instance(); }
   PlayerModelling& Figure() { return *Home().playerModelling.get(); }

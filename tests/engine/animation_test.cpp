@@ -175,7 +175,9 @@ TEST_F(Animation, AnyStateTransitionDoesNotRestartTheCurrentState) {
 TEST_F(Animation, EventsFireOncePerPassOfTheirMark) {
   auto d = std::make_shared<AnimatorDefinition>();
   d->states = {{.name = "Loop",
-                .clip = {.name = "loop", .length = 1.0f, .loops = true,
+                .clip = {.name = "loop",
+                         .length = 1.0f,
+                         .loops = true,
                          .events = {{0.0f, "Start"}, {0.5f, "Middle"}, {1.0f, "End"}}}},
                {.name = "Once", .clip = {.name = "once", .length = 1.0f, .events = {{0.0f, "Start"}, {1.0f, "End"}}}}};
   model.knows = {"Start", "Middle", "End"};
@@ -372,7 +374,7 @@ TEST(AnimationDefinition, BrokenPartsAreLoggedAndLeftOut) {
   EXPECT_TRUE(anim.IsInState("A"));  // none of the broken transitions fired
   anim.SetBool("On", true);
   rt.Tick(kFrame);
-  EXPECT_TRUE(anim.IsInState("B"));  // the valid one still does
+  EXPECT_TRUE(anim.IsInState("B"));                     // the valid one still does
   EXPECT_DOUBLE_EQ(anim.currentNormalizedTime(), 1.0);  // a clip of no length is over at once
 
   // A controller with no definition at all is inert.

@@ -24,7 +24,7 @@ namespace {
 using namespace clip_synth;
 
 constexpr int kRate = 48000;
-constexpr double kFrame = 0.02;          // 960 device frames at 48 kHz
+constexpr double kFrame = 0.02;  // 960 device frames at 48 kHz
 constexpr std::size_t kFrameSamples = 960;
 
 // Sign changes: a pure tone of f Hz has 2f of them per second.
@@ -94,7 +94,7 @@ struct AudioFixture : ::testing::Test {
 TEST_F(AudioFixture, SourcePlaysItsClipFrameByFrame) {
   ClipPtr ramp = Ramp(1.0f);
   AudioSource& source = rt.CreateObject("radio").AddComponent<AudioSource>(ramp);  // plays on enable
-  EXPECT_FALSE(source.isPlaying());  // starts with the mix
+  EXPECT_FALSE(source.isPlaying());                                                // starts with the mix
 
   rt.Tick(kFrame);
   EXPECT_TRUE(source.isPlaying());
@@ -116,8 +116,8 @@ TEST_F(AudioFixture, PitchAndClipRateSetTheHeardFrequency) {
     float pitch;
     int heardHz;
   };
-  for (const Case c : {Case{48000, 1.0f, 440}, Case{48000, 2.0f, 880}, Case{48000, 0.5f, 220},
-                       Case{24000, 1.0f, 440}, Case{96000, 1.5f, 660}}) {
+  for (const Case c : {Case{48000, 1.0f, 440}, Case{48000, 2.0f, 880}, Case{48000, 0.5f, 220}, Case{24000, 1.0f, 440},
+                       Case{96000, 1.5f, 660}}) {
     SCOPED_TRACE(testing::Message() << "clip at " << c.clipRate << " Hz, pitch " << c.pitch);
     AudioSource& source = Source(ToClip("a", Tone(Wave::Sine, 440, 1.0f, c.clipRate), c.clipRate));
     source.SetLoop(true);
@@ -487,9 +487,9 @@ TEST(ClipSynth, SweepRisesAndLowPassDarkensNoise) {
 TEST(ClipSynth, EnvelopesMelodiesAndMixesAreShapedAsAsked) {
   const Samples level(4800, 1.0f);  // 0.1 s
   const Samples shaped = Shape(level, {0.01f, 0.02f, 0.5f, 0.02f});
-  EXPECT_FLOAT_EQ(shaped.front(), 0.0f);            // attack starts silent
-  EXPECT_NEAR(shaped[480], 1.0f, 1e-3f);            // full at the end of the attack
-  EXPECT_NEAR(shaped[2400], 0.5f, 1e-6f);           // sustain
+  EXPECT_FLOAT_EQ(shaped.front(), 0.0f);                   // attack starts silent
+  EXPECT_NEAR(shaped[480], 1.0f, 1e-3f);                   // full at the end of the attack
+  EXPECT_NEAR(shaped[2400], 0.5f, 1e-6f);                  // sustain
   EXPECT_LT(shaped.back(), 0.5f * 2.0f / 960.0f + 1e-6f);  // released to (almost) 0
   // Shorter than its envelope: still starts and ends near silence.
   const Samples tiny = Shape(Samples(96, 1.0f), {0.01f, 0.01f, 1.0f, 0.01f});

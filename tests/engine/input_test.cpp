@@ -166,14 +166,14 @@ TEST(Utf8, CodePointsAreWholeOrRejected) {
   };
   const Case cases[] = {
       {"a", 1},
-      {"\xC3\xA9", 2},           // é
-      {"\xE2\x82\xAC", 3},       // €
-      {"\xF0\x9F\x98\x80", 4},   // emoji
-      {"\x80", 0},               // stray continuation byte
-      {"\xC0\xAF", 0},           // overlong '/'
-      {"\xED\xA0\x80", 0},       // surrogate
-      {"\xF4\x90\x80\x80", 0},   // above U+10FFFF
-      {"\xE2\x82", 0},           // truncated
+      {"\xC3\xA9", 2},          // é
+      {"\xE2\x82\xAC", 3},      // €
+      {"\xF0\x9F\x98\x80", 4},  // emoji
+      {"\x80", 0},              // stray continuation byte
+      {"\xC0\xAF", 0},          // overlong '/'
+      {"\xED\xA0\x80", 0},      // surrogate
+      {"\xF4\x90\x80\x80", 0},  // above U+10FFFF
+      {"\xE2\x82", 0},          // truncated
   };
   for (const Case& c : cases) EXPECT_EQ(utf8::CodePointLength(c.bytes), c.length) << c.bytes;
 

@@ -14,10 +14,7 @@ TEST(OutsideJson, DepthCountsOnlyStructure) {
     std::size_t depth;
   };
   const Case cases[] = {
-      {"1", 0},
-      {R"({"a":[1,{"b":[]}]})", 4},
-      {R"(["[[[[", "\"[[[", "\\"])", 1},
-      {R"({"k\"{":"}}}"})", 1},
+      {"1", 0},     {R"({"a":[1,{"b":[]}]})", 4}, {R"(["[[[[", "\"[[[", "\\"])", 1}, {R"({"k\"{":"}}}"})", 1},
       {"]]][[", 2},  // not JSON: an upper bound is enough
   };
   for (const Case& c : cases) EXPECT_EQ(NestingDepth(c.text), c.depth) << c.text;
@@ -34,7 +31,10 @@ TEST(OutsideJson, ParsesUpToTheLimitAndRefusesDeeper) {
 }
 
 TEST(OutsideJson, DumpReplacesBadBytesAndAbbreviateKeepsCharactersWhole) {
-  EXPECT_EQ(Dump(nlohmann::json("a\xff" "b")), "\"a\xEF\xBF\xBD" "b\"");
+  EXPECT_EQ(Dump(nlohmann::json("a\xff"
+                                "b")),
+            "\"a\xEF\xBF\xBD"
+            "b\"");
   EXPECT_EQ(Abbreviate("short", 10), "short");
   // "\xC3\xA9" is one character; a cut at 2 would split it.
   EXPECT_EQ(Abbreviate("a\xC3\xA9xyz", 2), "a... (6 bytes)");

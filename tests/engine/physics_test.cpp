@@ -242,20 +242,21 @@ TEST(Physics, SwitchedOffMidContactLeavesOnceAndComesBackFresh) {
     Journal heardOnReturn;
   };
   const Case cases[] = {
-      {"area collider disabled", [](SceneObject&, Collider& c, Collider&, bool on) { c.SetEnabled(on); },
+      {"area collider disabled",
+       [](SceneObject&, Collider& c, Collider&, bool on) { c.SetEnabled(on); },
        {"player trigger- Skill", "area trigger- Player"},
        {"player trigger+ Skill", "area trigger+ Player"}},
-      {"area switched off", [](SceneObject& area, Collider&, Collider&, bool on) { area.SetActive(on); },
+      {"area switched off",
+       [](SceneObject& area, Collider&, Collider&, bool on) { area.SetActive(on); },
        {"player trigger- Skill"},
        {"player trigger+ Skill", "area trigger+ Player"}},
       {"area's parent switched off",
-       [](SceneObject& area, Collider&, Collider&, bool on) {
-         area.transform().parent()->sceneObject().SetActive(on);
-       },
+       [](SceneObject& area, Collider&, Collider&, bool on) { area.transform().parent()->sceneObject().SetActive(on); },
        {"player trigger- Skill"},
        {"player trigger+ Skill", "area trigger+ Player"}},
       // Registered again, the player's collider now comes after the area's.
-      {"player collider disabled", [](SceneObject&, Collider&, Collider& c, bool on) { c.SetEnabled(on); },
+      {"player collider disabled",
+       [](SceneObject&, Collider&, Collider& c, bool on) { c.SetEnabled(on); },
        {"player trigger- Skill", "area trigger- Player"},
        {"area trigger+ Player", "player trigger+ Skill"}},
   };
@@ -314,8 +315,10 @@ TEST(Physics, DestroyedMidContactLeavesAtTheEndOfTheFrame) {
     rt.Tick(kStep);
     j.clear();
 
-    if (tc.wholeObject) rt.Destroy(area);
-    else rt.Destroy(areaCollider);
+    if (tc.wholeObject)
+      rt.Destroy(area);
+    else
+      rt.Destroy(areaCollider);
     EXPECT_TRUE(j.empty());
     rt.Tick(kStep);
     EXPECT_EQ(j, tc.heard);
@@ -349,8 +352,10 @@ TEST(Physics, HookThatSwitchesItsOwnColliderOffIsSafe) {
     Collider& bombCollider = AddCollider<SphereCollider>(bomb, "Bomb", true, 1.0f);
     ContactLog& log = bomb.AddComponent<ContactLog>(j, "bomb");
     log.onTriggerEntered = [&](Collider&) {
-      if (tc.wholeObject) bomb.SetActive(false);
-      else bombCollider.SetEnabled(false);
+      if (tc.wholeObject)
+        bomb.SetActive(false);
+      else
+        bombCollider.SetEnabled(false);
     };
     SceneObject& t1 = Place(rt, "t1", {1.2f, 0, 0});
     AddCollider<BoxCollider>(t1, "T1", false);
@@ -471,8 +476,8 @@ TEST(Physics, ShapeOverlapTable) {
       // The box turned 45 degrees reaches root2 along x, but not 1.5 along the diagonal.
       {"sphere-turned box at its edge", SphereShape{{root2 + 0.49f, 0, 0}, 0.5f},
        BoxShape::Oriented({}, turned45, {1, 1, 1}), true},
-      {"sphere-turned box by its face", SphereShape{{1.2f, 0, 1.2f}, 0.2f},
-       BoxShape::Oriented({}, turned45, {1, 1, 1}), false},
+      {"sphere-turned box by its face", SphereShape{{1.2f, 0, 1.2f}, 0.2f}, BoxShape::Oriented({}, turned45, {1, 1, 1}),
+       false},
       {"box-box faces", BoxShape::Oriented({}, none, {1, 1, 1}), BoxShape::Oriented({1.99f, 0.5f, 0}, none, {1, 1, 1}),
        true},
       {"box-box apart", BoxShape::Oriented({}, none, {1, 1, 1}), BoxShape::Oriented({2.01f, 0, 0}, none, {1, 1, 1}),
@@ -486,19 +491,20 @@ TEST(Physics, ShapeOverlapTable) {
        BoxShape::Oriented({0, 2 * root2 + 0.05f, 0}, Quat::Euler(0, 0, 45), {1, 1, 1}), false},
       {"box-box crossed edges touching", BoxShape::Oriented({}, Quat::Euler(45, 0, 0), {1, 1, 1}),
        BoxShape::Oriented({0, 2 * root2 - 0.05f, 0}, Quat::Euler(0, 0, 45), {1, 1, 1}), true},
-      {"capsule-sphere beside the segment", CapsuleShape{{0, -1, 0}, {0, 1, 0}, 0.5f}, SphereShape{{0.99f, 0.5f, 0}, 0.5f},
-       true},
+      {"capsule-sphere beside the segment", CapsuleShape{{0, -1, 0}, {0, 1, 0}, 0.5f},
+       SphereShape{{0.99f, 0.5f, 0}, 0.5f}, true},
       {"capsule-sphere past the cap", CapsuleShape{{0, -1, 0}, {0, 1, 0}, 0.5f}, SphereShape{{0, 2.01f, 0}, 0.5f},
        false},
-      {"capsule-capsule crossing", CapsuleShape{{-2, 0, 0}, {2, 0, 0}, 0.5f}, CapsuleShape{{0, 0.99f, -2}, {0, 0.99f, 2}, 0.5f},
-       true},
+      {"capsule-capsule crossing", CapsuleShape{{-2, 0, 0}, {2, 0, 0}, 0.5f},
+       CapsuleShape{{0, 0.99f, -2}, {0, 0.99f, 2}, 0.5f}, true},
       {"capsule-capsule crossing apart", CapsuleShape{{-2, 0, 0}, {2, 0, 0}, 0.5f},
        CapsuleShape{{0, 1.01f, -2}, {0, 1.01f, 2}, 0.5f}, false},
-      {"capsule-capsule parallel", CapsuleShape{{0, 0, 0}, {0, 2, 0}, 0.5f}, CapsuleShape{{0.99f, 1, 0}, {0.99f, 3, 0}, 0.5f},
-       true},
+      {"capsule-capsule parallel", CapsuleShape{{0, 0, 0}, {0, 2, 0}, 0.5f},
+       CapsuleShape{{0.99f, 1, 0}, {0.99f, 3, 0}, 0.5f}, true},
       {"capsule-capsule end to end apart", CapsuleShape{{0, 0, 0}, {0, 2, 0}, 0.5f},
        CapsuleShape{{0, 3.01f, 0}, {0, 5, 0}, 0.5f}, false},
-      {"capsule-box through it", CapsuleShape{{-5, 0, 0}, {5, 0, 0}, 0.1f}, BoxShape::Oriented({}, none, {1, 1, 1}), true},
+      {"capsule-box through it", CapsuleShape{{-5, 0, 0}, {5, 0, 0}, 0.1f}, BoxShape::Oriented({}, none, {1, 1, 1}),
+       true},
       {"capsule-box along an edge", CapsuleShape{{-5, 1.3f, 1.3f}, {5, 1.3f, 1.3f}, 0.43f},
        BoxShape::Oriented({}, none, {1, 1, 1}), true},
       {"capsule-box along an edge apart", CapsuleShape{{-5, 1.3f, 1.3f}, {5, 1.3f, 1.3f}, 0.42f},

@@ -21,7 +21,8 @@ struct ScenesFixture : ::testing::Test {
       keeper.AddComponent<HookRecorder>(journal, "keeper");
       keeper.KeepAcrossScenes();
     });
-    rt.scenes().Register("B", [this](Runtime& r) { r.CreateObject("b-object").AddComponent<HookRecorder>(journal, "b"); });
+    rt.scenes().Register("B",
+                         [this](Runtime& r) { r.CreateObject("b-object").AddComponent<HookRecorder>(journal, "b"); });
   }
 };
 

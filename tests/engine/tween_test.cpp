@@ -47,12 +47,10 @@ struct TweensTest : ::testing::Test {
 TEST_F(TweensTest, MoveReachesItsEndExactlyAndCompletesOnce) {
   int updates = 0;
   int completions = 0;
-  Tween move = tweens.Move(box, {10, 0, 0}, 1.0f)
-                   .OnUpdate(owner, [&] { ++updates; })
-                   .OnComplete(owner, [&] {
-                     ++completions;
-                     EXPECT_EQ(box.position(), Vec3(10, 0, 0));  // applied before the callback
-                   });
+  Tween move = tweens.Move(box, {10, 0, 0}, 1.0f).OnUpdate(owner, [&] { ++updates; }).OnComplete(owner, [&] {
+    ++completions;
+    EXPECT_EQ(box.position(), Vec3(10, 0, 0));  // applied before the callback
+  });
   EXPECT_EQ(box.position(), Vec3(0, 0, 0));  // nothing happens until the frame's tween update
   EXPECT_TRUE(move.IsActive());
 
@@ -79,9 +77,15 @@ TEST_F(TweensTest, EveryKindEndsOnItsExactValue) {
     std::function<void(const Transform&, const Gauge&)> expectEnd;
   };
   const Case cases[] = {
-      {"move", [](Tweens& t, Transform& b, Gauge&) { return t.Move(b, {1.1f, -2.3f, 3.7f}, 0.37f); },
+      {"move",
+       [](Tweens& t, Transform& b, Gauge&) {
+         return t.Move(b, {1.1f, -2.3f, 3.7f}, 0.37f);
+       },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.position(), Vec3(1.1f, -2.3f, 3.7f)); }},
-      {"local move", [](Tweens& t, Transform& b, Gauge&) { return t.LocalMove(b, {0.3f, 0.7f, -0.1f}, 0.37f); },
+      {"local move",
+       [](Tweens& t, Transform& b, Gauge&) {
+         return t.LocalMove(b, {0.3f, 0.7f, -0.1f}, 0.37f);
+       },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.localPosition(), Vec3(0.3f, 0.7f, -0.1f)); }},
       {"move y", [](Tweens& t, Transform& b, Gauge&) { return t.MoveAxis(b, Axis::Y, 2.9f, 0.37f); },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.position(), Vec3(5, 2.9f, 5)); }},
@@ -90,18 +94,27 @@ TEST_F(TweensTest, EveryKindEndsOnItsExactValue) {
          return t.LocalMoveAxis(b, Axis::Z, -1.3f, 0.37f).SetEase(Ease::InOutElastic);
        },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.localPosition(), Vec3(5, 5, -1.3f)); }},
-      {"rotate", [](Tweens& t, Transform& b, Gauge&) { return t.Rotate(b, {0, 180, 0}, 0.37f); },
+      {"rotate",
+       [](Tweens& t, Transform& b, Gauge&) {
+         return t.Rotate(b, {0, 180, 0}, 0.37f);
+       },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.rotation(), Quat::Euler(0, 180, 0).Normalized()); }},
       {"local rotate",
-       [](Tweens& t, Transform& b, Gauge&) { return t.LocalRotate(b, {5, 0, 0}, 0.37f).SetEase(Ease::OutBack); },
+       [](Tweens& t, Transform& b, Gauge&) {
+         return t.LocalRotate(b, {5, 0, 0}, 0.37f).SetEase(Ease::OutBack);
+       },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.localRotation(), Quat::Euler(5, 0, 0).Normalized()); }},
       {"uniform scale", [](Tweens& t, Transform& b, Gauge&) { return t.Scale(b, 0.3f, 0.37f); },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.localScale(), Vec3(0.3f, 0.3f, 0.3f)); }},
-      {"vector scale", [](Tweens& t, Transform& b, Gauge&) { return t.Scale(b, {10, 10, 1}, 0.37f); },
+      {"vector scale",
+       [](Tweens& t, Transform& b, Gauge&) {
+         return t.Scale(b, {10, 10, 1}, 0.37f);
+       },
        [](const Transform& b, const Gauge&) { EXPECT_EQ(b.localScale(), Vec3(10, 10, 1)); }},
       {"value",
        [](Tweens& t, Transform&, Gauge& g) {
-         return t.Value(g, [&g] { return g.fill; }, [&g](float v) { g.fill = v; }, 0.79f, 0.37f);
+         return t.Value(
+             g, [&g] { return g.fill; }, [&g](float v) { g.fill = v; }, 0.79f, 0.37f);
        },
        [](const Transform&, const Gauge& g) { EXPECT_EQ(g.fill, 0.79f); }},
       {"value from to",
@@ -204,7 +217,9 @@ TEST_F(TweensTest, ZeroAndInvalidDurationsEndAtTheNextStepOnce) {
 
 TEST_F(TweensTest, LoopsRestartFromTheStartAndMinusOneLoopsForever) {
   int finiteDone = 0;
-  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete(owner, [&] { ++finiteDone; });
+  tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete(owner, [&] {
+    ++finiteDone;
+  });
   SceneObject& spinner = rt.CreateObject("spinner");
   Tween forever = tweens.Scale(spinner.transform(), 2.0f, 0.2f).SetLoops(-1);
 
@@ -230,13 +245,16 @@ TEST_F(TweensTest, KillByTagByTargetAndByHandle) {
   tweens.ShakePosition(box, 2.0f, 1.0f).SetTag("shake").OnComplete(owner, count);
   tweens.Scale(box, 3.0f, 2.0f).SetTag("shake").OnComplete(owner, count);
   tweens.Scale(icon.transform(), 3.0f, 2.0f).OnComplete(owner, count);
-  tweens.Value(bar, [&] { return bar.fill; }, [&](float v) { bar.fill = v; }, 1.0f, 2.0f).OnComplete(owner, count);
+  tweens
+      .Value(
+          bar, [&] { return bar.fill; }, [&](float v) { bar.fill = v; }, 1.0f, 2.0f)
+      .OnComplete(owner, count);
   Tween loner = tweens.Move(icon.transform(), {0, 9, 0}, 2.0f).SetTag("other").OnComplete(owner, count);
   Frames(5);
 
   EXPECT_EQ(tweens.KillByTag("shake"), 2);
   EXPECT_EQ(tweens.KillByTag("shake"), 0);
-  EXPECT_EQ(tweens.KillByTarget(bar), 1);                // the value tween it owns
+  EXPECT_EQ(tweens.KillByTarget(bar), 1);               // the value tween it owns
   EXPECT_EQ(tweens.KillByTarget(icon.transform()), 2);  // both transform tweens on the icon
   EXPECT_FALSE(loner.IsActive());
   EXPECT_EQ(tweens.ActiveCount(), 0u);
@@ -264,7 +282,9 @@ TEST_F(TweensTest, ADestroyedTargetEndsItsTweensQuietly) {
   tweens.LocalMove(popup.transform(), {0, 2500, 0}, 0.3f).OnUpdate(owner, [&] { ++callbacks; }).OnComplete(owner, [&] {
     ++callbacks;
   });
-  tweens.Value(gauge, [&] { return gauge.fill; }, [&](float v) { gauge.fill = v; }, 1.0f, 0.3f)
+  tweens
+      .Value(
+          gauge, [&] { return gauge.fill; }, [&](float v) { gauge.fill = v; }, 1.0f, 0.3f)
       .OnComplete(owner, [&] { ++callbacks; });
   Frames(2);
   EXPECT_EQ(callbacks, 2);
@@ -287,10 +307,11 @@ TEST_F(TweensTest, ADestroyedCallbackOwnerSilencesItsCallbacksWhileTheTweenRunsO
   int updates = 0;
   tweens.LocalMove(box, {0, 1, 0}, 0.2f)
       .SetEase(Ease::Linear)
-      .OnUpdate(heard, [&heard, &updates] {
-        heard.fill += 1.0f;
-        ++updates;
-      })
+      .OnUpdate(heard,
+                [&heard, &updates] {
+                  heard.fill += 1.0f;
+                  ++updates;
+                })
       .OnComplete(heard, [&heard] { heard.fill = -1.0f; });
   TweenSequence seq = tweens.CreateSequence();
   seq.Append(tweens.Scale(box, 2.0f, 0.2f)).OnComplete(heard, [&heard] { heard.fill = -2.0f; });
@@ -340,11 +361,12 @@ TEST_F(TweensTest, CallbacksMayMakeAndKillTweens) {
   box.SetEulerAngles({0, 40, 0});
   tweens.Rotate(box, {0, 180, 0}, 1.0f).OnComplete(owner, [&] {
     tweens.Move(rig.transform(), {0, 3, -6}, 0.5f)
-        .OnUpdate(owner, [&] {
-          rig.transform().LookAt(box);
-          tweens.LocalRotate(rig.transform(), {5, 0, 0}, 0.5f);
-          ++turnsStarted;
-        })
+        .OnUpdate(owner,
+                  [&] {
+                    rig.transform().LookAt(box);
+                    tweens.LocalRotate(rig.transform(), {5, 0, 0}, 0.5f);
+                    ++turnsStarted;
+                  })
         .OnComplete(owner, [&] { moved = true; });
   });
   Frames(50);
@@ -397,7 +419,9 @@ TEST_F(TweensTest, CallbacksMayMakeAndKillTweens) {
 TEST_F(TweensTest, ShortestWayFrom350To10PassesThroughZero) {
   box.SetEulerAngles({0, 350, 0});
   std::vector<float> yaws;
-  tweens.Rotate(box, {0, 10, 0}, 0.5f).SetEase(Ease::Linear).OnUpdate(owner, [&] { yaws.push_back(box.eulerAngles().y); });
+  tweens.Rotate(box, {0, 10, 0}, 0.5f).SetEase(Ease::Linear).OnUpdate(owner, [&] {
+    yaws.push_back(box.eulerAngles().y);
+  });
   Frames(25);
   ASSERT_EQ(yaws.size(), 25u);
   bool crossedZero = false;
@@ -530,14 +554,15 @@ TEST_F(TweensTest, SequencePlaysItsTweensOnOneTimeline) {
   SceneObject& other = rt.CreateObject("other");
   std::vector<std::string> journal;
   TweenSequence seq = tweens.CreateSequence();
-  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete(owner, [&] {
-       journal.push_back("first");
-     }))
+  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.5f)
+                 .SetEase(Ease::Linear)
+                 .OnComplete(owner, [&] { journal.push_back("first"); }))
       .AppendInterval(0.25f)
-      .Append(tweens.LocalMoveAxis(box, Axis::X, 3.0f, 0.5f).SetEase(Ease::Linear).OnComplete(owner, [&] {
-        journal.push_back("second");
-      }))
-      .Insert(0.1f, tweens.Scale(other.transform(), 2.0f, 0.2f).OnComplete(owner, [&] { journal.push_back("inserted"); }));
+      .Append(tweens.LocalMoveAxis(box, Axis::X, 3.0f, 0.5f)
+                  .SetEase(Ease::Linear)
+                  .OnComplete(owner, [&] { journal.push_back("second"); }))
+      .Insert(0.1f,
+              tweens.Scale(other.transform(), 2.0f, 0.2f).OnComplete(owner, [&] { journal.push_back("inserted"); }));
   seq.OnComplete(owner, [&] { journal.push_back("sequence"); });
   EXPECT_FLOAT_EQ(seq.duration(), 1.25f);
   EXPECT_EQ(tweens.ActiveCount(), 1u);  // the tweens inside belong to the sequence
@@ -582,10 +607,13 @@ TEST_F(TweensTest, SequenceWithDelayAndEndlessRestartLoopsRepeats) {
 TEST_F(TweensTest, RestartingSequenceRewindsItsTweensAndKillFromInsideIsSafe) {
   int firstDone = 0;
   TweenSequence seq = tweens.CreateSequence();
-  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.2f).SetEase(Ease::Linear).OnComplete(owner, [&] {
-       // From a callback deep inside the sequence, with more of it still to play.
-       if (++firstDone == 3) seq.Kill();
-     }))
+  seq.Append(tweens.LocalMoveAxis(box, Axis::X, 1.0f, 0.2f)
+                 .SetEase(Ease::Linear)
+                 .OnComplete(owner,
+                             [&] {
+                               // From a callback deep inside the sequence, with more of it still to play.
+                               if (++firstDone == 3) seq.Kill();
+                             }))
       .Append(tweens.LocalMoveAxis(box, Axis::Y, 1.0f, 0.2f).SetEase(Ease::Linear));
   seq.SetLoops(-1);
   Frames(19);

@@ -409,8 +409,8 @@ TEST_F(UiTest, RectFollowsAnchorsPivotAndSize) {
   struct Case {
     const char* name;
     Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
-    Rect rect;          // local, relative to the pivot
-    Vec2 bottomLeft;    // on screen
+    Rect rect;        // local, relative to the pivot
+    Vec2 bottomLeft;  // on screen
   };
   const Case cases[] = {
       {"pinned centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {-50, -25, 100, 50}, {490, 935}},
@@ -455,9 +455,9 @@ TEST_F(UiTest, ScaleAndRotationApplyAboutThePivot) {
   r.SetPivot({0, 0});
   wheel.transform().SetLocalEulerAngles({0, 0, 90});  // counter-clockwise on screen
   auto corners = r.WorldCorners();
-  ExpectNear(Xy(corners[0]), kCentre);                    // the pivot stays
-  ExpectNear(Xy(corners[3]), kCentre + Vec2{0, 100});     // bottom-right swings up
-  ExpectNear(Xy(corners[1]), kCentre + Vec2{-100, 0});    // top-left swings left
+  ExpectNear(Xy(corners[0]), kCentre);                  // the pivot stays
+  ExpectNear(Xy(corners[3]), kCentre + Vec2{0, 100});   // bottom-right swings up
+  ExpectNear(Xy(corners[1]), kCentre + Vec2{-100, 0});  // top-left swings left
   EXPECT_TRUE(r.ContainsScreenPoint(kCentre + Vec2{-50, 50}));
   EXPECT_FALSE(r.ContainsScreenPoint(kCentre + Vec2{50, 50}));
 
@@ -474,8 +474,11 @@ TEST_F(UiTest, CanvasScaleFollowsTheMatchRule) {
     float scale;
   };
   const Case cases[] = {
-      {1080, 1920, 0.0f, 1.0f},    {540, 960, 0.5f, 0.5f},   {2160, 1920, 0.0f, 2.0f},
-      {2160, 1920, 1.0f, 1.0f},    {2160, 1920, 0.5f, std::sqrt(2.0f)},
+      {1080, 1920, 0.0f, 1.0f},
+      {540, 960, 0.5f, 0.5f},
+      {2160, 1920, 0.0f, 2.0f},
+      {2160, 1920, 1.0f, 1.0f},
+      {2160, 1920, 0.5f, std::sqrt(2.0f)},
       {1080, 2340, 1.0f, 2340.0f / 1920.0f},
   };
   for (const Case& c : cases) {

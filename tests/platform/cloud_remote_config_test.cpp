@@ -218,9 +218,20 @@ TEST(CloudRemoteConfig, BooleanReadingOfTexts) {
     std::optional<bool> expected;
   };
   const Case cases[] = {
-      {"true", true},  {"TRUE", true},   {"1", true},     {"yes", true},    {"On", true},
-      {"false", false}, {"False", false}, {"0", false},    {"NO", false},    {"off", false},
-      {"", std::nullopt}, {"2", std::nullopt}, {" true", std::nullopt}, {"truthy", std::nullopt},
+      {"true", true},
+      {"TRUE", true},
+      {"1", true},
+      {"yes", true},
+      {"On", true},
+      {"false", false},
+      {"False", false},
+      {"0", false},
+      {"NO", false},
+      {"off", false},
+      {"", std::nullopt},
+      {"2", std::nullopt},
+      {" true", std::nullopt},
+      {"truthy", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ConfigValue{c.text}.AsBool(), c.expected) << '"' << c.text << '"';

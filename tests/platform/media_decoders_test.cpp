@@ -86,8 +86,7 @@ TEST(WavDecoder, AnythingElseIsRefusedWithAReason) {
 
 TEST(ImageDecoder, PngKeepsEveryPixelAndItsAlpha) {
   engine::Texture picture{3, 2, {}};
-  picture.pixels = {255, 0,  0,  255, 0,  255, 0,  255, 0,   0,  255, 255,
-                    10,  20, 30, 128, 40, 50,  60, 0,   255, 255, 255, 255};
+  picture.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 128, 40, 50, 60, 0, 255, 255, 255, 255};
   const std::string png = ImageFile(picture);
   ASSERT_FALSE(png.empty()) << IMG_GetError();
   const platform::ImageDecoded d = platform::DecodeImage(Bytes(png));

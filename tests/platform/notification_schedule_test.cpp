@@ -171,7 +171,7 @@ TEST_F(FileNotifications, UnusableFileIsReadAsEmptyAndReplacedOnTheNextChange) {
   const std::string neighbour = temp.File("prefs.db");
   Write(neighbour, "other data");
   for (const std::string& bad : {std::string(), std::string("{\"version\": 1, \"nextId\": 3, \"notif"),
-                                std::string("{\"version\": 2, \"nextId\": 1, \"notifications\": []}")}) {
+                                 std::string("{\"version\": 2, \"nextId\": 1, \"notifications\": []}")}) {
     SCOPED_TRACE(bad);
     Write(path, bad);
     log.Clear();
@@ -241,7 +241,8 @@ TEST(NotifySend, TextsArePassedAsPlainArguments) {
     ASSERT_TRUE(notifier.available());
     EXPECT_TRUE(notifier.Show("--urgency=critical", "$(touch pwned); `touch pwned` 'quoted'"));
   }  // waits for the program to end
-  EXPECT_EQ(Read(calls), "[--app-name=Pebblemoor]\n[--]\n[--urgency=critical]\n[$(touch pwned); `touch pwned` 'quoted']\n");
+  EXPECT_EQ(Read(calls),
+            "[--app-name=Pebblemoor]\n[--]\n[--urgency=critical]\n[$(touch pwned); `touch pwned` 'quoted']\n");
   EXPECT_FALSE(std::filesystem::exists("pwned"));  // where a shell would have run it
 }
 

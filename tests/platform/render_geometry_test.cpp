@@ -25,9 +25,9 @@ TEST(RenderGeometry, LetterboxFitsThePortraitAreaAndCentresIt) {
   const Case cases[] = {
       {1080, 1920, {0, 0, 1080, 1920}},  // exactly 9:16
       {540, 960, {0, 0, 540, 960}},
-      {1280, 1024, {352, 0, 576, 1024}},  // wide: bars left and right
+      {1280, 1024, {352, 0, 576, 1024}},   // wide: bars left and right
       {1080, 2340, {0, 210, 1080, 1920}},  // tall: bars above and below
-      {541, 960, {0, 0, 540, 960}},       // a pixel too wide: the odd pixel is a bar
+      {541, 960, {0, 0, 540, 960}},        // a pixel too wide: the odd pixel is a bar
       {0, 960, {}},
       {-5, 100, {}},
   };
@@ -112,8 +112,8 @@ TEST(RenderGeometry, SpriteNamesPickIconsByWholeWords) {
   EXPECT_NE(icons.Find("ui/sound_muted").data(), icons.Find("ui/sound").data());
   EXPECT_NE(icons.Find("ui/vibrate_silent").data(), icons.Find("ui/vibrate").data());
   EXPECT_EQ(icons.Find("musicMuted").data(), icons.Find("ui/sound_muted").data());
-  EXPECT_TRUE(icons.Find("btnStart").empty());   // "start" is not "star"
-  EXPECT_TRUE(icons.Find("notice").empty());     // nor "notice" "ice"
+  EXPECT_TRUE(icons.Find("btnStart").empty());  // "start" is not "star"
+  EXPECT_TRUE(icons.Find("notice").empty());    // nor "notice" "ice"
   EXPECT_TRUE(icons.Find("healthbar").empty());
   EXPECT_TRUE(icons.Find("").empty());
 }

@@ -64,8 +64,8 @@ void BuildScene(engine::Runtime& rt) {
     o.AddComponent<engine::MeshRenderer>(kind, &m).SetSize(size);
   };
   mesh(MeshKind::Plane, kFloor, {0, 0, 6}, {12, 1, 12});
-  mesh(MeshKind::Box, kBlue, {0.0f, 1.0f, 8.0f}, {3, 2, 1});       // far
-  mesh(MeshKind::Box, kGlass, {0.5f, 1.0f, 5.0f}, {3, 2, 0.1f});   // between
+  mesh(MeshKind::Box, kBlue, {0.0f, 1.0f, 8.0f}, {3, 2, 1});               // far
+  mesh(MeshKind::Box, kGlass, {0.5f, 1.0f, 5.0f}, {3, 2, 0.1f});           // between
   mesh(MeshKind::Sphere, kGreen, {1.5f, 1.0f, 2.0f}, {1.2f, 1.2f, 1.2f});  // near
   mesh(MeshKind::Cylinder, kGlow, {-2.0f, 0.5f, 3.0f}, {0.6f, 1.0f, 0.6f});
 
@@ -210,7 +210,7 @@ TEST_F(Spans, TrianglesSharingEdgesCoverEachPixelOnce) {
   // half transparent, a pixel drawn twice would be brighter and one missed
   // black.
   TriangleList list;
-  const Vec2 corners[] = {{10.3f, 10.7f}, {50.2f, 9.9f}, {90.6f, 10.1f}, {90.4f, 50.5f},
+  const Vec2 corners[] = {{10.3f, 10.7f}, {50.2f, 9.9f},  {90.6f, 10.1f}, {90.4f, 50.5f},
                           {89.8f, 90.2f}, {33.3f, 90.9f}, {10.1f, 89.6f}, {9.7f, 40.0f}};
   const Vec2 hub{37.77f, 61.31f};
   for (int i = 0; i < 8; ++i) list.Add(hub, corners[i], corners[(i + 1) % 8], {255, 0, 0, 128});
@@ -239,9 +239,9 @@ TEST_F(Spans, TheNearestOpaqueFaceWinsAndTranslucentOnesShowOnlyInFrontOfTheRest
     list.Add({x0, 20}, {x1, 20}, {x1, 80}, c, depth);
     list.Add({x0, 20}, {x1, 80}, {x0, 80}, c, depth);
   };
-  quad(10, 90, {0, 0, 200, 255}, 9.0f);    // far, blue
-  quad(30, 70, {255, 0, 0, 128}, 5.0f);    // between, red glass
-  quad(50, 90, {0, 200, 0, 255}, 1.0f);    // near, green
+  quad(10, 90, {0, 0, 200, 255}, 9.0f);  // far, blue
+  quad(30, 70, {255, 0, 0, 128}, 5.0f);  // between, red glass
+  quad(50, 90, {0, 200, 0, 255}, 1.0f);  // near, green
   list.SortFarToNear();
   CoverageMask mask;
   mask.Reset(kSide, kSide);
@@ -251,7 +251,8 @@ TEST_F(Spans, TheNearestOpaqueFaceWinsAndTranslucentOnesShowOnlyInFrontOfTheRest
   });
   auto at = [&](int x, int y) {
     const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-    return std::vector<int>{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+    return std::vector<int>{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                            static_cast<int>(v & 0xFF)};
   };
   EXPECT_EQ(at(20, 50), (std::vector<int>{0, 0, 200}));     // the far face alone
   EXPECT_EQ(at(40, 50), (std::vector<int>{128, 0, 100}));   // glass over it

@@ -167,9 +167,9 @@ TEST_F(RenderScene, LinesAndParticleBurstsDrawOverTheScene) {
 
   // The burst has spread out around its origin and shows its colour there.
   const Vec2 origin = Screen({0.0f, 2.0f, 8.0f});
-  const int orange = Count(static_cast<int>(origin.x) - 250, static_cast<int>(origin.y) - 250,
-                           static_cast<int>(origin.x) + 250, static_cast<int>(origin.y) + 250,
-                           [](const Color& c) { return c.r > c.b + 0.3f; });
+  const int orange =
+      Count(static_cast<int>(origin.x) - 250, static_cast<int>(origin.y) - 250, static_cast<int>(origin.x) + 250,
+            static_cast<int>(origin.y) + 250, [](const Color& c) { return c.r > c.b + 0.3f; });
   EXPECT_GT(orange, 200);
   EXPECT_EQ(renderer().lastStats().particles, 30);
 

@@ -45,7 +45,8 @@ class RenderUi : public testing::RenderFixture {
     image.SetColor(color);
     return image;
   }
-  engine::Text& MakeText(const std::string& text, Vec2 at, Vec2 size, int fontSize, engine::SceneObject* parent = nullptr) {
+  engine::Text& MakeText(const std::string& text, Vec2 at, Vec2 size, int fontSize,
+                         engine::SceneObject* parent = nullptr) {
     auto& t = Element("Text", at, size, parent).AddComponent<engine::Text>();
     t.SetText(text);
     t.SetFontSize(fontSize);
@@ -170,7 +171,7 @@ TEST_F(RenderUi, ButtonsLookPressedWhileHeldAndGreyedWhenNotInteractable) {
   const Color background = Renderer::kNoCameraColor;
   EXPECT_LT(disabled.b - disabled.r, blue.b - blue.r - 0.2f);  // greyer
   EXPECT_LT(disabled.b, blue.b);
-  EXPECT_GT(disabled.b, background.b);  // half transparent over the background
+  EXPECT_GT(disabled.b, background.b);             // half transparent over the background
   EXPECT_LT(BrightIn({0, -600}, {300, 120}), 20);  // the caption is dimmed too
 }
 

@@ -103,7 +103,7 @@ TEST_F(WindowInput, ArrowsAndADHoldTheJoysticksKeyboardAxis) {
     bool down;
     float axis;
   };
-  const Step steps[] = {{SDLK_RIGHT, true, 1.0f}, {SDLK_a, true, 0.0f},  {SDLK_RIGHT, false, -1.0f},
+  const Step steps[] = {{SDLK_RIGHT, true, 1.0f}, {SDLK_a, true, 0.0f},     {SDLK_RIGHT, false, -1.0f},
                         {SDLK_a, false, 0.0f},    {SDLK_LEFT, true, -1.0f}, {SDLK_d, true, 0.0f},
                         {SDLK_LEFT, false, 1.0f}, {SDLK_d, false, 0.0f}};
   for (const Step& s : steps) {

@@ -44,23 +44,27 @@ TEST(SocketIoClient, ConnectsEmitsReceivesAndCloses) {
 
   EXPECT_FALSE(client.Emit("early", 1));  // nothing is open yet: the caller decides
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen() && peer.Count("connection") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen() && peer.Count("connection") == 1; }, &peer));
   EXPECT_EQ(client.Id(), peer.Lines("connection")[0]["id"]);  // the namespace sid is the socket's id
 
   EXPECT_TRUE(client.Emit("hello", {{"x", 1}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return peer.Count("event") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return peer.Count("event") == 1; }, &peer));
   EXPECT_EQ(peer.Lines("event")[0]["event"], "hello");
   EXPECT_EQ(peer.Lines("event")[0]["args"], json::parse(R"([{"x":1}])"));
 
   ASSERT_TRUE(peer.Command(Emit("greet", {1, "two"})));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return heard.size() == 2; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return heard.size() == 2; }, &peer));
 
   client.Close();
   EXPECT_FALSE(client.IsOpen());
   EXPECT_EQ(client.Id(), "");
   EXPECT_FALSE(client.Emit("late", 1));
   EXPECT_EQ(heard, (Lines{"connect", R"(greet [1,"two"])", "disconnect io client disconnect"}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return peer.Count("disconnect") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return peer.Count("disconnect") == 1; }, &peer));
   EXPECT_EQ(peer.Lines("disconnect")[0]["reason"], "client namespace disconnect");
 }
 
@@ -72,8 +76,8 @@ TEST(SocketIoClient, ReconnectsAfterALostLinkWithTheUpdatedHandshake) {
   engine::Runtime rt;
   SocketIoOptions options = Quick();
   options.path = "/publish/";
-  options.query = {{"version", "1.0.3"}, {"platform", "android"}, {"timezone", "-3"},
-                   {"language", "English"}, {"code", "-1"}};
+  options.query = {
+      {"version", "1.0.3"}, {"platform", "android"}, {"timezone", "-3"}, {"language", "English"}, {"code", "-1"}};
   SocketIoClient client(rt, peer.Url(), options);
   SocketIoJournal journal;
   journal.Attach(client);
@@ -85,17 +89,20 @@ TEST(SocketIoClient, ReconnectsAfterALostLinkWithTheUpdatedHandshake) {
   });
 
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("connect") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return journal.Count("connect") == 1; }, &peer));
   client.SetQueryParam("code", "1234");
   ASSERT_TRUE(peer.Command({{"cmd", "drop"}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("connect") == 2 && peer.Count("connection") == 2; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return journal.Count("connect") == 2 && peer.Count("connection") == 2; }, &peer));
 
   const auto connections = peer.Lines("connection");
   EXPECT_EQ(connections[0]["query"],
             "EIO=4&transport=websocket&version=1.0.3&platform=android&timezone=-3&language=English&code=-1");
   EXPECT_EQ(connections[1]["query"],
             "EIO=4&transport=websocket&version=1.0.3&platform=android&timezone=-3&language=English&code=1234"
-            "&session=" + ids[0]);
+            "&session=" +
+                ids[0]);
   EXPECT_EQ(journal.lines, (Lines{"connect", "disconnect transport close", "reconnect_attempt 1", "reconnecting 1",
                                   "reconnect 1", "connect"}));
   EXPECT_NE(ids[1], ids[0]);
@@ -111,7 +118,8 @@ TEST(SocketIoClient, RejoinsAKilledServerOnceItIsBack) {
   SocketIoJournal journal;
   journal.Attach(client);
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
   const std::string firstId = client.Id();
 
   peer.Kill();
@@ -119,7 +127,8 @@ TEST(SocketIoClient, RejoinsAKilledServerOnceItIsBack) {
   EXPECT_FALSE(client.IsOpen());
   EXPECT_FALSE(client.Emit("lost", 1));
   ASSERT_TRUE(peer.Restart()) << peer.error();
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("connect") == 2 && peer.Count("connection") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return journal.Count("connect") == 2 && peer.Count("connection") == 1; }, &peer));
 
   // disconnect, then per attempt: attempt, reconnecting, and an error for each
   // that failed; then the success.
@@ -155,14 +164,17 @@ TEST(SocketIoClient, ServerThatRemovesTheSocketIsRejoinedWithTheBackoff) {
   int echoes = 0;
   client.On("ping", [&](const json&) { ++echoes; });
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
 
   ASSERT_TRUE(peer.Command({{"cmd", "disconnect"}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return peer.Count("connection") == 2 && client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return peer.Count("connection") == 2 && client.IsOpen(); }, &peer));
   EXPECT_EQ(journal.lines, (Lines{"connect", "disconnect io server disconnect", "reconnect_attempt 1", "reconnecting 1",
                                   "reconnect 1", "connect"}));
   ASSERT_TRUE(client.Emit("ping", 1));
-  EXPECT_TRUE(PumpUntil(rt, [&] { return echoes == 1; }, &peer));
+  EXPECT_TRUE(PumpUntil(
+      rt, [&] { return echoes == 1; }, &peer));
 }
 
 TEST(SocketIoClient, RefusedConnectIsAnErrorThenRetriedWithTheBackoff) {
@@ -174,13 +186,15 @@ TEST(SocketIoClient, RefusedConnectIsAnErrorThenRetriedWithTheBackoff) {
   SocketIoJournal journal;
   journal.Attach(client);
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") >= 2; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return journal.Count("error") >= 2; }, &peer));
   EXPECT_EQ(journal.lines[0], "error the server refused the connection: not welcome");
   EXPECT_EQ(journal.lines[1], "reconnect_attempt 1");
 
   // Welcome again: the next attempt joins, without another Open.
   ASSERT_TRUE(peer.Command({{"cmd", "reject"}, {"message", nullptr}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
   EXPECT_EQ(journal.lines.back(), "connect");
 }
 
@@ -199,13 +213,15 @@ TEST(SocketIoClient, EventsReachTheirHandlerOrTheCatchAll) {
   client.On("gone", [&](const json&) { heard.push_back("gone"); });
   client.On("gone", nullptr);
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
 
   ASSERT_TRUE(peer.Command(Emit("a", {1})));
   ASSERT_TRUE(peer.Command(Emit("a", json::array())));
   ASSERT_TRUE(peer.Command(Emit("b", {{{"k", "v"}}, 2})));
   ASSERT_TRUE(peer.Command(Emit("gone", {true})));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return heard.size() == 4; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return heard.size() == 4; }, &peer));
   EXPECT_EQ(heard, (Lines{"a [1]", "a2 []", R"(any b [{"k":"v"},2])", "any gone [true]"}));
 }
 
@@ -221,12 +237,23 @@ TEST(SocketIoClient, SkipsMalformedFramesAndKeepsTheConnection) {
   Lines heard;
   client.OnAny([&](const std::string& name, const json& args) { heard.push_back(name + " " + args.dump()); });
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
 
   engine::CaptureSink log;
   const char* frames[] = {
-      "42[bad json", "9", R"(42{"a":1})", "42[1,2]", "42[]", "", "4", "47", "43[1]", R"(42/admin,["x"])",
-      R"(451-["b",{"_placeholder":true,"num":0}])", R"(0{"sid":"x","pingInterval":1,"pingTimeout":1})",
+      "42[bad json",
+      "9",
+      R"(42{"a":1})",
+      "42[1,2]",
+      "42[]",
+      "",
+      "4",
+      "47",
+      "43[1]",
+      R"(42/admin,["x"])",
+      R"(451-["b",{"_placeholder":true,"num":0}])",
+      R"(0{"sid":"x","pingInterval":1,"pingTimeout":1})",
       R"(40{"sid":"again"})",
   };
   // Nested far past any message: parsing it is fine, but every copy, print
@@ -236,7 +263,8 @@ TEST(SocketIoClient, SkipsMalformedFramesAndKeepsTheConnection) {
   for (const char* frame : frames) ASSERT_TRUE(peer.Command({{"cmd", "raw"}, {"text", frame}}));
   ASSERT_TRUE(peer.Command({{"cmd", "raw"}, {"binary", {1, 2, 3}}}));
   ASSERT_TRUE(peer.Command(Emit("after", {1})));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return !heard.empty(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return !heard.empty(); }, &peer));
 
   EXPECT_EQ(heard, (Lines{"after [1]"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Socket.IO: skipped"), static_cast<int>(std::size(frames)) + 2);
@@ -258,18 +286,21 @@ TEST(SocketIoClient, AnswersPingsAndCallsASilentServerDead) {
   SocketIoJournal journal;
   journal.Attach(client);
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
-  EXPECT_FALSE(PumpUntil(rt, [&] { return peer.Count("disconnect") > 0 || !client.IsOpen(); }, &peer,
-                         milliseconds(800)));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
+  EXPECT_FALSE(PumpUntil(
+      rt, [&] { return peer.Count("disconnect") > 0 || !client.IsOpen(); }, &peer, milliseconds(800)));
 
   // Stopped, the server neither pings nor answers a handshake (the kernel still
   // accepts the TCP connection).
   peer.Pause();
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") >= 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return journal.Count("error") >= 1; }, &peer));
   EXPECT_EQ(journal.lines[1], "disconnect ping timeout");
   EXPECT_EQ(journal.lines.back(), "error no answer within the connection timeout of 300 ms");
   peer.Resume();
-  ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("connect") == 2; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return journal.Count("connect") == 2; }, &peer));
   EXPECT_TRUE(client.IsOpen());
 }
 
@@ -279,7 +310,8 @@ TEST(SocketIoClient, EmitsArriveInOrderAndCloseSendsThemFirst) {
   engine::Runtime rt;
   SocketIoClient client(rt, peer.Url(), Quick());
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
 
   engine::CaptureSink log;
   constexpr int kCount = 500;
@@ -294,7 +326,8 @@ TEST(SocketIoClient, EmitsArriveInOrderAndCloseSendsThemFirst) {
   client.Close();
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "over the server's maximum"), 1);
 
-  ASSERT_TRUE(PumpUntil(rt, [&] { return peer.Count("disconnect") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return peer.Count("disconnect") == 1; }, &peer));
   const auto events = peer.Lines("event");
   ASSERT_EQ(events.size(), static_cast<std::size_t>(kCount));
   for (int i = 0; i < kCount; ++i) ASSERT_EQ(events[static_cast<std::size_t>(i)]["args"], json::array({i}));
@@ -313,7 +346,8 @@ TEST(SocketIoClient, EmitsToAStalledServerQueueWithoutBlockingAndArriveInOrder) 
   std::vector<int> echoed;
   client.On("n", [&](const json& args) { echoed.push_back(args[0]["i"].get<int>()); });
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
 
   peer.Pause();
   // 24 MB: more than the loopback socket buffers on both ends hold.
@@ -322,8 +356,8 @@ TEST(SocketIoClient, EmitsToAStalledServerQueueWithoutBlockingAndArriveInOrder) 
   for (int i = 0; i < kCount; ++i) ASSERT_TRUE(client.Emit("n", {{"i", i}, {"pad", pad}}));
   peer.Resume();
   ASSERT_TRUE(peer.Command({{"cmd", "wsping"}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return echoed.size() == kCount && peer.Count("wspong") == 1; }, &peer,
-                        milliseconds(30000)));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return echoed.size() == kCount && peer.Count("wspong") == 1; }, &peer, milliseconds(30000)));
   for (int i = 0; i < kCount; ++i) ASSERT_EQ(echoed[static_cast<std::size_t>(i)], i);
   EXPECT_TRUE(client.IsOpen());
 }

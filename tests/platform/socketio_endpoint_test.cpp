@@ -18,8 +18,8 @@ TEST(SocketIoEndpoint, PublishUrlAndHandshakeTarget) {
   EXPECT_EQ(endpoint->path, "/publish/");
   EXPECT_EQ(endpoint->HostHeader(), "127.0.0.1:3000");
 
-  std::vector<QueryParam> query = {{"version", "1.0.3"}, {"platform", "android"}, {"timezone", "-3"},
-                                   {"language", "English"}, {"code", "-1"}, {"flag", ""}};
+  std::vector<QueryParam> query = {{"version", "1.0.3"},    {"platform", "android"}, {"timezone", "-3"},
+                                   {"language", "English"}, {"code", "-1"},          {"flag", ""}};
   EXPECT_EQ(SocketIoHandshakeTarget(*endpoint, query),
             "/publish/?EIO=4&transport=websocket&version=1.0.3&platform=android&timezone=-3"
             "&language=English&code=-1&flag");
@@ -100,8 +100,8 @@ TEST(SocketIoEndpoint, SetQueryParamReplacesInPlaceOrAppends) {
   SetQueryParam(query, "code", "1234");
   SetQueryParam(query, "session", "abc");
   SetQueryParam(query, "session", "def");
-  EXPECT_EQ(query, (std::vector<QueryParam>{
-                       {"version", "1"}, {"code", "1234"}, {"language", "English"}, {"session", "def"}}));
+  EXPECT_EQ(query,
+            (std::vector<QueryParam>{{"version", "1"}, {"code", "1234"}, {"language", "English"}, {"session", "def"}}));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ using nlohmann::json;
 // The wire in a few lines: the server opens the engine session, the socket
 // joins the namespace, events flow both ways.
 TEST(SocketIoPacket, DecodesTheConversationOfAConnection) {
-  SocketIoPacket open =
-      DecodeSocketIoPacket(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
+  SocketIoPacket open = DecodeSocketIoPacket(
+      R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
   ASSERT_EQ(open.kind, Kind::Open);
   EXPECT_EQ(open.sid, "e1");
   EXPECT_EQ(open.pingIntervalMs, 25000);
@@ -50,8 +50,8 @@ TEST(SocketIoPacket, DecodesEveryKindItSpeaks) {
       {"6", Kind::Noop},
       {"41", Kind::Disconnect},
       {"41/,", Kind::Disconnect},
-      {R"(42/,["x"])", Kind::Event},     // the default namespace spelled out
-      {R"(4217["x",1])", Kind::Event},    // an ack id the server waits on in vain
+      {R"(42/,["x"])", Kind::Event},    // the default namespace spelled out
+      {R"(4217["x",1])", Kind::Event},  // an ack id the server waits on in vain
       {R"(42["x"])", Kind::Event},
       {R"(44{"message":"no"})", Kind::ConnectError},
       {R"(44"bare text")", Kind::ConnectError},
@@ -122,20 +122,34 @@ TEST(SocketIoPacket, EncodesByteForByteWhatTheJsonLibraryWrites) {
   std::string everyByte;
   for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
   const std::string texts[] = {
-      "", "plain", std::string(1, '\0'), everyByte, "\x7f\x1f\"\\/",
-      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",                  // two, three and four bytes
-      "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",  // cut, overlong, surrogate, too high
-      "ok\xFFok\xC3\xA9", "\xF0\x9F\x98", std::string(10000, 'x') + "\n",
+      "",
+      "plain",
+      std::string(1, '\0'),
+      everyByte,
+      "\x7f\x1f\"\\/",
+      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",  // two, three and four bytes
+      "\xC3",
+      "\xC0\xAF",
+      "\xE0\x80\xAF",
+      "\xED\xA0\x80",
+      "\xF4\x90\x80\x80",  // cut, overlong, surrogate, too high
+      "ok\xFFok\xC3\xA9",
+      "\xF0\x9F\x98",
+      std::string(10000, 'x') + "\n",
   };
   for (const std::string& text : texts) {
-    EXPECT_EQ(EncodeSocketIoEvent(text, text), reference(text, text)) << json(text).dump(-1, ' ', true,
-                                                                                          json::error_handler_t::replace);
+    EXPECT_EQ(EncodeSocketIoEvent(text, text), reference(text, text))
+        << json(text).dump(-1, ' ', true, json::error_handler_t::replace);
     EXPECT_EQ(EncodeSocketIoEvent("e", Ordered{{text, 1}}), reference("e", Ordered{{text, 1}}));
   }
   const Ordered values[] = {
       Ordered::parse(R"({"z":1,"a":[true,false,null,-7,18446744073709551615,1.5,2.0,1e300,-0.0],"m":{}})"),
-      Ordered::array(), Ordered::object(), Ordered(std::numeric_limits<std::int64_t>::min()), Ordered(0.1),
-      Ordered(std::numeric_limits<double>::infinity()), Ordered::binary({1, 2, 3}),
+      Ordered::array(),
+      Ordered::object(),
+      Ordered(std::numeric_limits<std::int64_t>::min()),
+      Ordered(0.1),
+      Ordered(std::numeric_limits<double>::infinity()),
+      Ordered::binary({1, 2, 3}),
   };
   for (const Ordered& value : values) EXPECT_EQ(EncodeSocketIoEvent("v", value), reference("v", value));
   // A plain json value keeps its own (sorted) order.

@@ -94,7 +94,8 @@ TEST(SocketIoReconnection, GivesUpAfterTheAllowedAttemptsAndOpenStartsOver) {
   EXPECT_EQ(journal.Shape(), (Lines{"error", "reconnect_attempt 1", "reconnecting 1", "error", "reconnect_attempt 2",
                                     "reconnecting 2", "error", "reconnect_failed"}));
   EXPECT_NE(journal.lines[0].find("handshake"), std::string::npos) << journal.lines[0];
-  EXPECT_FALSE(PumpUntil(rt, [&] { return server.accepted() > 3; }, nullptr, milliseconds(200)));
+  EXPECT_FALSE(PumpUntil(
+      rt, [&] { return server.accepted() > 3; }, nullptr, milliseconds(200)));
   EXPECT_EQ(server.accepted(), 3);
 
   // Given up is not closed: Open tries again, with a fresh count.
@@ -113,7 +114,8 @@ TEST(SocketIoReconnection, ZeroAttemptsMeansNoReconnection) {
   journal.Attach(client);
   ASSERT_TRUE(client.Open());
   ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") == 1; }));
-  EXPECT_FALSE(PumpUntil(rt, [&] { return journal.lines.size() > 1; }, nullptr, milliseconds(200)));
+  EXPECT_FALSE(PumpUntil(
+      rt, [&] { return journal.lines.size() > 1; }, nullptr, milliseconds(200)));
   EXPECT_EQ(server.accepted(), 1);
 }
 
@@ -162,12 +164,14 @@ TEST(SocketIoReconnection, UnansweredHandshakeFailsAtTheTimeout) {
     journal.Attach(client);
     const auto start = Clock::now();
     ASSERT_TRUE(client.Open());
-    ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") == 1; }, c.stall ? &peer : nullptr));
+    ASSERT_TRUE(PumpUntil(
+        rt, [&] { return journal.Count("error") == 1; }, c.stall ? &peer : nullptr));
     EXPECT_GE(Clock::now() - start, milliseconds(200));
-    ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("reconnect_failed") == 1; }, c.stall ? &peer : nullptr));
-    EXPECT_EQ(journal.lines, (Lines{"error no answer within the connection timeout of 200 ms", "reconnect_attempt 1",
-                                    "reconnecting 1", "error no answer within the connection timeout of 200 ms",
-                                    "reconnect_failed"}));
+    ASSERT_TRUE(PumpUntil(
+        rt, [&] { return journal.Count("reconnect_failed") == 1; }, c.stall ? &peer : nullptr));
+    EXPECT_EQ(journal.lines,
+              (Lines{"error no answer within the connection timeout of 200 ms", "reconnect_attempt 1", "reconnecting 1",
+                     "error no answer within the connection timeout of 200 ms", "reconnect_failed"}));
     if (c.stall) {
       EXPECT_EQ(peer.Count("handshake"), 2);
     }

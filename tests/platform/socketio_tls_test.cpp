@@ -32,8 +32,7 @@ bool WriteSelfSignedCertificate(const std::string& certPath, const std::string& 
   X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
   X509_set_pubkey(cert.get(), key.get());
   X509_NAME* name = X509_get_subject_name(cert.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                             0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
   X509_set_issuer_name(cert.get(), name);
   X509V3_CTX context;
   X509V3_set_ctx_nodb(&context);
@@ -70,7 +69,8 @@ TEST(SocketIoTls, TalksToAServerItTrustsAndRefusesOneItDoesNot) {
     SocketIoJournal journal;
     journal.Attach(stranger);
     ASSERT_TRUE(stranger.Open());
-    ASSERT_TRUE(PumpUntil(rt, [&] { return journal.Count("error") == 1; }, &peer));
+    ASSERT_TRUE(PumpUntil(
+        rt, [&] { return journal.Count("error") == 1; }, &peer));
     EXPECT_NE(journal.lines[0].find("certificate verify failed"), std::string::npos) << journal.lines[0];
   }
 
@@ -79,12 +79,15 @@ TEST(SocketIoTls, TalksToAServerItTrustsAndRefusesOneItDoesNot) {
   std::vector<json> echoes;
   client.On("echo", [&](const json& args) { echoes.push_back(args); });
   ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(PumpUntil(rt, [&] { return client.IsOpen(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return client.IsOpen(); }, &peer));
   ASSERT_TRUE(client.Emit("echo", {{"secure", true}}));
-  ASSERT_TRUE(PumpUntil(rt, [&] { return !echoes.empty(); }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return !echoes.empty(); }, &peer));
   EXPECT_EQ(echoes[0], json::parse(R"([{"secure":true}])"));
   client.Close();
-  ASSERT_TRUE(PumpUntil(rt, [&] { return peer.Count("disconnect") == 1; }, &peer));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return peer.Count("disconnect") == 1; }, &peer));
 }
 
 }  // namespace

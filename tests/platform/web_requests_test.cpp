@@ -23,9 +23,8 @@ using platform_testing::TickUntil;
 class DownloadServer {
  public:
   DownloadServer() {
-    server_.Get("/file.txt", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello, moor", "text/plain");
-    });
+    server_.Get("/file.txt",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, moor", "text/plain"); });
     server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(1500ms);
       res.set_content("too late", "text/plain");

@@ -56,8 +56,8 @@ TEST(WebSocketFrames, ClientFramesCarryTheirLengthAndMaskedPayload) {
 
 TEST(WebSocketFrames, ReaderTakesMessagesAsTheyComeAndWaitsForTheRest) {
   WebSocketReader reader(1 << 20);
-  const std::string stream = ServerFrame(0x1, "40{\"sid\":\"a\"}") + ServerFrame(0x9, "hi") +
-                             ServerFrame(0x1, std::string(300, 'x'));
+  const std::string stream =
+      ServerFrame(0x1, "40{\"sid\":\"a\"}") + ServerFrame(0x9, "hi") + ServerFrame(0x1, std::string(300, 'x'));
   std::string_view rest = stream;
   WebSocketReader::Frame frame = reader.Next(rest);
   ASSERT_EQ(frame.kind, Kind::kText);

@@ -77,7 +77,7 @@ bool SocketIoPeer::Spawn() {
   posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
 
-  std::vector<std::string> argv = {"node", script.string(), "--port", std::to_string(options_.port),
+  std::vector<std::string> argv = {"node",   script.string(), "--port", std::to_string(options_.port),
                                    "--path", options_.path};
   argv.insert(argv.end(), options_.args.begin(), options_.args.end());
   std::vector<char*> raw;
@@ -193,8 +193,7 @@ int SocketIoPeer::Count(std::string_view type) const {
   return n;
 }
 
-bool PumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, SocketIoPeer* peer,
-               milliseconds limit) {
+bool PumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, SocketIoPeer* peer, milliseconds limit) {
   const auto until = Clock::now() + limit;
   for (;;) {
     runtime.Tick(1.0 / 60.0);

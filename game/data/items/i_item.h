@@ -9,7 +9,7 @@
 namespace engine {
 struct Material;
 class PreferenceStore;
-}
+}  // namespace engine
 
 // A catalogue item. Its ownership state is stored in the preference store
 // under its class name followed by its id ("SkinItem7"): 0 (or absent) not

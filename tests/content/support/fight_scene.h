@@ -124,9 +124,7 @@ struct FightScene : ::testing::Test {
   int PlayerHealth() const { return player->GetHealthBarController()->GetValueCurrent(); }
 
   // Degrees from the middle of a side, positive toward +x.
-  static float AngleOf(const engine::Vec3& p) {
-    return std::atan2(p.x, std::fabs(p.z)) * 180.0f / 3.14159265f;
-  }
+  static float AngleOf(const engine::Vec3& p) { return std::atan2(p.x, std::fabs(p.z)) * 180.0f / 3.14159265f; }
   engine::Joystick& Stick() const { return *manager->GetJoystick(); }
 
   // Walks the player with a fully deflected stick until it stands at

@@ -101,8 +101,7 @@ struct ScreensStage : game_testing::FightScene {
 
  private:
   static engine::ClipPtr Silence(float seconds) {
-    return engine::AudioClip::Make("silence", std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f),
-                                   1000);
+    return engine::AudioClip::Make("silence", std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f), 1000);
   }
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/script_component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/script_component.h"
 
 namespace engine::testing {
 

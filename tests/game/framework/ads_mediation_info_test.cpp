@@ -93,7 +93,8 @@ TEST(MediationInfo, ARecordThatDoesNotParseIsSkippedWithAnErrorLine) {
       {"0~~~A~~~1", "a record needs 4 fields, this one has 3"},
       {"0~~~~~~A~~~1~~~", "a record needs 4 fields, this one has 3"},  // empty fields are dropped
       {R"(0~~~A~~~1~~~{"placementId":)", "the configuration is not JSON"},
-      {"0~~~A~~~1~~~[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+      {"0~~~A~~~1~~~[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+       "]]]]]]"
        "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
        "the configuration is nested 70 levels deep"},
       {"0~~~A~~~1~~~[1, 2]", "the configuration is not a JSON object"},

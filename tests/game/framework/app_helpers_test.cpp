@@ -219,8 +219,8 @@ TEST_F(AppHelpers, ClipAndTextureDownloadsDecodeTheBody) {
   };
   const auto textureOf = [&](const std::string& path) {
     Outcome out;
-    host.StartSequence(DownloadHelper::IEDownLoadTexture(
-        server.Url(path), [&out](bool ok, std::optional<engine::Texture> texture) {
+    host.StartSequence(
+        DownloadHelper::IEDownLoadTexture(server.Url(path), [&out](bool ok, std::optional<engine::Texture> texture) {
           out.called = true;
           out.ok = ok;
           out.texture = std::move(texture);

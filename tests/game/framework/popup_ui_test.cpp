@@ -151,9 +151,9 @@ TEST_F(PopupUiTest, ClosesWithoutAHideTweenFinishAtOnce) {
     bool window, fade;
   };
   const Case cases[] = {
-      {PopUpAnimate::NONE, true, true},         {PopUpAnimate::SCALEROTATE, true, true},
-      {PopUpAnimate::FADE_SLIDE, true, true},   {PopUpAnimate::FADEIN, true, false},
-      {PopUpAnimate::SLIDEDOWN, false, true},   {static_cast<PopUpAnimate>(42), true, true},
+      {PopUpAnimate::NONE, true, true},       {PopUpAnimate::SCALEROTATE, true, true},
+      {PopUpAnimate::FADE_SLIDE, true, true}, {PopUpAnimate::FADEIN, true, false},
+      {PopUpAnimate::SLIDEDOWN, false, true}, {static_cast<PopUpAnimate>(42), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));

@@ -50,7 +50,8 @@ TEST(RemoteConfigTables, RewardVideoEncodeWritesTheMapsEntriesInOrder) {
 }
 
 TEST(RemoteConfigTables, UnlockAndLevelTablesReadByMemberName) {
-  const auto unlock = RewardUnlockContainer::JsonDecode(R"({"percentBonusRewardPerGame": 25, "currencyBonusWinGame": 40})");
+  const auto unlock =
+      RewardUnlockContainer::JsonDecode(R"({"percentBonusRewardPerGame": 25, "currencyBonusWinGame": 40})");
   ASSERT_TRUE(unlock);
   EXPECT_EQ(*unlock, (RewardUnlockData{25, 0, 40}));
   EXPECT_FALSE(RewardUnlockContainer::JsonDecode("[25]"));

@@ -229,8 +229,12 @@ TEST(RemoteConfig, ExportListsPlainFieldsAndMasksThePassword) {
   h.config.LvEnemyDesign = "";
   const std::string expected =
       "Minor: <color='#FF0000'>10</color>\n"
-      "RewardUnockControll: <color='#FF0000'>" + std::string(300, 'a') + "</color>\n"
-      "RewardVideoCurrencyControll: <color='#FF0000'>" + std::string(300, 'b') + "...</color>\n"
+      "RewardUnockControll: <color='#FF0000'>" +
+      std::string(300, 'a') +
+      "</color>\n"
+      "RewardVideoCurrencyControll: <color='#FF0000'>" +
+      std::string(300, 'b') +
+      "...</color>\n"
       "OptionMove: <color='#FF0000'>0</color>\n"
       "SpeedMoveCharacter: <color='#FF0000'>50</color>\n"
       "SpeedMoveTarget: <color='#FF0000'>75</color>\n"

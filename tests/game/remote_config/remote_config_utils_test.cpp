@@ -83,7 +83,7 @@ TEST(RemoteConfigUtils, NestedRecordsAreCastAgainWhileListsKeepTheReadersValues)
     "name": 12})");
   ASSERT_TRUE(outer);
   EXPECT_EQ(Describe(outer->ads), "0/41/30");
-  ASSERT_EQ(outer->levels.size(), 2u);  // the element that is no object is skipped
+  ASSERT_EQ(outer->levels.size(), 2u);       // the element that is no object is skipped
   EXPECT_EQ(outer->levels[0].health, 0.0f);  // a list's records are only read: "5" is no number
   EXPECT_EQ(outer->levels[0].dame, 2.0f);
   ASSERT_EQ(outer->videos.Count(), 2u);  // "x" is no integer key

@@ -29,9 +29,8 @@ const std::vector<SkillCase>& Skills() {
        [](const HudFixture& f) { return f.session->isUsingSkill; }},
       {"ice bomb", &GamePanel::btnBombIceSkill, &GamePanel::textNumberBombIceSkill, &UserData::SetTimeBombIceSkill,
        &UserData::TimeBombIceSkill, [](const HudFixture& f) { return f.session->typeBombPlayer == TypeBomb::Ice; }},
-      {"fire bomb", &GamePanel::btnBombFireSkill, &GamePanel::textNumberBombFireSkill,
-       &UserData::SetTimeBombFireSkill, &UserData::TimeBombFireSkill,
-       [](const HudFixture& f) { return f.session->typeBombPlayer == TypeBomb::Fire; }},
+      {"fire bomb", &GamePanel::btnBombFireSkill, &GamePanel::textNumberBombFireSkill, &UserData::SetTimeBombFireSkill,
+       &UserData::TimeBombFireSkill, [](const HudFixture& f) { return f.session->typeBombPlayer == TypeBomb::Fire; }},
   };
   return skills;
 }

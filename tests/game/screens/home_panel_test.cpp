@@ -24,7 +24,8 @@ struct HomePanelTest : HudFixture {
   void SetTable(const std::vector<int>& values) {
     auto& table = RemoteConfig::Instance().rewardVideoCurrencyData;
     table.Clear();
-    for (std::size_t i = 0; i < values.size(); ++i) table.Add(static_cast<int>(i) + 1, {static_cast<int>(i) + 1, values[i]});
+    for (std::size_t i = 0; i < values.size(); ++i)
+      table.Add(static_cast<int>(i) + 1, {static_cast<int>(i) + 1, values[i]});
   }
 
   void MakePanel() {
@@ -55,8 +56,12 @@ TEST_F(HomePanelTest, TheOfferClimbsTheTableAndTheLastEntryRepeats) {
     std::string caption;
   };
   const Case cases[] = {
-      {{100, 200, 300}, 0, 0, "+100"}, {{100, 200, 300}, 1, 1, "+200"}, {{100, 200, 300}, 3, 2, "+300"},
-      {{100, 200, 300}, 40, 2, "+300"}, {{100, 200, 300}, -5, 0, "+100"}, {{75}, 0, 0, "+75"},
+      {{100, 200, 300}, 0, 0, "+100"},
+      {{100, 200, 300}, 1, 1, "+200"},
+      {{100, 200, 300}, 3, 2, "+300"},
+      {{100, 200, 300}, 40, 2, "+300"},
+      {{100, 200, 300}, -5, 0, "+100"},
+      {{75}, 0, 0, "+75"},
       {{75}, 9, 0, "+75"},
   };
   MakePanel();

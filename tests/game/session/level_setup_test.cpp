@@ -68,7 +68,7 @@ TEST_F(LevelSetup, LayoutFollowsTheLevelCycle) {
     EXPECT_EQ(manager->EnemyRemain, 2);
     EXPECT_EQ(manager->_CurrentLevel->transform().parent(), &manager->transform());
   }
-  rt.Tick(kFrame);  // earlier builds are destroyed at the end of the frame
+  rt.Tick(kFrame);                                   // earlier builds are destroyed at the end of the frame
   EXPECT_EQ(manager->transform().childCount(), 2u);  // the slots' home and the running layout
 }
 
@@ -163,7 +163,7 @@ TEST(LevelEnemyTable, RepairsBrokenEntries) {
   EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 0), table[0]);
   EXPECT_TRUE(log.Lines().empty());
 
-  table[1].dame = 0.0f;  // what the decoder leaves for the absent field
+  table[1].dame = 0.0f;                                            // what the decoder leaves for the absent field
   EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 1).dame, 1.0f);  // entry 0 is as near as entry 2, and lower
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "entry 1 (lv 2) has no 'dame'; using entry 0's"), 1);
 

@@ -172,8 +172,8 @@ TEST(OnGameManagerScreen, FieldOfViewFollowsTheAspectRatio) {
     int width, height;
     float fov;
   };
-  for (const Case c : {Case{1080, 1920, 45.0f}, Case{1080, 1080, 45.0f}, Case{1080, 2340, 71.666f},
-                       Case{720, 1600, 73.333f}}) {
+  for (const Case c :
+       {Case{1080, 1920, 45.0f}, Case{1080, 1080, 45.0f}, Case{1080, 2340, 71.666f}, Case{720, 1600, 73.333f}}) {
     engine::RuntimeOptions options;
     options.device.screenWidth = c.width;
     options.device.screenHeight = c.height;

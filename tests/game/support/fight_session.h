@@ -5,8 +5,8 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/config/remote_config.h"
-#include "game/session/level_enemy_table.h"
 #include "game/session/i_game_subscriber.h"
+#include "game/session/level_enemy_table.h"
 #include "game/session/on_game_manager.h"
 #include "support/data_fixture.h"
 
@@ -15,7 +15,8 @@ namespace game_testing {
 // A subscriber that writes down what it hears, as "<name>.<notification>".
 class RecordingSubscriber : public engine::ScriptComponent, public IGameSubscriber {
  public:
-  RecordingSubscriber(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+  RecordingSubscriber(std::vector<std::string>& journal, std::string name)
+      : journal_(journal), name_(std::move(name)) {}
   void GamePrepare() override { Note("prepare"); }
   void GameStart() override { Note("start"); }
   void GameRevival() override { Note("revival"); }
@@ -40,11 +41,12 @@ struct SessionFixture : DataFixture {
   explicit SessionFixture(int enemiesPerLevel = 1) {
     for (int i = 0; i < 10; ++i) {
       const std::string path = "Test/Layout" + std::to_string(i);
-      rt.resources().Register(path, [enemiesPerLevel](engine::Runtime& r, engine::SceneObject* parent) -> engine::SceneObject& {
-        engine::SceneObject& layout = r.CreateObject("Layout", parent);
-        for (int e = 0; e < enemiesPerLevel; ++e) r.CreateObject("Enemy", &layout);
-        return layout;
-      });
+      rt.resources().Register(
+          path, [enemiesPerLevel](engine::Runtime& r, engine::SceneObject* parent) -> engine::SceneObject& {
+            engine::SceneObject& layout = r.CreateObject("Layout", parent);
+            for (int e = 0; e < enemiesPerLevel; ++e) r.CreateObject("Enemy", &layout);
+            return layout;
+          });
       layouts.push_back(path);
     }
     engine::ConstructionScope scope(rt);

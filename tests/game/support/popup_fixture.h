@@ -84,18 +84,18 @@ inline engine::SceneObject& Stretched(engine::Runtime& rt, const std::string& na
 template <class P>
 void RegisterPopup(engine::Runtime& rt, const std::string& name,
                    std::function<void(P&, engine::SceneObject& root)> configure = {}) {
-  rt.resources().Register("Popups/" + name, [name, configure](engine::Runtime& r,
-                                                             engine::SceneObject* parent) -> engine::SceneObject& {
-    engine::SceneObject& root = Stretched(r, name, parent);
-    auto& popup = root.AddComponent<P>();
-    popup.fadeGround = &Stretched(r, "FadeGround", &root).AddComponent<engine::Image>();
-    engine::SceneObject& window = r.CreateObject("Window", &root);
-    engine::RectTransform::Of(window).SetSizeDelta({800, 500});
-    window.transform().SetLocalPosition({10, 20, 5});
-    popup.window = &window;
-    if (configure) configure(popup, root);
-    return root;
-  });
+  rt.resources().Register("Popups/" + name,
+                          [name, configure](engine::Runtime& r, engine::SceneObject* parent) -> engine::SceneObject& {
+                            engine::SceneObject& root = Stretched(r, name, parent);
+                            auto& popup = root.AddComponent<P>();
+                            popup.fadeGround = &Stretched(r, "FadeGround", &root).AddComponent<engine::Image>();
+                            engine::SceneObject& window = r.CreateObject("Window", &root);
+                            engine::RectTransform::Of(window).SetSizeDelta({800, 500});
+                            window.transform().SetLocalPosition({10, 20, 5});
+                            popup.window = &window;
+                            if (configure) configure(popup, root);
+                            return root;
+                          });
 }
 
 }  // namespace game_testing

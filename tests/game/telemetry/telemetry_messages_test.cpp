@@ -70,9 +70,9 @@ TEST_F(DataFixture, InitSessionCarriesTheDeviceAndMasksTheTokenInTheLog) {
   EXPECT_EQ(init.ToJson()["fcmToken"], "abcdefghijklmnop");
   EXPECT_EQ(init.ToLoggedJson()["fcmToken"], "abcdef\u2026");
   // Local wall-clock time, not UTC: 3.5 hours behind.
-  const auto utc = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto utc =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   EXPECT_NEAR(static_cast<double>(init.clientTime), static_cast<double>(utc - 210 * 60'000), 5000.0);
 }
 

@@ -99,9 +99,10 @@ TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
   EXPECT_TRUE(init.contains("clientTime"));
   EXPECT_FALSE(net.IsOnline());
   // Members arrive in declaration order, clientTime last.
-  EXPECT_EQ(peer.Lines("event").front()["keys"][0],
-            nlohmann::json({"code", "gameId", "deviceId", "platform", "appVersion", "deviceName", "deviceOS", "fcmToken",
-                            "deviceModel", "screenWidth", "screenHeight", "systemMemorySize", "clientTime"}));
+  EXPECT_EQ(
+      peer.Lines("event").front()["keys"][0],
+      nlohmann::json({"code", "gameId", "deviceId", "platform", "appVersion", "deviceName", "deviceOS", "fcmToken",
+                      "deviceModel", "screenWidth", "screenHeight", "systemMemorySize", "clientTime"}));
 
   // Before the server answers, a log is dropped with the warning.
   {
@@ -148,8 +149,9 @@ TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
   peer.Kill();
   ASSERT_TRUE(Until([&] { return !net.IsOnline(); }));
   ASSERT_TRUE(peer.Restart()) << peer.error();
-  ASSERT_TRUE(PumpUntil(rt, [&] { return Events("cs_init_session").size() == 1 && peer.Count("connection") == 1; },
-                        &peer, std::chrono::milliseconds(15000)));
+  ASSERT_TRUE(PumpUntil(
+      rt, [&] { return Events("cs_init_session").size() == 1 && peer.Count("connection") == 1; }, &peer,
+      std::chrono::milliseconds(15000)));
   const std::string again = peer.Lines("handshake").back()["query"];
   EXPECT_NE(again.find("code=-1&session=" + firstId), std::string::npos) << again;
   EXPECT_EQ(Events("cs_init_session").front()["code"], 1234);
@@ -217,8 +219,9 @@ TEST_F(Session, HostileServerMessagesAreRefusedAndTheSessionGoesOn) {
   const std::string big(4'000'000, 'x');
   Emit("sc_remote_config", {{"mapKeyValue", {{"coinUpdateLevelBase", 2.5}, {"padding", big}}}});
   // Megabytes through the sanitizers take a while on a busy machine.
-  ASSERT_TRUE(PumpUntil(rt, [] { return OSNet::RemoteConfigManager::Config().coinUpdateLevelBase == 2.5f; }, &peer,
-                        std::chrono::milliseconds(30000)));
+  ASSERT_TRUE(PumpUntil(
+      rt, [] { return OSNet::RemoteConfigManager::Config().coinUpdateLevelBase == 2.5f; }, &peer,
+      std::chrono::milliseconds(30000)));
   std::size_t longest = 0;
   for (const auto& line : log.Lines()) longest = std::max(longest, line.text.size());
   EXPECT_LT(longest, 2'000u);

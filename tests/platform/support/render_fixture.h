@@ -47,7 +47,8 @@ class RenderFixture : public ::testing::Test {
   engine::Color At(engine::Vec2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
 
   // Pixels of the box [x0, x1) x [y0, y1) that `match`, sampled every `step`.
-  int Count(int x0, int y0, int x1, int y1, const std::function<bool(const engine::Color&)>& match, int step = 2) const {
+  int Count(int x0, int y0, int x1, int y1, const std::function<bool(const engine::Color&)>& match,
+            int step = 2) const {
     int n = 0;
     for (int y = y0; y < y1; y += step) {
       for (int x = x0; x < x1; x += step) n += match(At(x, y)) ? 1 : 0;
