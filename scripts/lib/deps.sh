@@ -6,7 +6,7 @@ PM_BUILD_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libboost-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
 )
-PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth)
+PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang-format)
 PM_BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz targets (scripts/fuzz, and the corpus replay of ./test): clang and its
 # libFuzzer and sanitizer runtimes.

@@ -129,8 +129,8 @@ TEST_F(CommandLineRun, BadSettingsFilesExitWithTwoNamingTheFile) {
     std::string says;
   };
   const Case cases[] = {
-      {"", "", "'" + temp.File("data/settings.json") + "' is a folder"},
-      {temp.path().string(), "", "'" + temp.path().string() + "' is a folder"},
+      {"", "", std::string("'") + temp.File("data/settings.json") + "' is a folder"},
+      {temp.path().string(), "", std::string("'") + temp.path().string() + "' is a folder"},
       {temp.File("negative.json"), R"({"ads": {"watchSeconds": -1}})", "watchSeconds"},
       {temp.File("huge.json"), R"({"ads": {"watchSeconds": 1e308}})", "watchSeconds"},
       {temp.File("infinite.json"), R"({"ads": {"watchSeconds": 1e999}})", "infinite.json' is not a JSON object"},

@@ -211,7 +211,7 @@ TEST(Runtime, FindAllKeepsCreationOrderThroughChurn) {
   std::vector<Component*> shapes, rounds, plains;
   std::vector<SceneObject*> objects;
   for (int i = 0; i < 300; ++i) {
-    SceneObject& o = rt.CreateObject("o" + std::to_string(i));
+    SceneObject& o = rt.CreateObject(std::string("o") + std::to_string(i));
     objects.push_back(&o);
     if (i % 3 == 0) {
       Round& r = o.AddComponent<Round>();
