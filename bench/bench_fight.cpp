@@ -14,18 +14,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "content/item_catalogue.h"
-#include "content/remote_config_tables.h"
 #include "content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
-#include "framework/keep_across_scenes.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
-#include "game/data/items/global_config.h"
 #include "game/session/on_game_manager.h"
-#include "platform/settings/deployment.h"
 #include "support/allocation_counter.h"
+#include "support/game_managers.h"
 
 namespace {
 
@@ -38,20 +34,7 @@ struct FightLevel {
   int frame = 0;
 
   explicit FightLevel(int levelIndex) : level(levelIndex) {
-    {
-      engine::ConstructionScope scope(rt);
-      engine::SceneObject& root = rt.CreateObject("Managers");
-      root.AddComponent<KeepAcrossScenes>();
-      engine::SceneObject& data = rt.CreateObject("DataManager", &root);
-      auto& dataManager = data.AddComponent<DataManager>();
-      dataManager.userData = &data.AddComponent<UserData>();
-      dataManager.globalData = &data.AddComponent<GlobalData>();
-      content::FillCatalogue(rt.CreateObject("GlobalConfig", &root).AddComponent<GlobalConfig>());
-      auto& config = rt.CreateObject("RemoteConfig", &root).AddComponent<RemoteConfig>();
-      content::SetBuiltInRemoteConfig(config, platform::Deployment::Of(rt).settings);
-    }
-    RemoteConfig::Instance().LoadLevelEnemy();
-    content::RegisterContent(rt);
+    AddGameManagers(rt);
     StartLevel();
   }
 

@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "content/item_catalogue.h"
-#include "content/remote_config_tables.h"
 #include "content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -43,16 +41,14 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/keep_across_scenes.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
-#include "game/data/items/global_config.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/session/on_game_manager.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
-#include "platform/settings/deployment.h"
 #include "support/allocation_counter.h"
+#include "support/game_managers.h"
 
 namespace {
 
@@ -234,20 +230,7 @@ struct GameLevel {
     rt.device().screenWidth = width;
     rt.device().screenHeight = height;
     rt.device().safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    {
-      engine::ConstructionScope scope(rt);
-      engine::SceneObject& root = rt.CreateObject("Managers");
-      root.AddComponent<KeepAcrossScenes>();
-      engine::SceneObject& data = rt.CreateObject("DataManager", &root);
-      auto& dataManager = data.AddComponent<DataManager>();
-      dataManager.userData = &data.AddComponent<UserData>();
-      dataManager.globalData = &data.AddComponent<GlobalData>();
-      content::FillCatalogue(rt.CreateObject("GlobalConfig", &root).AddComponent<GlobalConfig>());
-      auto& config = rt.CreateObject("RemoteConfig", &root).AddComponent<RemoteConfig>();
-      content::SetBuiltInRemoteConfig(config, platform::Deployment::Of(rt).settings);
-    }
-    RemoteConfig::Instance().LoadLevelEnemy();
-    content::RegisterContent(rt);
+    AddGameManagers(rt);
     Start();
   }
 
