@@ -120,14 +120,7 @@ void AutoplayBot::ChooseLoadout() {
   start_ = choice == kTwoBombStart ? "two-bomb" : choice == kSkillStart ? "skill" : "free";
 }
 
-bool AutoplayBot::Press(const char* button) {
-  const PressResult result = PressButton(runtime(), button);
-  if (result != PressResult::Pressed && result != lastRefusal_) {
-    engine::log::Warning(engine::Str("autoplay: the button ", button, " is ", Describe(result)));
-  }
-  lastRefusal_ = result;
-  return result == PressResult::Pressed;
-}
+bool AutoplayBot::Press(const char* button) { return finger_.Press(runtime(), button); }
 
 void AutoplayBot::SetJoystick(float x) {
   if (!OnGameManager::Exists()) return;

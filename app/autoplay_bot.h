@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/button_presser.h"
+#include "app/bot_finger.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec3.h"
@@ -64,7 +64,7 @@ class AutoplayBot : public engine::ScriptComponent {
   const char* start_ = "";
   engine::Random random_;
   // What stopped the last press, so a lasting cause is logged once.
-  PressResult lastRefusal_ = PressResult::Pressed;
+  BotFinger finger_;
   bool wasPlaying_ = false;
   bool fingerDown_ = false;
   bool wasHolding_ = false;

@@ -12,7 +12,6 @@
 #include "game/screens/in_game_shop_popup.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/top_ui.h"
-#include "platform/ads/simulated_ad_network.h"
 
 namespace app {
 
@@ -33,14 +32,6 @@ constexpr double kLevelPatienceSeconds = 20.0;
 // A shop that is still there this long after a press of its close button
 // did not get the press.
 constexpr double kCloseAgainSeconds = 2.0;
-
-bool Covered(engine::Runtime& rt) {
-  if (LoadingPanel::Exists() && (LoadingPanel::Instance().IsShown() || LoadingPanel::Instance().IsChangingScene())) {
-    return true;
-  }
-  const platform::SimulatedAdNetwork* ads = platform::SimulatedAdNetwork::Of(rt);
-  return ads && ads->showing().has_value();
-}
 
 int ParseAmount(std::string_view text, int fallback) {
   int value = 0;
@@ -78,7 +69,7 @@ void HomeScreenPresser::OnFrame() {
     home_ = &home;
     step_ = Step::Arrive;
   }
-  if (step_ == Step::Done || Covered(runtime())) return;
+  if (step_ == Step::Done || ScreensCovered(runtime())) return;
   const double now = runtime().clock().unscaledTime();
   switch (step_) {
     case Step::Arrive:
@@ -147,12 +138,7 @@ void HomeScreenPresser::Browse(InGameShopPopup& shop) {
     const int at = random_.Below(count);
     IItemUI* cell = tab == E_ITEM_CATEGORY::PET ? static_cast<IItemUI*>(shop.listPetUI[at].get())
                                                 : static_cast<IItemUI*>(shop.listSkinUI[at].get());
-    const PressResult result = cell ? PressButtonOn(runtime(), cell->sceneObject()) : PressResult::NotFound;
-    pressed = result == PressResult::Pressed;
-    if (!pressed && result != lastRefusal_) {
-      engine::log::Warning(engine::Str("autoplay: shop cell ", at, " is ", Describe(result)));
-    }
-    lastRefusal_ = result;
+    pressed = cell && finger_.PressOn(runtime(), cell->sceneObject(), engine::Str("shop cell ", at));
   }
   if (pressed) --tapsLeft_;
   Wait(0.3 + 0.1 * random_.Below(6));
@@ -209,16 +195,6 @@ void HomeScreenPresser::Decide(InGameShopPopup& shop) {
   step_ = Step::Leave;
 }
 
-bool HomeScreenPresser::Press(const char* name) {
-  const PressResult result = PressButton(runtime(), name);
-  if (result != PressResult::Pressed && result != lastRefusal_) {
-    engine::log::Warning(engine::Str("autoplay: the button ", name, " is ", Describe(result)));
-  }
-  lastRefusal_ = result;
-  if (result == PressResult::Pressed) {
-    engine::log::Info(engine::Str("autoplay: pressed ", name, " at ", runtime().clock().time(), " s"));
-  }
-  return result == PressResult::Pressed;
-}
+bool HomeScreenPresser::Press(const char* name) { return finger_.Press(runtime(), name); }
 
 }  // namespace app

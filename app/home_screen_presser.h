@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/button_presser.h"
+#include "app/bot_finger.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/scene/script_component.h"
@@ -62,7 +62,7 @@ class HomeScreenPresser : public engine::ScriptComponent {
   // What a Buy or Try pressed is about to give, until the level comes.
   std::string pending_;
   int visits_ = 0;
-  PressResult lastRefusal_ = PressResult::Pressed;
+  BotFinger finger_;
 };
 
 }  // namespace app

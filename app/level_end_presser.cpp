@@ -1,13 +1,10 @@
 #include "app/level_end_presser.h"
 
 #include "app/level_recorder.h"
-#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/screens/game_lose_popup.h"
 #include "game/screens/game_win_popup.h"
-#include "game/screens/loading_panel.h"
 #include "game/screens/lucky_spin_popup.h"
-#include "platform/ads/simulated_ad_network.h"
 
 namespace app {
 
@@ -21,19 +18,10 @@ constexpr int kHomeOneIn = 4;
 constexpr double kClaimPatienceSeconds = 12.0;
 constexpr double kPressAgainSeconds = 1.0;
 
-// The loading screen or an ad is in front of the popups: a player waits.
-bool Covered(engine::Runtime& rt) {
-  if (LoadingPanel::Exists() && (LoadingPanel::Instance().IsShown() || LoadingPanel::Instance().IsChangingScene())) {
-    return true;
-  }
-  const platform::SimulatedAdNetwork* ads = platform::SimulatedAdNetwork::Of(rt);
-  return ads && ads->showing().has_value();
-}
-
 }  // namespace
 
 void LevelEndPresser::OnFrame() {
-  if (Covered(runtime())) return;
+  if (ScreensCovered(runtime())) return;
   if (GameWinPopup* win = GameWinPopup::instance()) AnswerWin(*win);
   if (GameLosePopup* lose = GameLosePopup::instance()) AnswerLose(*lose);
   if (LuckySpinPopup* spin = LuckySpinPopup::instance()) AnswerSpin(*spin);
@@ -82,16 +70,6 @@ void LevelEndPresser::AnswerSpin(LuckySpinPopup& popup) {
   }
 }
 
-bool LevelEndPresser::Press(const char* name) {
-  const PressResult result = PressButton(runtime(), name);
-  if (result != PressResult::Pressed && result != lastRefusal_) {
-    engine::log::Warning(engine::Str("autoplay: the button ", name, " is ", Describe(result)));
-  }
-  lastRefusal_ = result;
-  if (result == PressResult::Pressed) {
-    engine::log::Info(engine::Str("autoplay: pressed ", name, " at ", runtime().clock().time(), " s"));
-  }
-  return result == PressResult::Pressed;
-}
+bool LevelEndPresser::Press(const char* name) { return finger_.Press(runtime(), name); }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/button_presser.h"
+#include "app/bot_finger.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/scene/script_component.h"
@@ -52,7 +52,7 @@ class LevelEndPresser : public engine::ScriptComponent {
   bool nextPressed_ = false;
   double claimAt_ = 0.0;
   double spinPressedAt_ = 0.0;
-  PressResult lastRefusal_ = PressResult::Pressed;
+  BotFinger finger_;
 };
 
 }  // namespace app

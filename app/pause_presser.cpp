@@ -86,16 +86,6 @@ void PausePresser::OnFrame() {
   }
 }
 
-bool PausePresser::Press(const char* name) {
-  const PressResult result = PressButton(runtime(), name);
-  if (result != PressResult::Pressed && result != lastRefusal_) {
-    engine::log::Warning(engine::Str("autoplay: the button ", name, " is ", Describe(result)));
-  }
-  lastRefusal_ = result;
-  if (result == PressResult::Pressed) {
-    engine::log::Info(engine::Str("autoplay: pressed ", name, " at ", runtime().clock().time(), " s"));
-  }
-  return result == PressResult::Pressed;
-}
+bool PausePresser::Press(const char* name) { return finger_.Press(runtime(), name); }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/button_presser.h"
+#include "app/bot_finger.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/scene/script_component.h"
@@ -40,7 +40,7 @@ class PausePresser : public engine::ScriptComponent {
   double pauseAt_ = 0.0;   // level seconds
   double resumeAt_ = 0.0;  // unscaled seconds
   double pausedAt_ = 0.0;  // unscaled seconds
-  PressResult lastRefusal_ = PressResult::Pressed;
+  BotFinger finger_;
 };
 
 }  // namespace app
