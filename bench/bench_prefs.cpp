@@ -44,9 +44,9 @@ void ReportLatency(benchmark::State& state, std::vector<double> micros) {
       static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 100.0));
 }
 
-// Back-to-back writes: the worst case for the store's log, which never sees a
-// quiet moment to be copied back in.
-void BM_PrefWrite(benchmark::State& state) {
+// Times each write of the loop; with `burst`, the rest of a 60 fps frame (a
+// sleep) follows every `burst` writes.
+void TimedWrites(benchmark::State& state, int burst) {
   engine::SqlitePreferenceStore store(FreshPath());
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -56,31 +56,21 @@ void BM_PrefWrite(benchmark::State& state) {
     store.SetInt(kKeys[static_cast<std::size_t>(i) % kKeys.size()], i);
     const auto end = Clock::now();
     ++i;
+    if (burst > 0 && i % burst == 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
   ReportLatency(state, std::move(micros));
 }
+
+// Back-to-back writes: the worst case for the store's log, which never sees a
+// quiet moment to be copied back in.
+void BM_PrefWrite(benchmark::State& state) { TimedWrites(state, 0); }
 BENCHMARK(BM_PrefWrite)->UseManualTime()->Iterations(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // Writes the way a game makes them: a burst inside one frame, then the rest of
-// a 60 fps frame (a sleep) without any. 100 to a frame is far more than any
-// screen writes.
-void BM_PrefWriteInFrames(benchmark::State& state) {
-  engine::SqlitePreferenceStore store(FreshPath());
-  std::vector<double> micros;
-  micros.reserve(static_cast<std::size_t>(state.max_iterations));
-  int i = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    store.SetInt(kKeys[static_cast<std::size_t>(i) % kKeys.size()], i);
-    const auto end = Clock::now();
-    if (++i % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-  }
-  ReportLatency(state, std::move(micros));
-}
+// the frame without any. 100 to a frame is far more than any screen writes.
+void BM_PrefWriteInFrames(benchmark::State& state) { TimedWrites(state, 100); }
 BENCHMARK(BM_PrefWriteInFrames)->UseManualTime()->Iterations(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void BM_PrefReadMirror(benchmark::State& state) {
