@@ -33,26 +33,14 @@
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "support/ui_taps.h"
-#include "tests/engine/support/temp_dir.h"
+#include "support/whole_game.h"
 
 namespace {
 
 using content_testing::TapOn;
 using engine::LogLevel;
 
-struct ItemShop : ::testing::Test {
-  static constexpr double kFrame = 1.0 / 60.0;
-
-  engine::testing::TempDir data;  // the start scene's services keep files there
-  engine::Runtime rt{Options(data)};
-  engine::CaptureSink log;
-
-  static engine::RuntimeOptions Options(const engine::testing::TempDir& folder) {
-    engine::RuntimeOptions options;
-    options.device.dataFolder = folder.path().string();
-    return options;
-  }
-
+struct ItemShop : content_testing::WholeGame {
   ItemShop() {
     content::RegisterContent(rt);
     EXPECT_TRUE(rt.scenes().Load(content::kStartScene));
@@ -61,14 +49,8 @@ struct ItemShop : ::testing::Test {
     EXPECT_TRUE(Until([&] { return OnHomeScreen(); }, 10.0));
   }
 
-  void Frame() { rt.Tick(kFrame); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
-  }
-  template <class Pred>
-  bool Until(Pred pred, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !pred(); ++i) Frame();
-    return pred();
   }
   bool OnHomeScreen() {
     return rt.scenes().activeScene() == "Home" && HomePanel::Exists() && !LoadingPanel::Instance().IsShown() &&

@@ -38,26 +38,15 @@
 #include "game/services/analytic_helper.h"
 #include "game/session/on_game_manager.h"
 #include "platform/ads/simulated_ad_network.h"
-#include "tests/engine/support/temp_dir.h"
+#include "support/whole_game.h"
 
 namespace {
 
 using engine::LogLevel;
 constexpr std::int32_t kMaxAmount = std::numeric_limits<std::int32_t>::max();
 
-struct LevelEnd : ::testing::Test {
-  static constexpr double kFrame = 1.0 / 60.0;
-
-  engine::testing::TempDir data;
-  engine::Runtime rt{Options(data)};
-  engine::CaptureSink log;
+struct LevelEnd : content_testing::WholeGame {
   platform::SimulatedAdNetwork* ads = nullptr;
-
-  static engine::RuntimeOptions Options(const engine::testing::TempDir& folder) {
-    engine::RuntimeOptions options;
-    options.device.dataFolder = folder.path().string();
-    return options;
-  }
 
   LevelEnd() {
     content::RegisterContent(rt);
@@ -67,14 +56,8 @@ struct LevelEnd : ::testing::Test {
     ads->behaviour.watchSeconds = 0.1;
   }
 
-  void Frame() { rt.Tick(kFrame); }
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(std::lround(s / kFrame)); ++i) Frame();
-  }
-  template <class Pred>
-  bool Until(Pred pred, double seconds = 10.0) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !pred(); ++i) Frame();
-    return pred();
   }
 
   UserData& User() { return DataManager::User(); }

@@ -21,35 +21,17 @@
 #include "game/screens/top_ui.h"
 #include "game/session/on_game_manager.h"
 #include "platform/ads/simulated_ad_network.h"
-#include "tests/engine/support/temp_dir.h"
+#include "support/whole_game.h"
 
 namespace {
 
 using engine::LogLevel;
 
-struct SceneFlow : ::testing::Test {
-  static constexpr double kFrame = 1.0 / 60.0;
-
-  engine::testing::TempDir data;  // the start scene's services keep files there
-  engine::Runtime rt{Options(data)};
-  engine::CaptureSink log;
-
-  static engine::RuntimeOptions Options(const engine::testing::TempDir& folder) {
-    engine::RuntimeOptions options;
-    options.device.dataFolder = folder.path().string();
-    return options;
-  }
-
+struct SceneFlow : content_testing::WholeGame {
   void Start(int level = 0) {
     rt.prefs().SetInt(USER_DATA::CurrentLevel, level);
     content::RegisterContent(rt);
     ASSERT_TRUE(rt.scenes().Load(content::kStartScene));
-  }
-  void Frame() { rt.Tick(kFrame); }
-  template <class Pred>
-  bool Until(Pred pred, double seconds = 10.0) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !pred(); ++i) Frame();
-    return pred();
   }
   bool OnHomeScreen() { return rt.scenes().activeScene() == "Home" && HomePanel::Exists() && !Loading().IsShown(); }
   LoadingPanel& Loading() { return LoadingPanel::Instance(); }
