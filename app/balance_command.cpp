@@ -16,12 +16,13 @@
 #include "app/config_check.h"
 #include "app/output_path.h"
 #include "app/remote_values_file.h"
+#include "engine/core/log.h"
+#include "game/data/level_cycle.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kIndices = 10;
 constexpr int kMaxRuns = 100000;
 
 int Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -35,7 +36,7 @@ int UsageError(const std::string& message) {
 // place in the list, so the order of the results never depends on which
 // worker finished first.
 std::vector<BalanceLevel> PlayAll(int runs, std::uint64_t seed, int jobs, const platform::ConfigValues* values) {
-  std::vector<BalanceLevel> levels(static_cast<std::size_t>(runs) * kIndices);
+  std::vector<BalanceLevel> levels(static_cast<std::size_t>(runs) * kLevelsInCycle);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < levels.size(); i = next++) {
@@ -57,10 +58,10 @@ int RunBalance(int argc, char** argv) {
   int runs = 20;
   std::uint64_t seed = 1;
   int jobs = Cores();
-  CLI::App cli{
-      "The autoplay bot plays every level index 0..9 headless, RUNS times each, and the win rate, the "
-      "median and 90th-percentile game seconds, throws, hits and damage taken are printed per index.",
-      "pebblemoor balance"};
+  CLI::App cli{engine::Str("The autoplay bot plays every level index 0..", kLevelsInCycle - 1,
+                           " headless, RUNS times each, and the win rate, the median and 90th-percentile game "
+                           "seconds, throws, hits and damage taken are printed per index."),
+               "pebblemoor balance"};
   cli.add_option("--remote-values", remoteValues,
                  "Play the level table of this remote-values file (a JSON object of key -> value, as the "
                  "remote-configuration service answers) rather than the built-in one");

@@ -4,17 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/data/level_cycle.h"
+
 namespace app {
 
 namespace {
-
-constexpr int kIndices = 10;
-
-std::string KindOf(int index) {
-  if (index == 9) return "boss";
-  if (index == 5) return "mini boss";
-  return "enemy";
-}
 
 double Median(const std::vector<double>& sorted) {
   if (sorted.empty()) return 0.0;
@@ -37,14 +31,14 @@ std::string Format(const char* format, auto... args) {
 }  // namespace
 
 std::vector<BalanceIndex> SummariseBalance(const std::vector<BalanceLevel>& levels) {
-  std::vector<BalanceIndex> out(kIndices);
-  std::vector<std::vector<double>> seconds(kIndices);
-  for (int i = 0; i < kIndices; ++i) {
+  std::vector<BalanceIndex> out(kLevelsInCycle);
+  std::vector<std::vector<double>> seconds(kLevelsInCycle);
+  for (int i = 0; i < kLevelsInCycle; ++i) {
     out[i].index = i;
-    out[i].kind = KindOf(i);
+    out[i].kind = LevelRecorder::KindName(i);
   }
   for (const BalanceLevel& level : levels) {
-    if (level.index < 0 || level.index >= kIndices) continue;
+    if (level.index < 0 || level.index >= kLevelsInCycle) continue;
     BalanceIndex& s = out[level.index];
     ++s.runs;
     if (!level.finished) continue;
@@ -55,7 +49,7 @@ std::vector<BalanceIndex> SummariseBalance(const std::vector<BalanceLevel>& leve
     s.damage += level.result.damage;
     seconds[level.index].push_back(level.result.seconds);
   }
-  for (int i = 0; i < kIndices; ++i) {
+  for (int i = 0; i < kLevelsInCycle; ++i) {
     BalanceIndex& s = out[i];
     std::sort(seconds[i].begin(), seconds[i].end());
     s.medianSeconds = Median(seconds[i]);
@@ -84,7 +78,7 @@ std::string BalanceTable(const std::vector<BalanceIndex>& indices) {
 std::string BalanceCsv(const std::vector<BalanceLevel>& levels) {
   std::string out = "index,kind,run,seed,finished,won,game_seconds,throws,hits,damage_taken\n";
   for (const BalanceLevel& l : levels) {
-    out += Format("%d,%s,%d,%llu,%d,%d,%.3f,%d,%d,%d\n", l.index, KindOf(l.index).c_str(), l.run,
+    out += Format("%d,%s,%d,%llu,%d,%d,%.3f,%d,%d,%d\n", l.index, LevelRecorder::KindName(l.index), l.run,
                   static_cast<unsigned long long>(l.seed), l.finished ? 1 : 0, l.result.won ? 1 : 0, l.result.seconds,
                   l.result.throws, l.result.hits, l.result.damage);
   }

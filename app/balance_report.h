@@ -11,7 +11,7 @@ namespace app {
 // from the first bomb to the level's end, over the finished runs.
 struct BalanceIndex {
   int index = 0;
-  std::string kind;  // "enemy", "mini boss", "boss"
+  std::string kind;  // LevelRecorder::KindName(index)
   int runs = 0;
   int finished = 0;
   int won = 0;
@@ -24,7 +24,7 @@ struct BalanceIndex {
   double damage = 0.0;
 };
 
-// The figures per level index 0..9, from levels in any order.
+// The figures per level index of the cycle, from levels in any order.
 std::vector<BalanceIndex> SummariseBalance(const std::vector<BalanceLevel>& levels);
 
 // The table a designer reads, one line per index.

@@ -12,6 +12,7 @@
 #include "game/config/enemy_level_container.h"
 #include "game/config/remote_config.h"
 #include "game/config/reward_video_currency_container.h"
+#include "game/data/level_cycle.h"
 #include "game/session/level_enemy_table.h"
 #include "platform/cloud/embedded_remote_config_service.h"
 #include "remote_config/json_object.h"
@@ -22,7 +23,6 @@ namespace {
 
 using json_object::Json;
 
-constexpr int kLevelsInCycle = 10;
 // Frames the in-process load may take; it ends in two.
 constexpr int kMaxLoadFrames = 60;
 

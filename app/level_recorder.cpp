@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/screens/loading_panel.h"
-#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace app {
@@ -13,12 +13,6 @@ namespace {
 
 // Popups that have not led anywhere after this long (unscaled) are stuck.
 constexpr double kSettleLimitSeconds = 120.0;
-
-std::string KindOf(int index) {
-  if (index == kBossLevelIndex) return "boss";
-  if (index == kMiniBossLevelIndex) return "mini boss";
-  return "enemy";
-}
 
 bool LoadingScreenUp() { return LoadingPanel::Exists() && LoadingPanel::Instance().IsShown(); }
 bool ChangingScene() { return LoadingPanel::Exists() && LoadingPanel::Instance().IsChangingScene(); }
@@ -43,6 +37,15 @@ void LevelRecorder::Stop(const std::string& why) {
   Finish();
 }
 
+const char* LevelRecorder::KindName(int index) {
+  switch (KindOfLevel(index)) {
+    case LevelKind::Boss: return "boss";
+    case LevelKind::MiniBoss: return "mini boss";
+    case LevelKind::Enemy: break;
+  }
+  return "enemy";
+}
+
 void LevelRecorder::Finish() {
   phase_ = Phase::Done;
   if (onDone_) onDone_();
@@ -53,7 +56,7 @@ void LevelRecorder::Begin(OnGameManager& session) {
   current_ = {};
   current_.number = static_cast<int>(results_.size()) + 1;
   current_.index = LevelIndex(DataManager::User().CurrentLevel());
-  current_.kind = KindOf(current_.index);
+  current_.kind = KindName(current_.index);
   current_.shop = std::move(pendingShop_);
   pendingShop_.clear();
   levelStart_ = runtime().clock().time();

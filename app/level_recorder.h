@@ -24,8 +24,8 @@ class LevelRecorder : public engine::ScriptComponent {
  public:
   struct LevelResult {
     int number = 0;    // 1-based attempt number in this run
-    int index = 0;     // level index 0..9
-    std::string kind;  // "enemy", "mini boss", "boss"
+    int index = 0;     // level index in the cycle
+    std::string kind;  // KindName(index)
     bool won = false;
     double seconds = 0;  // game time from the start to the level's end
     int throws = 0;      // filled by whoever plays
@@ -58,6 +58,9 @@ class LevelRecorder : public engine::ScriptComponent {
   const std::vector<LevelResult>& results() const { return results_; }
   // The stored balance now.
   static int Balance();
+  // How the records name the kind of level index `index`: "enemy", "mini
+  // boss" or "boss".
+  static const char* KindName(int index);
   // A shop visit's outcome, for the next level to start.
   void NoteShopVisit(std::string what) { pendingShop_ = std::move(what); }
   // The wheel is about to turn: what it pays from here on is its own.

@@ -19,6 +19,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/session/on_game_manager.h"
 #include "support/allocation_counter.h"
 #include "support/game_managers.h"
@@ -115,7 +116,7 @@ void RunLevel(benchmark::State& state, int level) {
 void BM_FightFrameThreeEnemies(benchmark::State& state) { RunLevel(state, 4); }
 BENCHMARK(BM_FightFrameThreeEnemies)->UseManualTime()->Iterations(30000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-void BM_FightFrameBoss(benchmark::State& state) { RunLevel(state, 9); }
+void BM_FightFrameBoss(benchmark::State& state) { RunLevel(state, kBossLevelIndex); }
 BENCHMARK(BM_FightFrameBoss)->UseManualTime()->Iterations(30000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/balance_level.h"
+#include "game/data/level_cycle.h"
 
 namespace {
 
-constexpr int kIndices = 10;
 constexpr int kRunsPerIndex = 5;
 
 void BM_HeadlessLevels(benchmark::State& state) {
@@ -17,7 +17,7 @@ void BM_HeadlessLevels(benchmark::State& state) {
   int levels = 0;
   for (auto _ : state) {
     for (int run = 0; run < kRunsPerIndex; ++run) {
-      for (int index = 0; index < kIndices; ++index) {
+      for (int index = 0; index < kLevelsInCycle; ++index) {
         const app::BalanceLevel level = app::PlayBalanceLevel(index, run, 1, nullptr);
         wall += level.wallSeconds;
         if (level.finished) game += level.result.seconds;

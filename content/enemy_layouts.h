@@ -7,12 +7,11 @@ namespace engine {
 class Runtime;
 }
 
-// The ten enemy layouts, one per level index, as templates: a layout's direct
-// children are its enemies. Ordinary levels have one to three enemies; index
-// 5 is a mini boss, index 9 the boss with its skill areas.
+// The enemy layouts, one per level index of the cycle, as templates: a
+// layout's direct children are its enemies. Ordinary levels have one to three
+// enemies; the mini boss's level has the mini boss, the boss's level the boss
+// with its skill areas.
 namespace content {
-
-inline constexpr int kEnemyLayoutCount = 10;
 
 // Registers the layouts (again, harmlessly, on every call) and returns their
 // resource paths by level index.

@@ -7,6 +7,7 @@
 #include "game/config/enemy_level_container.h"
 #include "game/config/reward_unlock_container.h"
 #include "game/config/reward_video_currency_container.h"
+#include "game/data/level_cycle.h"
 #include "game/session/level_enemy_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)RewardVideoCurrencyContainer::JsonEncode(byName);
   }
   if (levels) {
-    for (int index : {-1, 0, 5, 9, 10}) (void)LevelEnemyTable::Resolve(*levels, text, index);
+    for (int index : {-1, 0, kMiniBossLevelIndex, kBossLevelIndex, kLevelsInCycle}) {
+      (void)LevelEnemyTable::Resolve(*levels, text, index);
+    }
   }
   return 0;
 }

@@ -4,8 +4,8 @@
 
 #include "engine/json/member_table.h"
 
-// One level's difficulty; the level at index (level number mod 10) reads the
-// entry at that position.
+// One level's difficulty: the level at index LevelIndex(level number) reads
+// the entry at that position.
 struct LevelEnemyData {
   int lv = 0;  // a label; lookups go by position
   // Bounds of an enemy's random wait before its first throw, in seconds.

@@ -4,11 +4,9 @@
 #include "game/config/enemy_level_container.h"
 #include "game/config/reward_unlock_container.h"
 #include "game/config/reward_video_currency_container.h"
+#include "game/data/level_cycle.h"
 
 namespace {
-
-// The level set-up reads one entry per level index 0..9.
-constexpr std::size_t kLevelsInCycle = 10;
 
 void LogUnreadable(const char* key) {
   engine::log::Error(engine::Str("RemoteConfig: ", key, " is empty or not a JSON object; its table is kept as it was"));
@@ -53,7 +51,7 @@ void RemoteConfig::LoadRewardUnlockControll() {
 void RemoteConfig::LoadLevelEnemy() {
   auto levels = EnemyLevelContainer::JsonDecode(LvEnemyDesign);
   if (!levels) return ReportUnreadable("LvEnemyDesign", LvEnemyDesign, "levelEnemyDatas");
-  if (levels->size() < kLevelsInCycle) {
+  if (levels->size() < static_cast<std::size_t>(kLevelsInCycle)) {
     const std::string holds = engine::Str("holds ", levels->size(), " levels; the game needs ", kLevelsInCycle);
     engine::log::Warning("RemoteConfig: LvEnemyDesign " + holds);
     Report({"LvEnemyDesign", LvEnemyDesign, holds, "the last entry for each level index past the end"});

@@ -6,10 +6,10 @@
 #include "engine/runtime/runtime.h"
 #include "framework/ads/ads_manager.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
-#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {

@@ -54,7 +54,7 @@ class BuyItemPopup : public ZKSDK::UI::PopupUI<BuyItemPopup>, public PopupWaitCl
   void OnBuyItem(TypeBomb type, int amount);
   // One more ice-bomb or fire-bomb skill charge, even odds.
   void OnbuySpecial();
-  // Fill (k + 1) / 10 for k = level index mod 10, and the title and frame of
+  // Fill (k + 1) / kLevelsInCycle for level index k, and the title and frame of
   // the level's kind.
   void SetUpLevelBar();
   // Lets the level's time run, shows its title and the pause button, and

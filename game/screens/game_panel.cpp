@@ -9,9 +9,9 @@
 #include "game/actors/health_bar_controller.h"
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
-#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {

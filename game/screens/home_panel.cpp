@@ -13,12 +13,12 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
+#include "game/data/level_cycle.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
-#include "game/session/level_index.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/music_player.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/screen_buttons.h"
 #include "game/screens/top_ui.h"
 #include "game/services/sound_manager.h"
-#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "framework/ui/ui_helper.h"
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/screens/game_panel.h"
 #include "game/screens/loading_panel.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
-#include "game/session/level_index.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/actors/player_controller.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/session/level_enemy_table.h"
-#include "game/session/level_index.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
@@ -29,7 +29,8 @@ void OnGameManager::LoadLevelEnemy() {
 
   UserData& user = DataManager::User();
   _EnemyIndexLevel = LevelIndex(user.CurrentLevel());
-  if (_EnemyIndexLevel <= 8) amountBombEnemy = CurrentLevelData().amountBombEnemy;
+  // The boss brings no bombs: its level keeps the count it had.
+  if (_EnemyIndexLevel != kBossLevelIndex) amountBombEnemy = CurrentLevelData().amountBombEnemy;
 
   if (static_cast<std::size_t>(_EnemyIndexLevel) < enemyLevels.size()) {
     _CurrentLevel =

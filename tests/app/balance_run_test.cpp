@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/balance_report.h"
+#include "game/data/level_cycle.h"
 #include "support/game_process.h"
 #include "tests/engine/support/temp_dir.h"
 
@@ -38,7 +39,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
 // A level table whose enemies all fall to one hit, served as remote values.
 std::string OneHitTable() {
   nlohmann::json entries = nlohmann::json::array();
-  for (int lv = 1; lv <= 10; ++lv) {
+  for (int lv = 1; lv <= kLevelsInCycle; ++lv) {
     entries.push_back(
         {{"lv", lv}, {"minTimeThrow", 4.0}, {"maxTimeThrow", 6.0}, {"health", 1}, {"dame", 1}, {"amountBombEnemy", 1}});
   }
@@ -61,7 +62,7 @@ TEST(BalanceRun, PlaysTheRemoteTableAlikeOnAnyNumberOfJobs) {
   const std::string csv = Read(temp.File("one.csv"));
   EXPECT_EQ(csv, Read(temp.File("three.csv")));
   const auto rows = CsvRows(csv);
-  ASSERT_EQ(rows.size(), 11u) << csv;
+  ASSERT_EQ(rows.size(), kLevelsInCycle + 1u) << csv;
   EXPECT_EQ(rows[0][0], "index");
   for (std::size_t i = 1; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 10u) << csv;
@@ -75,7 +76,7 @@ TEST(BalanceRun, PlaysTheRemoteTableAlikeOnAnyNumberOfJobs) {
       EXPECT_EQ(rows[i][8], "1") << csv;
     }
   }
-  for (int index = 0; index < 10; ++index) {
+  for (int index = 0; index < kLevelsInCycle; ++index) {
     EXPECT_NE(three.output.find("\n    " + std::to_string(index) + "  "), std::string::npos) << three.output;
   }
   testing::Picture chart(temp.File("chart.png"));
@@ -132,7 +133,7 @@ TEST(BalanceReport, FiguresAreOverFinishedRunsWithNearestRankPercentile) {
   levels.push_back(stuck);
 
   const std::vector<BalanceIndex> indices = SummariseBalance(levels);
-  ASSERT_EQ(indices.size(), 10u);
+  ASSERT_EQ(indices.size(), static_cast<std::size_t>(kLevelsInCycle));
   const BalanceIndex& s = indices[3];
   EXPECT_EQ(s.runs, 5);
   EXPECT_EQ(s.finished, 4);

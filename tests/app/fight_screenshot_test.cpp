@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/data/level_cycle.h"
 #include "support/game_process.h"
 #include "tests/engine/support/temp_dir.h"
 
@@ -77,7 +78,7 @@ TEST_F(FightScreenshot, AnEnemyLevelShowsTheArenaBothSidesAndTheHud) {
 }
 
 TEST_F(FightScreenshot, TheBossLevelShowsTheBossMidCast) {
-  const Picture shot = Shoot(9, 8.0);
+  const Picture shot = Shoot(kBossLevelIndex, 8.0);
   ASSERT_TRUE(shot.valid());
   EXPECT_GT(Count(shot, kWhole, Grass), 600000);
   EXPECT_GT(Count(shot, kArenaFar, Purple), 8000) << "the boss";

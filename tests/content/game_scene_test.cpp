@@ -10,6 +10,7 @@
 #include "game/actors/boss_controller.h"
 #include "game/actors/boss_physical.h"
 #include "game/actors/player_modelling.h"
+#include "game/data/level_cycle.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/buy_item_popup.h"
 #include "support/fight_scene.h"
@@ -178,8 +179,8 @@ TEST_F(FightScene, IceFreezesASurvivorForTwoSeconds) {
 // mini boss makes the bombs it picks up skill bombs: a direct hit on the
 // player only plays the hit, the poison burst takes one step, once.
 TEST_F(FightScene, MiniBossThrowsSlowSkillBombs) {
-  config->levelEnemyDatas[5].amountBombEnemy = 3;
-  StartLevel(5);
+  config->levelEnemyDatas[kMiniBossLevelIndex].amountBombEnemy = 3;
+  StartLevel(kMiniBossLevelIndex);
   const std::vector<int> placed = ShownSlots(6, 12);
   ASSERT_EQ(placed.size(), 3u);
   for (int i : placed) EXPECT_EQ(Slot(i).type, TypeBomb::Slow);
@@ -203,8 +204,8 @@ TEST_F(FightScene, MiniBossThrowsSlowSkillBombs) {
 
 // The boss level places no enemy bombs at all.
 TEST_F(FightScene, BossLevelHasNoEnemyBombs) {
-  config->levelEnemyDatas[8].amountBombEnemy = 4;  // unused on the boss level
-  StartLevel(9);
+  config->levelEnemyDatas[kBossLevelIndex].amountBombEnemy = 4;  // unused on the boss level
+  StartLevel(kBossLevelIndex);
   EXPECT_TRUE(ShownSlots(6, 12).empty());
   Seconds(5.0);
   EXPECT_TRUE(ShownSlots(6, 12).empty());
@@ -213,7 +214,7 @@ TEST_F(FightScene, BossLevelHasNoEnemyBombs) {
 // The boss casts every 4 to 5 s; its casts light areas 3-6, then 2-4, then
 // 0-3, each 0.2 s after the one before.
 TEST_F(FightScene, BossCastsItsAreaGroupsInTurn) {
-  StartLevel(9);
+  StartLevel(kBossLevelIndex);
   player->GetHealthBarController()->SetUpValue(15);
   BossController& boss = *rt.FindFirst<BossController>();
   std::vector<std::vector<int>> casts;
@@ -252,7 +253,7 @@ TEST_F(FightScene, BossCastsItsAreaGroupsInTurn) {
 // Fire bombs take two steps from the boss whatever their damage; and once the
 // boss falls the player's win starts 1.5 s later.
 TEST_F(FightScene, FireDoublesOnTheBossAndItsFallWins) {
-  StartLevel(9);
+  StartLevel(kBossLevelIndex);
   BossController& boss = *rt.FindFirst<BossController>();
   HealthBarController& health = *boss.bossPhysical->healthBarController;
   EXPECT_EQ(health.GetValueCurrent(), 15);
@@ -430,11 +431,11 @@ TEST_F(FightScene, EndOfLevelHidesTheArenaButNotTheCamera) {
   EXPECT_FALSE(player->IsActiveAndEnabled());
 }
 
-// Levels repeat in cycles of ten; the boss level announces itself, and every
-// third level moves the arena on to its next background.
+// Levels repeat in cycles; the boss level announces itself, and every third
+// level moves the arena on to its next background.
 TEST_F(FightScene, LevelIndexPicksLayoutAndArena) {
-  StartLevel(19);
-  EXPECT_EQ(manager->_EnemyIndexLevel, 9);
+  StartLevel(kLevelsInCycle + kBossLevelIndex);
+  EXPECT_EQ(manager->_EnemyIndexLevel, kBossLevelIndex);
   EXPECT_NE(rt.FindFirst<BossController>(), nullptr);
   EXPECT_EQ(user->CurrentBG(), 1);
   EXPECT_EQ(manager->meshRendererBG->material(), manager->materialsBG[1]);

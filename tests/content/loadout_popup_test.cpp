@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/ads/ads_manager.h"
 #include "game/data/data_manager.h"
+#include "game/data/level_cycle.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/top_ui.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -51,18 +52,19 @@ struct Loadout : game_testing::FightScene {
 TEST_F(Loadout, ShowsTheLevelAndItsPlaceInTheCycle) {
   struct Case {
     int level;
-    const char* caption;
-    float fill;
+    float fill;  // the level's place in the cycle: full on the boss's, which closes it
     const char* title;
     const char* frame;
   };
   namespace shop = content::ui::shop;
-  const Case cases[] = {{9, "Level 10", 1.0f, "Boss", shop::kFrameBoss},
-                        {15, "Level 16", 0.6f, "Mini Boss", shop::kFrameMiniBoss},
-                        {0, "Level 1", 0.1f, "Enemy", shop::kFrameEnemy}};
+  constexpr float kStep = 1.0f / kLevelsInCycle;
+  const Case cases[] = {
+      {kBossLevelIndex, 1.0f, "Boss", shop::kFrameBoss},
+      {kLevelsInCycle + kMiniBossLevelIndex, (kMiniBossLevelIndex + 1) * kStep, "Mini Boss", shop::kFrameMiniBoss},
+      {0, kStep, "Enemy", shop::kFrameEnemy}};
   for (const Case& c : cases) {
     BuyItemPopup& popup = Open(c.level);
-    EXPECT_EQ(popup.txtLevel->text(), c.caption);
+    EXPECT_EQ(popup.txtLevel->text(), "Level " + std::to_string(c.level + 1));
     EXPECT_FLOAT_EQ(popup.imgFillBar->fillAmount(), c.fill) << c.level;
     EXPECT_EQ(popup.txtTitleLV->text(), c.title);
     EXPECT_EQ(popup.imgBoss->sprite(), c.frame);

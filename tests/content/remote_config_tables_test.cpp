@@ -8,14 +8,16 @@
 #include "game/config/remote_config.h"
 #include "game/config/reward_unlock_container.h"
 #include "game/config/reward_video_currency_container.h"
+#include "game/data/level_cycle.h"
 #include "platform/cloud/remote_config_service.h"
 
 namespace {
 
-TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairTenLevelCurve) {
+// One entry per level index of the cycle.
+TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairCurveOverTheCycle) {
   const auto levels = EnemyLevelContainer::JsonDecode(content::BuiltInLevelEnemyTable());
   ASSERT_TRUE(levels);
-  ASSERT_EQ(levels->size(), 10u);
+  ASSERT_EQ(levels->size(), static_cast<std::size_t>(kLevelsInCycle));
   for (std::size_t i = 0; i < levels->size(); ++i) {
     SCOPED_TRACE(i);
     const LevelEnemyData& level = (*levels)[i];
@@ -36,8 +38,9 @@ TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairTenLevelCurve) {
     }
   }
   EXPECT_LT(levels->front().amountBombEnemy, levels->back().amountBombEnemy);
-  EXPECT_GT((*levels)[5].health, (*levels)[4].health);  // the mini boss outlasts its neighbours
-  EXPECT_GT((*levels)[5].health, (*levels)[6].health);
+  const LevelEnemyData& miniBoss = (*levels)[kMiniBossLevelIndex];  // outlasts its neighbours
+  EXPECT_GT(miniBoss.health, (*levels)[kMiniBossLevelIndex - 1].health);
+  EXPECT_GT(miniBoss.health, (*levels)[kMiniBossLevelIndex + 1].health);
 }
 
 TEST(BuiltInRemoteConfigTables, RewardTablesEscalateAndPay) {
@@ -80,7 +83,7 @@ TEST(BuiltInRemoteConfigTables, ThePlacedConfigurationDecodesItsBuiltInsCleanly)
   EXPECT_EQ(config.AdminPassword, "deploy-pass");
 
   config.InitRemoteConfig(false);
-  EXPECT_EQ(config.levelEnemyDatas.size(), 10u);
+  EXPECT_EQ(config.levelEnemyDatas.size(), static_cast<std::size_t>(kLevelsInCycle));
   EXPECT_EQ(config.rewardVideoCurrencyData.Count(), 5u);
   EXPECT_EQ(config.rewardUnlockData.percentBonusRewardPerGame, 20);
   EXPECT_TRUE(log.Lines().empty());

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
+#include "game/data/level_cycle.h"
 #include "game/session/level_enemy_table.h"
 #include "support/fight_session.h"
 
@@ -60,9 +61,12 @@ struct LevelSetup : game_testing::SessionFixture {
   BombController& Slot(int i) const { return *manager->bombControllers[static_cast<std::size_t>(i)]; }
 };
 
-// The level index is the stored level modulo 10; 5 and 9 announce a boss.
+// The level index is the stored level modulo the cycle's length: 0, 10 and
+// 20 build the first layout, 19 the last.
 TEST_F(LevelSetup, LayoutFollowsTheLevelCycle) {
-  for (const auto& [level, index] : {std::pair{0, 0}, {10, 0}, {20, 0}, {7, 7}, {19, 9}}) {
+  constexpr int kCycle = kLevelsInCycle;
+  for (const auto& [level, index] :
+       {std::pair{0, 0}, {kCycle, 0}, {2 * kCycle, 0}, {7, 7}, {2 * kCycle - 1, kCycle - 1}}) {
     Build(level);
     EXPECT_EQ(manager->_EnemyIndexLevel, index) << level;
     EXPECT_EQ(manager->EnemyRemain, 2);
@@ -99,14 +103,14 @@ TEST_F(LevelSetup, FirstBombsOnBothSides) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Slot(i)._oldPosition, manager->bombs[static_cast<std::size_t>(i)]->position());
 
   for (int i = 0; i < 12; ++i) Slot(i).bomb->SetActive(false);
-  config->levelEnemyDatas[5].amountBombEnemy = 3;
-  Build(5);
+  config->levelEnemyDatas[kMiniBossLevelIndex].amountBombEnemy = 3;
+  Build(kMiniBossLevelIndex);
   manager->SetPositionBomb();
   ASSERT_EQ(Shown(6, 12).size(), 3u);
   for (int i : Shown(6, 12)) EXPECT_EQ(Slot(i).type, TypeBomb::Slow);
 
   for (int i = 0; i < 12; ++i) Slot(i).bomb->SetActive(true);
-  Build(9);
+  Build(kBossLevelIndex);
   manager->SetPositionBomb();
   EXPECT_TRUE(Shown(6, 12).empty());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/config/remote_config.h"
+#include "game/data/level_cycle.h"
 #include "game/session/i_game_subscriber.h"
 #include "game/session/level_enemy_table.h"
 #include "game/session/on_game_manager.h"
@@ -39,7 +40,7 @@ struct SessionFixture : DataFixture {
   OnGameManager* manager = nullptr;
 
   explicit SessionFixture(int enemiesPerLevel = 1) {
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kLevelsInCycle; ++i) {
       const std::string path = "Test/Layout" + std::to_string(i);
       rt.resources().Register(
           path, [enemiesPerLevel](engine::Runtime& r, engine::SceneObject* parent) -> engine::SceneObject& {
@@ -51,7 +52,7 @@ struct SessionFixture : DataFixture {
     }
     engine::ConstructionScope scope(rt);
     config = &rt.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
-    config->levelEnemyDatas.assign(10, LevelEnemyTable::Defaults());
+    config->levelEnemyDatas.assign(kLevelsInCycle, LevelEnemyTable::Defaults());
     manager = &rt.CreateObject("OnGameManager").AddComponent<OnGameManager>();
     manager->enemyLevels = layouts;
   }

@@ -1,4 +1,4 @@
-#include "game/session/level_index.h"
+#include "game/data/level_cycle.h"
 
 #include <limits>
 
