@@ -1,41 +1,29 @@
 #include "app/config_check.h"
 
-#include <algorithm>
 #include <set>
 #include <string>
-#include <type_traits>
 
 #include "content/deployment_defaults.h"
 #include "content/remote_config_tables.h"
 #include "engine/core/log.h"
+#include "engine/json/outside_json.h"
 #include "engine/runtime/runtime.h"
-#include "game/config/enemy_level_container.h"
+#include "game/config/level_enemy_table.h"
 #include "game/config/remote_config.h"
-#include "game/config/reward_video_currency_container.h"
 #include "game/data/level_cycle.h"
-#include "game/session/level_enemy_table.h"
 #include "platform/cloud/embedded_remote_config_service.h"
 #include "remote_config/json_object.h"
+#include "remote_config/member_problem.h"
 
 namespace app {
 
 namespace {
 
+using engine::json::Dump;
 using json_object::Json;
 
 // Frames the in-process load may take; it ends in two.
 constexpr int kMaxLoadFrames = 60;
-
-std::string JsonText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-template <class M>
-const char* KindOf() {
-  if constexpr (std::is_same_v<M, std::string>) return "a JSON string";
-  if constexpr (std::is_same_v<M, float>) return "a JSON number";
-  if constexpr (std::is_same_v<M, int>) return "a whole JSON number in the 32-bit range";
-  if constexpr (std::is_same_v<M, bool>) return "a JSON boolean";
-  return "JSON of the member's shape";
-}
 
 class Checker {
  public:
@@ -45,25 +33,18 @@ class Checker {
     out_.push_back({std::move(key), std::move(value), std::move(problem), std::move(fallback)});
   }
 
-  // The members of record T in `object`, read as the table decoders read
-  // them: an absent one (when that matters) or one of a kind the reader does
-  // not take keeps T's default.
+  // The members of record T that `object` leaves out or gives in a kind the
+  // table decoders do not take: each keeps T's default.
   template <json_object::Record T>
-  void Members(const char* key, const std::string& where, const Json& object, bool absentMatters) {
+  void Members(const char* key, const std::string& where, const Json& object) {
     const T defaults{};
-    engine::json::ForEachMember<T>([&](const auto& member) {
-      using M = std::decay_t<decltype(defaults.*member.field)>;
-      const std::string fallback = JsonText(json_object::Write(defaults.*member.field));
-      auto it = object.find(member.name);
-      if (it == object.end() || it->is_null()) {
-        if (absentMatters) Add(key, "", where + " has no '" + member.name + "'", fallback);
-        return;
-      }
-      M probe{};
-      if (!json_object::Read(*it, probe)) {
-        Add(key, JsonText(*it), where + " '" + member.name + "' is not " + KindOf<M>(), fallback);
-      }
-    });
+    T record;
+    json_object::ReadNoting(object, record,
+                            [&](std::size_t, const auto& member, json_object::Given given, const Json* value) {
+                              if (given != json_object::Given::kValue) {
+                                out_.push_back(MemberProblem(key, where, member, given, value, defaults.*member.field));
+                              }
+                            });
   }
 
   template <class V>
@@ -102,7 +83,7 @@ class Checker {
   void UnlockRecord(const RemoteConfig& config) {
     const char* key = "RewardUnockControll";
     if (const std::optional<Json> object = json_object::ParseObject(config.RewardUnockControll)) {
-      Members<RewardUnlockData>(key, "the record", *object, true);
+      Members<RewardUnlockData>(key, "the record", *object);
     }
     const RewardUnlockData& data = config.rewardUnlockData;
     NotNegative(key, "the record", "percentBonusRewardPerGame", data.percentBonusRewardPerGame);
@@ -118,45 +99,26 @@ class Checker {
       const std::string where = engine::Str("entry ", i);
       RewardVideoCurrencyData entry;
       if (!json_object::Read(elements[i], entry)) {
-        Add(key, JsonText(elements[i]), where + " is not an object", "the table without it");
+        Add(key, Dump(elements[i]), where + " is not an object", "the table without it");
         continue;
       }
-      Members<RewardVideoCurrencyData>(key, where, elements[i], true);
+      Members<RewardVideoCurrencyData>(key, where, elements[i]);
       NotNegative(key, where, "valueCurrency", entry.valueCurrency);
       if (!seen.insert(entry.stt).second) {
-        Add(key, JsonText(elements[i]), engine::Str(where, " repeats stt ", entry.stt), "the first entry with it");
+        Add(key, Dump(elements[i]), engine::Str(where, " repeats stt ", entry.stt), "the first entry with it");
       }
     }
   }
 
+  // The load has reported what the table's text holds that the game cannot
+  // take; here go the values it plays as they are, and what each level index
+  // of the cycle plays with instead of the table's entry.
   void LevelTable(const RemoteConfig& config) {
-    const char* key = "LvEnemyDesign";
-    const Json elements = Elements(config.LvEnemyDesign, "lvEnemyDesign");
-    std::size_t decoded = 0;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-      const std::string where = engine::Str("element ", i);
-      LevelEnemyData entry;
-      if (!json_object::Read(elements[i], entry)) {
-        Add(key, JsonText(elements[i]), where + " is not an object", "the table without it");
-        continue;
-      }
-      // Absent members are the level table's to fill; it reports them below.
-      const std::string name = engine::Str("entry ", decoded++, " (lv ", entry.lv, ")");
-      Members<LevelEnemyData>(key, name, elements[i], false);
-    }
-    for (std::size_t i = 0; i < config.levelEnemyDatas.size(); ++i) {
-      const LevelEnemyData& entry = config.levelEnemyDatas[i];
-      const std::string name = engine::Str("entry ", i, " (lv ", entry.lv, ")");
-      NotNegative(key, name, "minTimeThrow", entry.minTimeThrow);
-      NotNegative(key, name, "maxTimeThrow", entry.maxTimeThrow);
-      NotNegative(key, name, "dame", entry.dame);
-      NotNegative(key, name, "amountBombEnemy", entry.amountBombEnemy);
-    }
-    // What each level index plays with, as the level set-up resolves it.
+    LevelEnemyTable::CheckValues(config.levelEnemyDatas, [&](const ConfigProblem& p) { out_.push_back(p); });
     std::set<std::string> corrections;
     for (int index = 0; index < kLevelsInCycle; ++index) {
-      LevelEnemyTable::Resolve(config.levelEnemyDatas, config.LvEnemyDesign, index, [&](const std::string& line) {
-        if (corrections.insert(line).second) Add(key, "", line, "");
+      LevelEnemyTable::Resolve(config.levelEnemyDatas, index, [&](const std::string& line) {
+        if (corrections.insert(line).second) Add(LevelEnemyTable::kTableKey, "", line, "");
       });
     }
   }

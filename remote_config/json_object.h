@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -50,6 +51,32 @@ bool Read(const Json& json, T& out);
 
 template <class T>
 Json Write(const T& value);
+
+// How an object gave a record's member to Read.
+enum class Given {
+  kValue,       // read into the member
+  kAbsent,      // not named by the object, or null: the member keeps its value
+  kUnreadable,  // of a JSON kind Read does not take for the member, which keeps its value
+};
+
+// Reads `object` into `record` as Read does; then, for each member of T's
+// table in table order, calls note(place, member, given, value), where `place`
+// counts from 0, `member` is the table entry (its name and field) and `value`
+// points at the object's value (null when absent). Returns what Read returns,
+// and notes nothing when that is false.
+template <Record T, class Note>
+bool ReadNoting(const Json& object, T& record, Note&& note);
+
+// What a JSON value must be for Read to take it as a T, as a phrase ("a JSON
+// number").
+template <class T>
+constexpr const char* KindName() {
+  if constexpr (std::is_same_v<T, std::string>) return "a JSON string";
+  if constexpr (std::is_same_v<T, float>) return "a JSON number";
+  if constexpr (std::is_same_v<T, int>) return "a whole JSON number in the 32-bit range";
+  if constexpr (std::is_same_v<T, bool>) return "a JSON boolean";
+  return "JSON of the member's shape";
+}
 
 // --- implementation
 
@@ -123,6 +150,24 @@ bool Read(const Json& json, T& out) {
   } else {
     static_assert(sizeof(T) == 0, "no JSON reading for this type");
   }
+  return true;
+}
+
+template <Record T, class Note>
+bool ReadNoting(const Json& object, T& record, Note&& note) {
+  if (!Read(object, record)) return false;
+  std::size_t place = 0;
+  engine::json::ForEachMember<T>([&](const auto& member) {
+    using M = std::decay_t<decltype(record.*member.field)>;
+    const auto it = object.find(member.name);
+    const Json* value = it == object.end() || it->is_null() ? nullptr : &*it;
+    Given given = Given::kAbsent;
+    if (value) {
+      M probe{};
+      given = Read(*value, probe) ? Given::kValue : Given::kUnreadable;
+    }
+    note(place++, member, given, value);
+  });
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,6 +75,57 @@ template <Record R, class F>
 constexpr void ForEachMember(F&& f) {
   std::apply([&](const auto&... member) { (f(member), ...); }, R::Members());
 }
+
+// The number of members in R's table.
+template <Record R>
+constexpr std::size_t MemberCount() {
+  return std::tuple_size_v<decltype(R::Members())>;
+}
+
+// The place of `field` in R's member table (0 for the first member); the
+// table's size when R does not list it.
+template <Record R, class M>
+constexpr std::size_t PlaceOf(M R::*field) {
+  std::size_t place = 0;
+  std::size_t found = MemberCount<R>();
+  ForEachMember<R>([&](const auto& member) {
+    if constexpr (std::is_same_v<decltype(member.field), M R::*>) {
+      if (found == MemberCount<R>() && member.field == field) found = place;
+    }
+    ++place;
+  });
+  return found;
+}
+
+// Some of a record's members, by their place in its member table (which may
+// hold at most 32): the members an outside object left out, for instance.
+// Empty until members are added, so a record may hold one as a plain member
+// (a table's size is not known inside the record's own definition).
+class MemberSet {
+ public:
+  static constexpr std::size_t kMaxMembers = 32;
+
+  constexpr void Add(std::size_t place) { bits_ |= Bit(place); }
+  constexpr bool Has(std::size_t place) const { return (bits_ & Bit(place)) != 0; }
+  template <Record R, class M>
+  constexpr void Add(M R::*field) {
+    static_assert(MemberCount<R>() <= kMaxMembers);
+    Add(PlaceOf(field));
+  }
+  template <Record R, class M>
+  constexpr bool Has(M R::*field) const {
+    static_assert(MemberCount<R>() <= kMaxMembers);
+    return Has(PlaceOf(field));
+  }
+  constexpr bool empty() const { return bits_ == 0; }
+  bool operator==(const MemberSet&) const = default;
+
+ private:
+  static constexpr std::uint32_t Bit(std::size_t place) {
+    return place < kMaxMembers ? std::uint32_t{1} << place : std::uint32_t{0};
+  }
+  std::uint32_t bits_ = 0;
+};
 
 // How JSON member names meet table names. Messages from the log server may
 // write `timeServer` as `timeserver` or `TimeServer`.

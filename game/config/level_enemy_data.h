@@ -5,7 +5,7 @@
 #include "engine/json/member_table.h"
 
 // One level's difficulty: the level at index LevelIndex(level number) reads
-// the entry at that position.
+// the entry at that position (see LevelEnemyTable for the rules).
 struct LevelEnemyData {
   int lv = 0;  // a label; lookups go by position
   // Bounds of an enemy's random wait before its first throw, in seconds.
@@ -14,6 +14,11 @@ struct LevelEnemyData {
   float health = 0.0f;      // enemy health steps (the health bar holds 0..15)
   float dame = 0.0f;        // damage of an enemy bomb
   int amountBombEnemy = 0;  // bombs placed on the enemies' side at level start
+
+  // The members the table text left out of this entry (not named, or null),
+  // which hold zero here until the level table fills them in; a record made
+  // in code leaves none out. Not part of the JSON form.
+  engine::json::MemberSet absent{};
 
   static constexpr auto Members() {
     using engine::json::MemberOf;

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "game/config/enemy_level_container.h"
+#include "game/config/level_enemy_table.h"
 #include "game/config/reward_unlock_container.h"
 #include "game/config/reward_video_currency_container.h"
-#include "game/data/level_cycle.h"
 
 namespace {
 
@@ -49,12 +49,20 @@ void RemoteConfig::LoadRewardUnlockControll() {
 }
 
 void RemoteConfig::LoadLevelEnemy() {
-  auto levels = EnemyLevelContainer::JsonDecode(LvEnemyDesign);
+  std::size_t untaken = 0;
+  auto levels = EnemyLevelContainer::JsonDecode(LvEnemyDesign, [&](const ConfigProblem& problem) {
+    ++untaken;
+    Report(problem);
+  });
   if (!levels) return ReportUnreadable("LvEnemyDesign", LvEnemyDesign, "levelEnemyDatas");
-  if (levels->size() < static_cast<std::size_t>(kLevelsInCycle)) {
-    const std::string holds = engine::Str("holds ", levels->size(), " levels; the game needs ", kLevelsInCycle);
-    engine::log::Warning("RemoteConfig: LvEnemyDesign " + holds);
-    Report({"LvEnemyDesign", LvEnemyDesign, holds, "the last entry for each level index past the end"});
+  // One line however many there are: the text is outside input.
+  if (untaken > 0) {
+    engine::log::Warning(engine::Str("RemoteConfig: LvEnemyDesign holds ", untaken,
+                                     " values the game does not take as they are; check-config lists them"));
+  }
+  if (const std::optional<ConfigProblem> problem = LevelEnemyTable::CheckLength(*levels, LvEnemyDesign)) {
+    engine::log::Warning("RemoteConfig: LvEnemyDesign " + problem->problem);
+    Report(*problem);
   }
   levelEnemyDatas = std::move(*levels);
 }

@@ -8,10 +8,10 @@
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
 #include "game/actors/player_controller.h"
+#include "game/config/level_enemy_table.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
-#include "game/session/level_enemy_table.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
@@ -51,8 +51,7 @@ void OnGameManager::LoadLevelEnemy() {
 
 const LevelEnemyData& OnGameManager::CurrentLevelData() {
   if (!_levelData) {
-    const RemoteConfig& config = RemoteConfig::Instance();
-    _levelData = LevelEnemyTable::Resolve(config.levelEnemyDatas, config.LvEnemyDesign, _EnemyIndexLevel);
+    _levelData = LevelEnemyTable::Resolve(RemoteConfig::Instance().levelEnemyDatas, _EnemyIndexLevel);
   }
   return *_levelData;
 }

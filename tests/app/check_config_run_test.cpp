@@ -48,6 +48,14 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
   bad["LvEnemyDesign"] =
       R"({"lvEnemyDesign": [{"lv": 1, "minTimeThrow": 4, "maxTimeThrow": 6, "health": 20, "dame": 1, "amountBombEnemy": 1},)"
       R"( {"lv": 2, "minTimeThrow": 4, "maxTimeThrow": 6, "health": "3", "amountBombEnemy": -1}]})";
+  // A null member, and one named in another case, are left out: the game
+  // fills them from the nearest entry and says so.
+  nlohmann::json table = nlohmann::json::parse(content::BuiltInLevelEnemyTable());
+  table["lvEnemyDesign"][3]["health"] = nullptr;
+  table["lvEnemyDesign"][4].erase("dame");
+  table["lvEnemyDesign"][4]["Dame"] = 2;
+  nlohmann::json leftOut = BuiltIns();
+  leftOut["LvEnemyDesign"] = table.dump();
   nlohmann::json noTables = BuiltIns();
   noTables["LvEnemyDesign"] = "not json";
   noTables["RewardVideoCurrencyControll"] = R"({"rewardVideoCurrency": []})";
@@ -69,6 +77,11 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
         "LvEnemyDesign: entry 1 (lv 2) 'amountBombEnemy' is negative",
         "LvEnemyDesign entry 1 (lv 2) has no 'dame'; using entry 0's",
         "LvEnemyDesign has no entry for level index 9 (it holds 2)", "20 problems in 9 keys"}},
+      {"left-out members",
+       Values(leftOut),
+       1,
+       {"LvEnemyDesign entry 3 (lv 4) has no 'health'; using entry 2's",
+        "LvEnemyDesign entry 4 (lv 5) has no 'dame'; using entry 3's", "2 problems in 6 keys"}},
       {"unreadable tables",
        Values(noTables),
        1,

@@ -13,7 +13,7 @@
 
 namespace {
 
-// One entry per level index of the cycle.
+// One complete entry per level index of the cycle.
 TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairCurveOverTheCycle) {
   const auto levels = EnemyLevelContainer::JsonDecode(content::BuiltInLevelEnemyTable());
   ASSERT_TRUE(levels);
@@ -21,6 +21,7 @@ TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairCurveOverTheCycle) {
   for (std::size_t i = 0; i < levels->size(); ++i) {
     SCOPED_TRACE(i);
     const LevelEnemyData& level = (*levels)[i];
+    EXPECT_TRUE(level.absent.empty());
     EXPECT_EQ(level.lv, static_cast<int>(i) + 1);
     EXPECT_GE(level.health, 1.0f);  // the health bar holds 0..15
     EXPECT_LE(level.health, 15.0f);

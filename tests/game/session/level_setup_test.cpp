@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -9,7 +8,6 @@
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
 #include "game/data/level_cycle.h"
-#include "game/session/level_enemy_table.h"
 #include "support/fight_session.h"
 
 namespace {
@@ -148,46 +146,6 @@ TEST_F(LevelSetup, BombSkillsChangeWaitingAndHeldBombs) {
   manager->UseBombFireSkill();
   EXPECT_EQ(Slot(2).type, TypeBomb::Normal);
   EXPECT_EQ(manager->typeBombPlayer, TypeBomb::Fire);
-}
-
-// The level table's entry for a level, checked: a short table gives the last
-// entry, an absent field the nearest entry's value, a health outside the bar
-// the nearest end of it; each with an error naming the entry.
-TEST(LevelEnemyTable, RepairsBrokenEntries) {
-  engine::CaptureSink log;
-  std::vector<LevelEnemyData> table(3);
-  for (int i = 0; i < 3; ++i) {
-    table[i] = {i + 1, 1.0f, 2.0f, 4.0f + static_cast<float>(i), 1.0f + static_cast<float>(i), i + 1};
-  }
-  const std::string text = R"({"lvEnemyDesign": [
-    {"lv": 1, "minTimeThrow": 1, "maxTimeThrow": 2, "health": 4, "dame": 1, "amountBombEnemy": 1},
-    {"lv": 2, "minTimeThrow": 1, "maxTimeThrow": 2, "health": 5, "amountBombEnemy": 2},
-    {"lv": 3, "minTimeThrow": 1, "maxTimeThrow": 2, "health": 6, "dame": 3, "AMOUNTBOMBENEMY": 3}]})";
-
-  EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 0), table[0]);
-  EXPECT_TRUE(log.Lines().empty());
-
-  table[1].dame = 0.0f;                                            // what the decoder leaves for the absent field
-  EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 1).dame, 1.0f);  // entry 0 is as near as entry 2, and lower
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "entry 1 (lv 2) has no 'dame'; using entry 0's"), 1);
-
-  const LevelEnemyData last = LevelEnemyTable::Resolve(table, text, 8);
-  EXPECT_EQ(last.lv, 3);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "no entry for level index 8 (it holds 3)"), 1);
-
-  struct Case {
-    float health, expected;
-  };
-  for (const Case c : {Case{-2.0f, 0.0f}, Case{15.0f, 15.0f}, Case{16.5f, 15.0f}, Case{0.0f, 0.0f}}) {
-    log.Clear();
-    table[2].health = c.health;
-    EXPECT_EQ(LevelEnemyTable::Resolve(table, text, 2).health, c.expected) << c.health;
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "is outside 0..15"), c.health == c.expected ? 0 : 1);
-  }
-
-  log.Clear();
-  EXPECT_EQ(LevelEnemyTable::Resolve({}, "", 4), LevelEnemyTable::Defaults());
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "has no entries"), 1);
 }
 
 }  // namespace

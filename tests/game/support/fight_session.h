@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
+#include "game/config/level_enemy_table.h"
 #include "game/config/remote_config.h"
 #include "game/data/level_cycle.h"
 #include "game/session/i_game_subscriber.h"
-#include "game/session/level_enemy_table.h"
 #include "game/session/on_game_manager.h"
 #include "support/data_fixture.h"
 
