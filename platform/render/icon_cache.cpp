@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 120;
 // Icons larger than this on screen are drawn as triangles instead: a texture
 // that size would cost more memory than the blit saves.
 constexpr int kMaxSide = 1024;
@@ -30,22 +29,13 @@ IconCache::Icon IconCache::Get(std::span<const UnitTriangle> icon, int width, in
     TexturePtr texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     if (!texture) pixels.reset();
-    it = entries_.emplace(key, Entry{std::move(texture), std::move(pixels), frame_}).first;
+    it = entries_.emplace(key, Entry{std::move(texture), std::move(pixels), stamps_.now()}).first;
   }
-  it->second.lastUsed = frame_;
+  it->second.lastUsed = stamps_.now();
   return {it->second.texture.get(), it->second.pixels.get()};
 }
 
-void IconCache::EndFrame() {
-  ++frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void IconCache::EndFrame() { stamps_.EndFrame(entries_); }
 
 SurfacePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, int height, SDL_Color tint) const {
   const int w = width * kSupersample;

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "platform/render/fill_clip.h"
-
+#include "platform/render/frame_stamps.h"
 #include "platform/sdl/sdl_handles.h"
 
 struct SDL_Renderer;
@@ -73,7 +73,7 @@ class IconCache {
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::uint64_t frame_ = 0;
+  FrameStamps stamps_;
 };
 
 }  // namespace platform

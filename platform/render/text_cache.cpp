@@ -15,9 +15,6 @@ namespace platform {
 
 namespace {
 
-// Frames a string stays after it was last drawn: a text that blinks or is
-// hidden for a moment comes back without being rendered again.
-constexpr std::uint64_t kKeepFrames = 120;
 // Opened sizes kept at most; beyond it they are closed and reopened on use.
 constexpr std::size_t kMaxFonts = 32;
 
@@ -124,7 +121,7 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrap
     Entry& e = it->second;
     if (e.text == text && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.weight == weight &&
         e.align == align) {
-      e.lastUsed = frame_;
+      e.lastUsed = stamps_.now();
       return e.View();
     }
     // A hash collision: the newer string takes the slot.
@@ -148,19 +145,10 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, int wrap
     }
   }
   auto slot = entries_.emplace(key, Entry{std::string(text), pixelSize, wrapWidth, weight, align, std::move(texture),
-                                          std::move(pixels), width, height, frame_});
+                                          std::move(pixels), width, height, stamps_.now()});
   return slot.first->second.View();
 }
 
-void TextCache::EndFrame() {
-  ++frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void TextCache::EndFrame() { stamps_.EndFrame(entries_); }
 
 }  // namespace platform

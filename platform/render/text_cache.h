@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/bitmap_font.h"
+#include "platform/render/frame_stamps.h"
 #include "platform/sdl/sdl_handles.h"
 
 struct SDL_Renderer;
@@ -98,7 +99,7 @@ class TextCache {
   std::vector<unsigned char> bold_;
   std::vector<SizedFont> fonts_;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::uint64_t frame_ = 0;
+  FrameStamps stamps_;
 };
 
 }  // namespace platform
