@@ -4,11 +4,9 @@
 #include "engine/scene/scene_object.h"
 #include "game/actors/arena_border.h"
 #include "game/actors/bomb_controller.h"
-#include "game/actors/bomb_physical.h"
 #include "game/actors/enemy_controller.h"
 #include "game/actors/enemy_modelling.h"
 #include "game/actors/health_bar_controller.h"
-#include "game/data/user_data_constants.h"
 
 void EnemyPhysical::OnCollisionEntered(engine::Collider& other) {
   EnemyController* enemy = enemyController.get();
@@ -35,33 +33,30 @@ void EnemyPhysical::OnTriggerEntered(engine::Collider& other) {
     slot->isGetDame = true;
     return;
   }
-  if (tag != USER_DATA::TagBomb) return;
-  BombPhysical* body = other.GetComponent<BombPhysical>();
-  BombController* slot = body ? body->GetBombController() : nullptr;
-  if (!body || !slot) return;
-  if (body->canActive && !body->onetime) {
-    if (EnemyModelling* model = enemyModelling.get()) model->PlayAnimHit();
-    if (engine::SceneObject* trail = slot->bombTrail.get()) trail->SetActive(false);
-    body->onetime = true;
-    if (health->SetValue(slot->dameBomb)) {
-      enemy->EnemyDeath();
-      // The bomb in the hand of a falling enemy bursts where it is.
-      if (isHoldBomb) {
-        if (BombController* held = bomb ? bomb->sceneObject().GetComponent<BombController>() : nullptr) {
-          held->BombActive();
-        }
-      }
-    } else {
-      enemy->SetEffectTypeBomb(slot->type);
-    }
+  TouchBomb(other);
+}
+
+void EnemyPhysical::OnBombHit(BombController& slot) {
+  EnemyController* enemy = enemyController.get();
+  HealthBarController* health = healthBarController.get();
+  if (!enemy || !health) return;
+  if (engine::SceneObject* trail = slot.bombTrail.get()) trail->SetActive(false);
+  if (!health->SetValue(slot.dameBomb)) {
+    enemy->SetEffectTypeBomb(slot.type);
+    return;
   }
-  if (isHoldBomb || body->canActive || slot->isHold) return;
-  slot->isHold = true;
-  GetBomb(other.sceneObject());
-  bombPhysical1 = body;
-  slot->dameBomb = enemy->dameEnemy;
-  slot->isSkill = enemy->isBoss;
-  slot->SpawnBomb();
+  enemy->EnemyDeath();
+  // The bomb in the hand of a falling enemy bursts where it is.
+  if (isHoldBomb) {
+    if (BombController* held = bomb ? bomb->sceneObject().GetComponent<BombController>() : nullptr) held->BombActive();
+  }
+}
+
+void EnemyPhysical::OnBombPickedUp(BombController& slot) {
+  const EnemyController* enemy = enemyController.get();
+  if (!enemy) return;
+  slot.dameBomb = enemy->dameEnemy;
+  slot.isSkill = enemy->isBoss;
 }
 
 ModelAnimControl* EnemyPhysical::HoldingModel() const { return enemyModelling.get(); }

@@ -25,4 +25,6 @@ class EnemyPhysical : public BombHolder {
   void OnCollisionEntered(engine::Collider& other) override;
   void OnCollisionLeft(engine::Collider& other) override;
   void OnTriggerEntered(engine::Collider& other) override;
+  void OnBombHit(BombController& slot) override;
+  void OnBombPickedUp(BombController& slot) override;
 };

@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/actors/arena_border.h"
 #include "game/actors/bomb_controller.h"
-#include "game/actors/bomb_physical.h"
 #include "game/actors/health_bar_controller.h"
 #include "game/actors/player_controller.h"
 #include "game/actors/player_modelling.h"
@@ -42,23 +41,17 @@ void PlayerPhysical::OnTriggerEntered(engine::Collider& other) {
     TakeDamage(_dameB);
     return;
   }
-  if (tag != USER_DATA::TagBomb) return;
-  BombPhysical* body = other.GetComponent<BombPhysical>();
-  BombController* slot = body ? body->GetBombController() : nullptr;
-  if (!body || !slot) return;
-  if (body->canActive && !body->onetime) {
-    if (PlayerModelling* model = playerModelling.get()) model->PlayAnimHit();
-    body->onetime = true;
-    if (!slot->isSkill) TakeDamage(slot->dameBomb);
-  }
-  if (isHoldBomb || body->canActive) return;
-  GetBomb(other.sceneObject());
-  bombPhysical1 = body;
-  PlayerController* p = player.get();
+  TouchBomb(other);
+}
+
+void PlayerPhysical::OnBombHit(BombController& slot) {
+  if (!slot.isSkill) TakeDamage(slot.dameBomb);
+}
+
+void PlayerPhysical::OnBombPickedUp(BombController& slot) {
+  const PlayerController* p = player.get();
   const float dame = p ? p->damePlayer : 1.0f;
-  slot->dameBomb = dame;
-  slot->isHold = true;
-  slot->SpawnBomb();
+  slot.dameBomb = dame;
   _dameB = dame;
 }
 

@@ -28,6 +28,8 @@ class PlayerPhysical : public BombHolder {
   void OnCollisionEntered(engine::Collider& other) override;
   void OnCollisionLeft(engine::Collider& other) override;
   void OnTriggerEntered(engine::Collider& other) override;
+  void OnBombHit(BombController& slot) override;
+  void OnBombPickedUp(BombController& slot) override;
 
  private:
   void TakeDamage(float damage);
