@@ -1,6 +1,7 @@
 #include "app/button_presser.h"
 
 #include "engine/input/input.h"
+#include "engine/math/vec2.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -18,34 +19,65 @@ bool IsWithin(const engine::Transform& t, const engine::Transform& ancestor) {
   return false;
 }
 
-}  // namespace
+// Whether a finger could press the button on `object`, and where: the centre
+// of its screen rectangle.
+PressResult ReachOn(engine::Runtime& rt, engine::SceneObject& object, engine::Vec2& centre) {
+  engine::Button* button = object.activeInHierarchy() ? object.GetComponent<engine::Button>() : nullptr;
+  if (!button) return PressResult::NotFound;
+  if (!button->IsActiveAndEnabled() || !button->interactable()) return PressResult::NotInteractable;
+  // On an overlay canvas world x and y are screen pixels.
+  const auto corners = engine::RectTransform::Of(object).WorldCorners();
+  centre = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  const auto& device = rt.device();
+  if (!(centre.x >= 0.0f && centre.y >= 0.0f && centre.x < static_cast<float>(device.screenWidth) &&
+        centre.y < static_cast<float>(device.screenHeight))) {
+    return PressResult::OffScreen;
+  }
+  const engine::Graphic* hit = engine::UiSystem::Of(rt).RaycastTopmost(centre);
+  if (!hit || !IsWithin(hit->transform(), object.transform())) return PressResult::Covered;
+  return PressResult::Pressed;
+}
 
-PressResult PressButton(engine::Runtime& rt, std::string_view objectName, int pointerId) {
+// Of the active buttons named `objectName`, the first a finger could press
+// (its centre set), else the nearest refusal.
+PressResult FindReachable(engine::Runtime& rt, std::string_view objectName, engine::Vec2& centre) {
   // Of several refusals, the one nearest to a press says the most.
   PressResult best = PressResult::NotFound;
   for (engine::Button* button : rt.FindAll<engine::Button>()) {
     engine::SceneObject& object = button->sceneObject();
     if (object.name() != objectName || !object.activeInHierarchy()) continue;
-    const PressResult result = PressButtonOn(rt, object, pointerId);
+    const PressResult result = ReachOn(rt, object, centre);
     if (result == PressResult::Pressed) return result;
     if (static_cast<int>(result) > static_cast<int>(best)) best = result;
   }
   return best;
 }
 
-PressResult PressButtonOn(engine::Runtime& rt, engine::SceneObject& object, int pointerId) {
-  engine::Button* button = object.activeInHierarchy() ? object.GetComponent<engine::Button>() : nullptr;
-  if (!button) return PressResult::NotFound;
-  if (!button->IsActiveAndEnabled() || !button->interactable()) return PressResult::NotInteractable;
-  // On an overlay canvas world x and y are screen pixels.
-  const auto corners = engine::RectTransform::Of(object).WorldCorners();
-  const engine::Vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-  const engine::Graphic* hit = engine::UiSystem::Of(rt).RaycastTopmost(centre);
-  if (!hit || !IsWithin(hit->transform(), object.transform())) return PressResult::Covered;
+void Inject(engine::Runtime& rt, engine::Vec2 centre, int pointerId) {
   engine::Input& input = engine::Input::Of(rt);
   input.PressPointer(pointerId, centre);
   input.ReleasePointer(pointerId, centre);
-  return PressResult::Pressed;
+}
+
+}  // namespace
+
+PressResult PressButton(engine::Runtime& rt, std::string_view objectName, int pointerId) {
+  engine::Vec2 centre;
+  const PressResult result = FindReachable(rt, objectName, centre);
+  if (result == PressResult::Pressed) Inject(rt, centre, pointerId);
+  return result;
+}
+
+PressResult PressButtonOn(engine::Runtime& rt, engine::SceneObject& object, int pointerId) {
+  engine::Vec2 centre;
+  const PressResult result = ReachOn(rt, object, centre);
+  if (result == PressResult::Pressed) Inject(rt, centre, pointerId);
+  return result;
+}
+
+PressResult Reach(engine::Runtime& rt, std::string_view objectName) {
+  engine::Vec2 centre;
+  return FindReachable(rt, objectName, centre);
 }
 
 const char* Describe(PressResult result) {
@@ -53,6 +85,7 @@ const char* Describe(PressResult result) {
     case PressResult::Pressed: return "pressed";
     case PressResult::NotFound: return "not found";
     case PressResult::NotInteractable: return "not interactable";
+    case PressResult::OffScreen: return "off the screen";
     case PressResult::Covered: return "covered by something else";
   }
   return "unknown";

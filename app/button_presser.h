@@ -26,6 +26,7 @@ enum class PressResult {
   Pressed,
   NotFound,         // no active object of that name with a button on it
   NotInteractable,  // the button is switched off or not interactable
+  OffScreen,        // its centre lies outside the screen
   Covered,          // something else is on top at the button's centre
 };
 
@@ -35,6 +36,9 @@ inline constexpr int kPresserPointer = 77;
 PressResult PressButton(engine::Runtime& runtime, std::string_view objectName, int pointerId = kPresserPointer);
 // The same for the button on `object` (a shop cell among its look-alikes).
 PressResult PressButtonOn(engine::Runtime& runtime, engine::SceneObject& object, int pointerId = kPresserPointer);
+// What PressButton would answer now, without pressing: Pressed when a finger
+// could press a button of that name.
+PressResult Reach(engine::Runtime& runtime, std::string_view objectName);
 
 // A phrase for logs: "pressed", "not found", ...
 const char* Describe(PressResult result);

@@ -12,7 +12,8 @@ namespace app {
 namespace {
 
 // A button is pressed through the UI's own hit testing: only a visible,
-// interactable button on top at its centre gets the click, in the next frame.
+// interactable button on the screen and on top at its centre gets the click,
+// in the next frame; Reach says the same without pressing.
 TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
   engine::Runtime rt;
   engine::SceneObject& canvas = rt.CreateObject("Canvas");
@@ -31,6 +32,8 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
   button("BtnOff", {0, 200}).SetInteractable(false);
   button("BtnHidden", {0, 0}).sceneObject().SetActive(false);
   button("BtnUnder", {0, -200});
+  // Above the top edge of the 1920-pixel screen: no finger gets there.
+  button("BtnAway", {0, 1400});
   // Two of one name, the first covered: the one a finger can reach is pressed.
   button("BtnTwin", {0, -200});
   button("BtnTwin", {0, 600});
@@ -50,9 +53,11 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
       {"BtnFree", PressResult::Pressed, 1},       {"BtnOff", PressResult::NotInteractable, 0},
       {"BtnHidden", PressResult::NotFound, 0},    {"BtnUnder", PressResult::Covered, 0},
       {"NoSuchButton", PressResult::NotFound, 0}, {"BtnTwin", PressResult::Pressed, 1},
+      {"BtnAway", PressResult::OffScreen, 0},
   };
   for (const Case& c : cases) {
     clicks = 0;
+    EXPECT_EQ(Reach(rt, c.name), c.result) << c.name;
     const PressResult result = PressButton(rt, c.name);
     EXPECT_EQ(result, c.result) << c.name << ": " << Describe(result);
     rt.Tick(1.0 / 60.0);
