@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/button_presser.h"
 #include "app/level_recorder.h"
+#include "content/names/shop_names.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/math/mathf.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 #include "framework/ads/ads_manager.h"
 #include "game/actors/bomb_controller.h"
+#include "game/actors/bomb_slots.h"
 #include "game/actors/boss_controller.h"
 #include "game/actors/enemy_controller.h"
 #include "game/actors/enemy_physical.h"
@@ -19,7 +23,7 @@
 #include "game/actors/player_controller.h"
 #include "game/actors/player_physical.h"
 #include "game/actors/skill_effect.h"
-#include "game/config/remote_config.h"
+#include "game/actors/type_option.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/loading_panel.h"
 #include "game/session/on_game_manager.h"
@@ -29,9 +33,16 @@ namespace app {
 namespace {
 
 constexpr int kFingerId = 41;
-constexpr const char* kFreeStart = "BtnNormalBomb";
-constexpr const char* kTwoBombStart = "BtnSlotBomb";
-constexpr const char* kSkillStart = "BtnSpecialBomb";
+// Where the finger touches to aim: on the arena, away from every button (as
+// shares of the screen's width and height).
+constexpr float kTouchAtX = 0.5f;
+constexpr float kTouchAtY = 0.6f;
+using content::names::loadout::kFreeStart;
+using content::names::loadout::kSkillStart;
+using content::names::loadout::kTwoBombStart;
+// With videos to be had, each of the two video starts is taken one time in
+// this many.
+constexpr int kStartRolls = 4;
 // Frames a video start may take before the bot takes the free one instead:
 // longer than any video of the simulated network.
 constexpr int kVideoPatienceFrames = 60 * 20;
@@ -46,8 +57,15 @@ constexpr float kFlightSeconds = 1.0f;
 // this much.
 constexpr float kSkillAreaClearance = 2.0f;
 constexpr float kDodgeClearance = 1.4f;
-// How far along the screen's x the walking arc reaches before its borders.
+// How far along the screen's x the walking arc reaches before its borders, and
+// the room a dodge needs inside them.
 constexpr float kArcHalfWidth = 4.2f;
+constexpr float kDodgeRoom = 1.5f;
+// Choosing whom to aim at: an enemy's distance from the aim point counts its
+// own speed this many times over, and one that is not standing still this
+// much more.
+constexpr float kSpeedWeight = 2.0f;
+constexpr float kWalkingPenalty = 4.0f;
 // A level that runs this long means the bot is stuck.
 constexpr double kLevelTimeLimit = 300.0;
 
@@ -109,7 +127,7 @@ void AutoplayBot::ChooseLoadout() {
   }
   const char* choice = kFreeStart;
   if (AdsManager::Instance().IsRewardedVideoAvailable()) {
-    const int roll = random_.Below(4);
+    const int roll = random_.Below(kStartRolls);
     if (roll == 0) choice = kTwoBombStart;
     if (roll == 1) choice = kSkillStart;
   }
@@ -132,7 +150,7 @@ void AutoplayBot::Touch(bool down) {
   fingerDown_ = down;
   // A finger on the arena, away from every button.
   const auto& device = runtime().device();
-  engine::Vec2 where{device.screenWidth * 0.5f, device.screenHeight * 0.6f};
+  engine::Vec2 where{device.screenWidth * kTouchAtX, device.screenHeight * kTouchAtY};
   engine::Input& input = engine::Input::Of(runtime());
   if (down) {
     input.PressPointer(kFingerId, where);
@@ -196,7 +214,8 @@ bool AutoplayBot::AimTargetX(float aimX, float& targetX) {
   // The enemy nearest to where the aim already is, counting one that moves, or
   // may start to, as farther away.
   auto cost = [&](std::size_t i) {
-    return std::fabs(now[i].x - aimX) + 2.0f * std::fabs(enemyVelocities_[i].x) + (standing[i] ? 0.0f : 4.0f);
+    return std::fabs(now[i].x - aimX) + kSpeedWeight * std::fabs(enemyVelocities_[i].x) +
+           (standing[i] ? 0.0f : kWalkingPenalty);
   };
   std::size_t best = 0;
   for (std::size_t i = 1; i < now.size(); ++i) {
@@ -226,7 +245,7 @@ bool AutoplayBot::DodgeIncoming(const engine::Vec3& player, float& axis) const {
     if (std::fabs(gap) < kDodgeClearance) {
       axis = gap >= 0.0f ? 1.0f : -1.0f;
       // Near a border, step the other way round the landing point.
-      if (std::fabs(player.x + axis * 1.5f) > kArcHalfWidth) axis = -axis;
+      if (std::fabs(player.x + axis * kDodgeRoom) > kArcHalfWidth) axis = -axis;
       return true;
     }
   }
@@ -262,9 +281,10 @@ void AutoplayBot::Play(OnGameManager& manager, PlayerController& player) {
     float axis = 0.0f;
     if (!DodgeSkillAreas(me, axis) && !DodgeIncoming(me, axis)) {
       // Walk to the nearest bomb waiting on the player's side.
+      constexpr float kNone = std::numeric_limits<float>::infinity();
       float bestX = 0.0f;
-      float bestGap = 1e9f;
-      for (std::size_t i = 0; i < manager.bombControllers.size() && i < 6; ++i) {
+      float bestGap = kNone;
+      for (std::size_t i = 0; i < manager.bombControllers.size() && i < kPlayerBombSlotsEnd; ++i) {
         BombController* slot = manager.bombControllers[i].get();
         if (!slot || slot->isHold || !slot->bomb || !slot->bomb->activeInHierarchy()) continue;
         const float x = slot->transform().position().x;
@@ -273,7 +293,7 @@ void AutoplayBot::Play(OnGameManager& manager, PlayerController& player) {
           bestX = x;
         }
       }
-      axis = bestGap < 1e9f ? WalkToward(me.x, bestX) : WalkToward(me.x, 0.0f);
+      axis = bestGap < kNone ? WalkToward(me.x, bestX) : WalkToward(me.x, 0.0f);
     }
     SetJoystick(axis);
     return;
@@ -291,12 +311,11 @@ void AutoplayBot::Play(OnGameManager& manager, PlayerController& player) {
     SetJoystick(0.0f);
     return;
   }
-  const bool standing = RemoteConfig::Instance().OptionMove == 0;
-  if (standing) {
+  if (PlayerController::CurrentOption() == TypeOption::Option1) {
     // The stick turns the aim point around the arena centre: compare the
     // angles round the centre, which the turn changes evenly.
     const engine::Vec3 centre = manager.GetTargetObject() ? manager.GetTargetObject()->position() : engine::Vec3{};
-    auto angleOf = [&](float x, float z) { return std::atan2(x - centre.x, z - centre.z) * 57.29578f; };
+    auto angleOf = [&](float x, float z) { return std::atan2(x - centre.x, z - centre.z) * engine::mathf::kRadToDeg; };
     const float targetZ =
         centre.z + std::sqrt(std::max(0.0f, aimRadius2(aim, centre) - (targetX - centre.x) * (targetX - centre.x)));
     const float gapDegrees = angleOf(targetX, targetZ) - angleOf(aim.x, aim.z);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/level_recorder.h"
+#include "content/names/home_names.h"
+#include "content/names/shop_names.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "framework/ads/ads_manager.h"
@@ -16,6 +18,8 @@
 namespace app {
 
 namespace {
+
+namespace names = content::names;
 
 // Two home visits in three look into the shop first; of the items it may
 // afford, two in three are bought; one unaffordable item in three is tried.
@@ -32,6 +36,16 @@ constexpr double kLevelPatienceSeconds = 20.0;
 // A shop that is still there this long after a press of its close button
 // did not get the press.
 constexpr double kCloseAgainSeconds = 2.0;
+// A finger's pauses between taps, in unscaled seconds: at least these, and a
+// draw of 0 to kPauseTenths - 1 tenths more.
+constexpr double kArrivePause = 0.5;
+constexpr double kTapPause = 0.3;
+constexpr double kAfterShopPause = 0.4;
+constexpr int kPauseTenths = 6;
+// Cells a visit taps before it decides: kLeastTaps, and up to
+// kExtraTapChoices - 1 more.
+constexpr int kLeastTaps = 2;
+constexpr int kExtraTapChoices = 3;
 
 int ParseAmount(std::string_view text, int fallback) {
   int value = 0;
@@ -74,13 +88,13 @@ void HomeScreenPresser::OnFrame() {
   switch (step_) {
     case Step::Arrive:
       step_ = OneIn(kSkipShopOneIn) ? Step::PressPlay : Step::OpenShop;
-      Wait(0.5 + 0.1 * random_.Below(6));
+      Wait(kArrivePause + 0.1 * random_.Below(kPauseTenths));
       return;
     case Step::OpenShop:
-      if (Waiting() || !Press("BtnSkin")) return;
+      if (Waiting() || !Press(names::home::kSkin)) return;
       ++visits_;
       shopSeen_ = -1.0;
-      tapsLeft_ = 2 + random_.Below(3);
+      tapsLeft_ = kLeastTaps + random_.Below(kExtraTapChoices);
       step_ = Step::Browse;
       return;
     case Step::Browse:
@@ -93,7 +107,7 @@ void HomeScreenPresser::OnFrame() {
       }
       return;
     case Step::AwaitLevel:
-      if (now - decidedAt_ > kLevelPatienceSeconds && Press("BtnClose")) {
+      if (now - decidedAt_ > kLevelPatienceSeconds && Press(names::shop::kClose)) {
         engine::log::Info("autoplay: the shop's video did not come; closing the shop");
         if (recorder) recorder->NoteShopVisit("nothing");
         Wait(kCloseAgainSeconds);
@@ -104,16 +118,16 @@ void HomeScreenPresser::OnFrame() {
       if (InGameShopPopup::instance()) {
         // Still up long after its close (another popup took the press):
         // close again.
-        if (!Waiting() && Press("BtnClose")) Wait(kCloseAgainSeconds);
+        if (!Waiting() && Press(names::shop::kClose)) Wait(kCloseAgainSeconds);
         return;
       }
-      Wait(0.4);
+      Wait(kAfterShopPause);
       step_ = Step::PressPlay;
       return;
     case Step::PressPlay:
       // Once per visit: a second tap would only be refused by the scene
       // change already under way.
-      if (!Waiting() && Press("BtnPlay")) step_ = Step::Done;
+      if (!Waiting() && Press(names::home::kPlay)) step_ = Step::Done;
       return;
     case Step::Done: return;
   }
@@ -127,7 +141,7 @@ void HomeScreenPresser::Browse(InGameShopPopup& shop) {
   const E_ITEM_CATEGORY tab = shop.openTab();
   bool pressed = false;
   if (OneIn(kSwitchTabOneIn)) {
-    pressed = Press(tab == E_ITEM_CATEGORY::SKIN ? "BtnPet" : "BtnSkin");
+    pressed = Press(tab == E_ITEM_CATEGORY::SKIN ? names::shop::kPetTab : names::shop::kSkinTab);
   } else {
     // A cell of the open page: the other page lies behind it.
     const int count = static_cast<int>(tab == E_ITEM_CATEGORY::PET ? shop.listPetUI.size() : shop.listSkinUI.size());
@@ -141,7 +155,7 @@ void HomeScreenPresser::Browse(InGameShopPopup& shop) {
     pressed = cell && finger_.PressOn(runtime(), cell->sceneObject(), engine::Str("shop cell ", at));
   }
   if (pressed) --tapsLeft_;
-  Wait(0.3 + 0.1 * random_.Below(6));
+  Wait(kTapPause + 0.1 * random_.Below(kPauseTenths));
 }
 
 IItemUI* HomeScreenPresser::SelectedCell(const InGameShopPopup& shop) {
@@ -174,7 +188,7 @@ void HomeScreenPresser::Decide(InGameShopPopup& shop) {
     const int price = forCoins && cell->textPriceTag ? ParseAmount(cell->textPriceTag->text(), -1) : 0;
     const bool affordable = forCoins ? price >= 0 && price <= ShownBalance() : videos;
     if (affordable && !OneIn(kSkipBuyOneIn)) {
-      if (!Press("BtnBuyMe")) return;
+      if (!Press(names::shop::kBuy)) return;
       pending_ = engine::Str("bought ", CategoryName(item->category), " ", item->id, " ",
                              forCoins ? engine::Str("for ", price) : std::string("by video"));
       decidedAt_ = runtime().clock().unscaledTime();
@@ -183,13 +197,13 @@ void HomeScreenPresser::Decide(InGameShopPopup& shop) {
     }
   }
   if (item && videos && Shown(shop.btnTryMe.get()) && OneIn(kTryOneIn)) {
-    if (!Press("BtnTryMe")) return;
+    if (!Press(names::shop::kTry)) return;
     pending_ = engine::Str("tried ", CategoryName(item->category), " ", item->id);
     decidedAt_ = runtime().clock().unscaledTime();
     step_ = Step::AwaitLevel;
     return;
   }
-  if (!Press("BtnClose")) return;
+  if (!Press(names::shop::kClose)) return;
   if (LevelRecorder* recorder = recorder_.get()) recorder->NoteShopVisit("nothing");
   Wait(kCloseAgainSeconds);
   step_ = Step::Leave;

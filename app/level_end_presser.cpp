@@ -1,6 +1,7 @@
 #include "app/level_end_presser.h"
 
 #include "app/level_recorder.h"
+#include "content/names/level_end_names.h"
 #include "engine/runtime/runtime.h"
 #include "game/screens/game_lose_popup.h"
 #include "game/screens/game_win_popup.h"
@@ -9,6 +10,8 @@
 namespace app {
 
 namespace {
+
+namespace names = content::names;
 
 // How often the bot goes for the video rather than the plain reward, and
 // for home rather than another try.
@@ -35,7 +38,7 @@ void LevelEndPresser::AnswerWin(GameWinPopup& popup) {
     claimed_ = OneIn(kClaimOneIn);
     if (claimed_) {
       claimAt_ = runtime().clock().unscaledTime();
-      if (!Press("BtnClaimByVideo")) {
+      if (!Press(names::win::kClaimByVideo)) {
         claimed_ = false;
       } else if (LevelRecorder* recorder = recorder_.get()) {
         recorder->current().rewardTaken = "video";
@@ -46,13 +49,13 @@ void LevelEndPresser::AnswerWin(GameWinPopup& popup) {
   if (nextPressed_) return;
   if (claimed_ && runtime().clock().unscaledTime() - claimAt_ < kClaimPatienceSeconds) return;
   // After a claim that paid, the popup is leaving and refuses Next.
-  nextPressed_ = Press("BtnNext");
+  nextPressed_ = Press(names::win::kNext);
   if (nextPressed_ && recorder_) recorder_->current().rewardTaken = "next";
 }
 
 void LevelEndPresser::AnswerLose(GameLosePopup& popup) {
   if (!popup.isReady || &popup == lose_.get()) return;
-  if (Press(OneIn(kHomeOneIn) ? "BtnNoThank" : "BtnRetry")) lose_ = &popup;
+  if (Press(OneIn(kHomeOneIn) ? names::lose::kNoThanks : names::lose::kRetry)) lose_ = &popup;
 }
 
 void LevelEndPresser::AnswerSpin(LuckySpinPopup& popup) {
@@ -64,7 +67,7 @@ void LevelEndPresser::AnswerSpin(LuckySpinPopup& popup) {
   const double now = runtime().clock().unscaledTime();
   if (&popup == spin_.get() && now - spinPressedAt_ < kPressAgainSeconds) return;
   if (recorder_) recorder_->NoteSpin();
-  if (Press("BtnTurn")) {
+  if (Press(names::lucky_spin::kTurn)) {
     spin_ = &popup;
     spinPressedAt_ = now;
   }

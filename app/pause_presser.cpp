@@ -1,7 +1,8 @@
 #include "app/pause_presser.h"
 
 #include "app/level_recorder.h"
-#include "content/game_hud.h"
+#include "content/names/hud_names.h"
+#include "content/names/pause_names.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/player_controller.h"
@@ -13,12 +14,16 @@ namespace app {
 
 namespace {
 
+namespace names = content::names;
+
 constexpr int kPauseOneIn = 3;
 // The pause comes between these many seconds into the level.
 constexpr int kEarliestSecond = 2;
 constexpr int kLatestSecond = 14;
-// The popup grows into place in 0.3 s; a finger waits for it.
+// The popup grows into place in 0.3 s; a finger waits for it, and then a draw
+// of 0 to kLingerTenths - 1 tenths of a second more.
 constexpr double kSettleSeconds = 0.6;
+constexpr int kLingerTenths = 10;
 // A pause press that brought no popup by then is forgotten.
 constexpr double kPopupPatienceSeconds = 5.0;
 
@@ -58,14 +63,14 @@ void PausePresser::OnFrame() {
       if (recorder->levelSeconds() < pauseAt_ || session.game_State == GAME_STATE::GAME_PAUSE || !HandsFree(session)) {
         return;
       }
-      if (Press(content::kPauseButtonName)) {
+      if (Press(names::top_bar::kPause)) {
         pausedAt_ = now;
         step_ = Step::Paused;
       }
       return;
     case Step::Paused:
       if (PausePopup::instance()) {
-        resumeAt_ = now + kSettleSeconds + 0.1 * random_.Below(10);
+        resumeAt_ = now + kSettleSeconds + 0.1 * random_.Below(kLingerTenths);
         step_ = Step::Resuming;
       } else if (now - pausedAt_ > kPopupPatienceSeconds) {
         engine::log::Warning("autoplay: the pause button brought no pause popup");
@@ -77,8 +82,7 @@ void PausePresser::OnFrame() {
         step_ = Step::Idle;
         return;
       }
-      // RESUME is the popup's close button.
-      if (now >= resumeAt_ && Press("BtnClose")) {
+      if (now >= resumeAt_ && Press(names::pause::kResume)) {
         ++recorder->current().pauses;
         step_ = Step::Idle;
       }

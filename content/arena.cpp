@@ -13,6 +13,7 @@
 #include "game/actors/auto_deactive_eff.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
+#include "game/actors/bomb_slots.h"
 #include "game/data/user_data_constants.h"
 #include "game/session/on_game_manager.h"
 
@@ -118,10 +119,12 @@ void BuildBombSlots(engine::Runtime& rt, OnGameManager& manager) {
   manager.bombControllers.clear();
   engine::SceneObject* sides[2] = {&Child(rt, manager.sceneObject(), "PlayerBombs"),
                                    &Child(rt, manager.sceneObject(), "EnemyBombs")};
-  for (int i = 0; i < 12; ++i) {
-    const bool playerSide = i < 6;
+  for (int i = 0; i < kBombSlotCount; ++i) {
+    const bool playerSide = i < kPlayerBombSlotsEnd;
     engine::SceneObject& home = *sides[playerSide ? 0 : 1];
-    const float angle = -arena::kSlotSpreadAngle + (2.0f * arena::kSlotSpreadAngle / 5.0f) * static_cast<float>(i % 6);
+    // The side's slots spread evenly over the arc, the first and last at its ends.
+    const float step = 2.0f * arena::kSlotSpreadAngle / static_cast<float>(kBombSlotsPerSide - 1);
+    const float angle = -arena::kSlotSpreadAngle + step * static_cast<float>(i % kBombSlotsPerSide);
     engine::SceneObject& slot = Child(rt, home, ("BombSlot" + std::to_string(i)).c_str());
     slot.transform().SetPosition(
         arena::ArcPoint(playerSide ? arena::Side::Player : arena::Side::Enemies, angle, arena::kSlotHeight));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/names/hud_names.h"
 #include "content/overlay.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/ui/popup_names.h"
 #include "game/screens/first_level_hint.h"
 #include "game/screens/game_panel.h"
 #include "game/screens/top_ui.h"
@@ -135,15 +137,12 @@ engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const
 void BuildTestButtons(engine::Runtime& rt, engine::SceneObject& parent, GamePanel& panel) {
   const engine::Vec2 side{style::size::kSkillButton, style::size::kSkillButton};
   const float above = kBandBottom + style::size::kStickArea.y + kGap;
-  engine::SceneObject& win = Element(rt, parent, "BtnGameWin", kBottomLeft, {kMargin, above + kSkillStep}, side);
-  WideButton(rt, win, "WIN", style::palette::kAccept).onClick.AddListener([p = engine::Ref<GamePanel>(panel)] {
-    if (GamePanel* g = p.get()) g->OnGameWinButtonClicked();
-  });
+  engine::SceneObject& win =
+      Element(rt, parent, names::hud::kGameWin, kBottomLeft, {kMargin, above + kSkillStep}, side);
+  panel.btnGameWin = &WideButton(rt, win, "WIN", style::palette::kAccept);
   win.SetActive(false);
-  engine::SceneObject& lose = Element(rt, parent, "BtnGameLose", kBottomLeft, {kMargin, above}, side);
-  WideButton(rt, lose, "LOSE", style::palette::kReject).onClick.AddListener([p = engine::Ref<GamePanel>(panel)] {
-    if (GamePanel* g = p.get()) g->OnGameLoseButtonClicked();
-  });
+  engine::SceneObject& lose = Element(rt, parent, names::hud::kGameLose, kBottomLeft, {kMargin, above}, side);
+  panel.btnGameLose = &WideButton(rt, lose, "LOSE", style::palette::kReject);
   lose.SetActive(false);
 }
 
@@ -154,11 +153,12 @@ GamePanel& BuildHud(engine::Runtime& rt) {
 
   panel.variableJoystick = &BuildJoystick(rt, safe);
 
-  const SkillButton heal = BuildSkillButton(rt, safe, "BtnSkill", 0, style::palette::kHeal, style::sprite::kIconHeal);
+  const SkillButton heal =
+      BuildSkillButton(rt, safe, names::hud::kSkill, 0, style::palette::kHeal, style::sprite::kIconHeal);
   const SkillButton ice =
-      BuildSkillButton(rt, safe, "BtnBombIceSkill", 1, style::palette::kIce, style::sprite::kIconIce);
+      BuildSkillButton(rt, safe, names::hud::kBombIceSkill, 1, style::palette::kIce, style::sprite::kIconIce);
   const SkillButton fire =
-      BuildSkillButton(rt, safe, "BtnBombFireSkill", 2, style::palette::kFire, style::sprite::kIconFire);
+      BuildSkillButton(rt, safe, names::hud::kBombFireSkill, 2, style::palette::kFire, style::sprite::kIconFire);
   panel.btnSkill = heal.button;
   panel.textNumberSkill = heal.counter;
   panel.adsSkill = heal.videoBadge;
@@ -220,12 +220,13 @@ TopUI& BuildTopBar(engine::Runtime& rt) {
   engine::SceneObject& safe = SafePanel(rt, canvas);
   auto& bar = canvas.AddComponent<TopUI>();
 
-  bar.btnSetting = &TopButton(rt, safe, "BtnSetting", kMargin, style::sprite::kIconSettings);
+  bar.btnSetting = &TopButton(rt, safe, names::top_bar::kSetting, kMargin, style::sprite::kIconSettings);
   bar.btnPause =
-      &TopButton(rt, safe, kPauseButtonName, kMargin + style::size::kTopButton + kGap, style::sprite::kIconPause);
+      &TopButton(rt, safe, names::top_bar::kPause, kMargin + style::size::kTopButton + kGap, style::sprite::kIconPause);
 
   // Invisible, but it takes taps: the admin entry is found by tapping here.
-  engine::SceneObject& admin = Element(rt, safe, "BtnAdmin", kTopCentre, {0, -kMargin}, style::size::kAdminArea);
+  engine::SceneObject& admin =
+      Element(rt, safe, names::top_bar::kAdmin, kTopCentre, {0, -kMargin}, style::size::kAdminArea);
   AddImage(admin, nullptr, style::palette::kTouchOnly, true);
   bar.btnAdmin = &admin.AddComponent<engine::Button>();
 
@@ -265,7 +266,7 @@ engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime) {
   engine::ConstructionScope scope(runtime);
   engine::SceneObject& popupCanvas = ScreenCanvas(runtime, "PopupCanvas", style::order::kPopups);
   // The whole screen, not only the safe area: popups dim everything behind them.
-  engine::SceneObject& popups = Stretched(runtime, popupCanvas, "Popups");
+  engine::SceneObject& popups = Stretched(runtime, popupCanvas, kPopupContainer);
 
   // The ad overlay goes over the popups as well: ads are asked for from them.
   BuildOverlay(runtime, ScreenCanvas(runtime, "OverlayCanvas", style::order::kOverlay));

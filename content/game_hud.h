@@ -10,13 +10,10 @@ class TopUI;
 
 namespace content {
 
-// The top bar's pause button, which a desktop's Escape key presses.
-inline constexpr const char* kPauseButtonName = "BtnPause";
-
 struct GameHud {
   GamePanel* gamePanel = nullptr;
   TopUI* topUi = nullptr;
-  // The container popups open under ("Popups").
+  // The container popups open under (kPopupContainer).
   engine::SceneObject* popups = nullptr;
 };
 
@@ -30,7 +27,7 @@ GameHud BuildGameHud(engine::Runtime& runtime);
 // of the flying-coin effect.
 TopUI& BuildTopBar(engine::Runtime& runtime);
 
-// The popup container ("Popups") over a scene's screens, and the ad overlay
+// The popup container (kPopupContainer) over a scene's screens, and the ad overlay
 // over it, each on a canvas of its own. Returns the container.
 engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime);
 

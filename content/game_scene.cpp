@@ -4,6 +4,7 @@
 #include "content/characters.h"
 #include "content/enemy_layouts.h"
 #include "content/game_hud.h"
+#include "content/names/hud_names.h"
 #include "content/physics_layers.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/runtime.h"
@@ -12,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/actors/player_controller.h"
+#include "game/screens/click_sound_button.h"
 #include "game/screens/game_panel.h"
-#include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
 
 namespace content {
@@ -23,10 +24,12 @@ namespace {
 // The coin shown over the finished level (hidden while one is prepared and
 // played), at the top right under the top bar; a tap only clicks.
 engine::SceneObject& BuildCoinButton(engine::Runtime& rt) {
+  // The tap's component wires its button when it is created: the button is set first.
+  engine::ConstructionScope scope(rt);
   engine::SceneObject& canvasObject = rt.CreateObject("CoinCanvas");
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.SetSortOrder(1);
-  engine::SceneObject& coin = rt.CreateObject("CoinButton", &canvasObject);
+  engine::SceneObject& coin = rt.CreateObject(names::hud::kCoin, &canvasObject);
   engine::RectTransform& rect = engine::RectTransform::Of(coin);
   rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   rect.SetPivot({1.0f, 1.0f});
@@ -35,9 +38,8 @@ engine::SceneObject& BuildCoinButton(engine::Runtime& rt) {
   auto& image = coin.AddComponent<engine::Image>();
   image.SetSprite("coin");
   image.SetColor(engine::Color::Bytes(255, 205, 60));
-  coin.AddComponent<engine::Button>().onClick.AddListener([] {
-    if (SoundManager::Exists()) SoundManager::Instance().PlayGameButton();
-  });
+  auto& button = coin.AddComponent<engine::Button>();
+  coin.AddComponent<ClickSoundButton>().button = &button;
   return coin;
 }
 

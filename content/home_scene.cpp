@@ -4,6 +4,7 @@
 #include "content/characters.h"
 #include "content/game_hud.h"
 #include "content/materials.h"
+#include "content/names/home_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/render/camera.h"
@@ -71,18 +72,18 @@ void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& 
 void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& panel) {
   const float side = ui::size::kHomeButton;
   engine::SceneObject& play =
-      ui::Element(rt, safe, "BtnPlay", ui::kBottomCentre, {0, kPlayBottom}, ui::size::kPlayButton);
+      ui::Element(rt, safe, names::home::kPlay, ui::kBottomCentre, {0, kPlayBottom}, ui::size::kPlayButton);
   ui::AddImage(play, ui::sprite::kPanel, ui::palette::kAccept, true);
   panel.btnPlay = &play.AddComponent<engine::Button>();
   ui::Label(rt, play, "Label", "PLAY", ui::font::kPlayLabel, ui::palette::kPaper);
 
   engine::SceneObject& skin =
-      ui::Element(rt, safe, "BtnSkin", ui::kBottomLeft, {ui::size::kEdgeMargin + kSideButtonsInset, kSideButtonsBottom},
-                  {side, side});
+      ui::Element(rt, safe, names::home::kSkin, ui::kBottomLeft,
+                  {ui::size::kEdgeMargin + kSideButtonsInset, kSideButtonsBottom}, {side, side});
   panel.btnSkin = &ui::RoundButton(rt, skin, side, ui::palette::kIce, ui::sprite::kIconSkin);
 
   engine::SceneObject& video =
-      ui::Element(rt, safe, "BtnVideo", ui::kBottomRight,
+      ui::Element(rt, safe, names::home::kVideo, ui::kBottomRight,
                   {-ui::size::kEdgeMargin - kSideButtonsInset, kSideButtonsBottom}, {side, side});
   panel.btnVideo = &ui::RoundButton(rt, video, side, ui::palette::kAccept, ui::sprite::kIconVideo);
   // The reward hangs under the button, on a plate of its own.

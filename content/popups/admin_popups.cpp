@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/names/admin_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/runtime/runtime.h"
@@ -44,7 +45,7 @@ engine::Button& ActionButton(Runtime& rt, SceneObject& parent, const char* name,
 // A one-line field that shows a star per typed character; the placeholder
 // says what goes in while it is empty.
 engine::InputField& PasswordField(Runtime& rt, SceneObject& parent, Vec2 at) {
-  SceneObject& o = ui::Centred(rt, parent, "IfPassword", at, {620, 120});
+  SceneObject& o = ui::Centred(rt, parent, names::admin::kPassword, at, {620, 120});
   ui::AddImage(o, ui::sprite::kPanel, kFieldFace, true);
   auto& field = o.AddComponent<engine::InputField>();
   field.SetContentType(engine::InputContentType::Password);
@@ -59,7 +60,7 @@ engine::InputField& PasswordField(Runtime& rt, SceneObject& parent, Vec2 at) {
 
 // The admin toggle: a box that holds a tick while it is on, and its caption.
 engine::Toggle& AdminToggle(Runtime& rt, SceneObject& parent, Vec2 at) {
-  SceneObject& o = ui::Centred(rt, parent, "TgIsAdmin", at, {110, 110});
+  SceneObject& o = ui::Centred(rt, parent, names::admin::kIsAdmin, at, {110, 110});
   ui::AddImage(o, ui::sprite::kPanel, kToggleBox, true);
   auto& toggle = o.AddComponent<engine::Toggle>();
   engine::Image& tick =
@@ -81,8 +82,8 @@ LoginContent& BuildLogin(Runtime& rt, SceneObject& window) {
   auto& login = panel.AddComponent<LoginContent>();
   ui::Caption(rt, panel, "Prompt", {0, 230}, {760, 80}, "Enter the admin password", kFieldFont, ui::palette::kInk);
   login.ifPassword = &PasswordField(rt, panel, {0, 110});
-  login.btnLogin = &ActionButton(rt, panel, "BtnLogin", -60, "LOGIN", ui::palette::kAccept);
-  login.btnVideo = &ActionButton(rt, panel, "BtnVideo", -210, "VIDEO", ui::palette::kIce);
+  login.btnLogin = &ActionButton(rt, panel, names::admin::kLogin, -60, "LOGIN", ui::palette::kAccept);
+  login.btnVideo = &ActionButton(rt, panel, names::admin::kVideo, -210, "VIDEO", ui::palette::kIce);
   return login;
 }
 
@@ -93,16 +94,13 @@ SceneObject& BuildAdminPopup(Runtime& rt, SceneObject* parent) {
 
   // The admin content, drawn first so that the login panel covers it.
   popup.tgIsAdmin = &AdminToggle(rt, d.window, {-200, 120});
-  popup.btnLogin = &ActionButton(rt, d.window, "BtnAdminLogin", -120, "LOGIN", ui::palette::kAccept);
+  popup.btnLogin = &ActionButton(rt, d.window, names::admin::kAdminLogin, -120, "LOGIN", ui::palette::kAccept);
   popup.loginContent = &BuildLogin(rt, d.window);
 
-  // Over everything, so the popup can be left with or without the password;
-  // bound here, as a layout binds a button to its popup's close.
-  SceneObject& close = ui::Element(rt, d.window, "BtnClose", ui::kTopRight, {-20, -20}, {kCloseSide, kCloseSide});
-  engine::Button& closeButton = ui::RoundButton(rt, close, kCloseSide, ui::palette::kReject, ui::sprite::kIconClose);
-  closeButton.onClick.AddListener([self = engine::Ref<AdminPopup>(popup)] {
-    if (AdminPopup* p = self.get()) p->Close();
-  });
+  // Over everything, so the popup can be left with or without the password.
+  SceneObject& close =
+      ui::Element(rt, d.window, names::admin::kClose, ui::kTopRight, {-20, -20}, {kCloseSide, kCloseSide});
+  popup.btnClose = &ui::RoundButton(rt, close, kCloseSide, ui::palette::kReject, ui::sprite::kIconClose);
   return d.root;
 }
 
@@ -114,8 +112,9 @@ SceneObject& BuildRateUsPopup(Runtime& rt, SceneObject* parent) {
     ui::AddImage(ui::Centred(rt, d.window, "Star", {static_cast<float>(i - 2) * 140.0f, 90}, {120, 120}),
                  ui::sprite::kIconStar, ui::palette::kPaper, false);
   }
-  popup.btnRateFive = &ActionButton(rt, d.window, "BtnRateFive", -100, "RATE 5 STARS", ui::palette::kAccept);
-  popup.btnRateOther = &ActionButton(rt, d.window, "BtnRateOther", -250, "LATER", ui::palette::kIce);
+  popup.btnRateFive =
+      &ActionButton(rt, d.window, names::rate_us::kRateFive, -100, "RATE 5 STARS", ui::palette::kAccept);
+  popup.btnRateOther = &ActionButton(rt, d.window, names::rate_us::kRateOther, -250, "LATER", ui::palette::kIce);
   return d.root;
 }
 
@@ -123,9 +122,8 @@ SceneObject& BuildRateUsPopup(Runtime& rt, SceneObject* parent) {
 
 void RegisterAdminPopups(Runtime& runtime) {
   engine::Resources& resources = runtime.resources();
-  const std::string folder = "Popups/";
-  resources.Register(folder + POPUP_NAME::Admin, BuildAdminPopup);
-  resources.Register(folder + CONFIG_POPUP::RATEUS, BuildRateUsPopup);
+  resources.Register(PopupPath(POPUP_NAME::Admin), BuildAdminPopup);
+  resources.Register(PopupPath(CONFIG_POPUP::RATEUS), BuildRateUsPopup);
 }
 
 }  // namespace content

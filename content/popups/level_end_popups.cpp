@@ -6,6 +6,7 @@
 #include "content/arena.h"
 #include "content/characters.h"
 #include "content/materials.h"
+#include "content/names/level_end_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/render/camera.h"
@@ -137,7 +138,7 @@ void BuildUnlockRow(Runtime& rt, SceneObject& window, GameWinPopup& popup) {
   fill.SetFillAmount(0.0f);
   popup.img_progress_reward = &fill;
 
-  SceneObject& unlock = ui::Centred(rt, row, "BtnUnlockReward", {320, 0}, {220, 120});
+  SceneObject& unlock = ui::Centred(rt, row, names::win::kUnlockReward, {320, 0}, {220, 120});
   popup.btnUnlockReward = &ui::WideButton(rt, unlock, "", palette::kAccept);
   ui::AddImage(ui::Centred(rt, unlock, "Video", {-62, 0}, {70, 70}), ui::sprite::kVideoBadge, palette::kPaper, false);
   ui::Caption(rt, unlock, "Text", {30, 0}, {120, 60}, "GET", font::kDialogButton, palette::kPaper);
@@ -155,7 +156,8 @@ SceneObject& BuildGameWinPopup(Runtime& rt, SceneObject* parent) {
   Title(rt, s.window, "LEVEL COMPLETE!", kGold);
   BuildUnlockRow(rt, s.window, popup);
 
-  engine::Button& claim = Button(rt, s.window, "BtnClaimByVideo", kUpperButtonY, kBigButton, "", palette::kAccept);
+  engine::Button& claim =
+      Button(rt, s.window, names::win::kClaimByVideo, kUpperButtonY, kBigButton, "", palette::kAccept);
   ui::AddImage(ui::Centred(rt, claim.sceneObject(), "Video", {-230, 0}, {90, 90}), ui::sprite::kVideoBadge,
                palette::kPaper, false);
   engine::Image* coin = nullptr;
@@ -163,7 +165,7 @@ SceneObject& BuildGameWinPopup(Runtime& rt, SceneObject* parent) {
   popup.imgCurrencyVideo = coin;
   popup.btnClaimByVideo = &claim;
 
-  engine::Button& next = Button(rt, s.window, "BtnNext", kLowerButtonY, kSmallButton, "", kNextColour);
+  engine::Button& next = Button(rt, s.window, names::win::kNext, kLowerButtonY, kSmallButton, "", kNextColour);
   popup.textCurrency = &Amount(rt, next, coin, 0);
   popup.imgCurrencyNormal = coin;
   ui::Caption(rt, next.sceneObject(), "Next", {0, -100}, {300, 50}, "NEXT", font::kDialogButton, palette::kPaper);
@@ -183,9 +185,9 @@ SceneObject& BuildGameLosePopup(Runtime& rt, SceneObject* parent) {
   popup.playerModelling = &stage.model;
 
   Title(rt, s.window, "LEVEL FAILED", palette::kReject);
-  popup.btnRetry = &Button(rt, s.window, "BtnRetry", kUpperButtonY, kBigButton, "RETRY", palette::kAccept);
-  popup.btnNoThank =
-      &Button(rt, s.window, "BtnNoThank", kLowerButtonY, kSmallButton, "NO THANKS", Color::Bytes(120, 124, 140));
+  popup.btnRetry = &Button(rt, s.window, names::lose::kRetry, kUpperButtonY, kBigButton, "RETRY", palette::kAccept);
+  popup.btnNoThank = &Button(rt, s.window, names::lose::kNoThanks, kLowerButtonY, kSmallButton, "NO THANKS",
+                             Color::Bytes(120, 124, 140));
   return s.root;
 }
 
@@ -240,7 +242,7 @@ SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
   pointer.transform().SetLocalEulerAngles({0, 0, -90});
   ui::AddImage(pointer, ui::sprite::kIconPlay, palette::kReject, false);
 
-  SceneObject& turn = ui::Centred(rt, d.window, "BtnTurn", {0, -530}, kSmallButton);
+  SceneObject& turn = ui::Centred(rt, d.window, names::lucky_spin::kTurn, {0, -530}, kSmallButton);
   popup.btnTurn = &ui::WideButton(rt, turn, "SPIN", palette::kAccept);
   return d.root;
 }
@@ -251,10 +253,8 @@ SceneObject& BuildUnlockCharacterPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, CONFIG_POPUP::UnlockCharacter_Popup, {900, 560});
   auto& popup = ui::AddPopup<UnlockCharacterPopup>(d, ZKSDK::UI::PopUpAnimate::SCALEUP);
   ui::Caption(rt, d.window, "Message", {0, 80}, {820, 200}, "New character unlocked!", font::kCaption, palette::kInk);
-  engine::Button& close = ui::DialogButton(rt, d.window, "CloseButton", {0, -170}, {320, 110}, "OK", palette::kAccept);
-  close.onClick.AddListener([self = engine::Ref<UnlockCharacterPopup>(popup)] {
-    if (UnlockCharacterPopup* p = self.get()) p->Close();
-  });
+  popup.btnClose =
+      &ui::DialogButton(rt, d.window, names::unlock::kClose, {0, -170}, {320, 110}, "OK", palette::kAccept);
   return d.root;
 }
 
@@ -262,11 +262,10 @@ SceneObject& BuildUnlockCharacterPopup(Runtime& rt, SceneObject* parent) {
 
 void RegisterLevelEndPopups(Runtime& runtime) {
   engine::Resources& resources = runtime.resources();
-  const std::string folder = "Popups/";
-  resources.Register(folder + POPUP_NAME::GameWin, BuildGameWinPopup);
-  resources.Register(folder + POPUP_NAME::GameLose, BuildGameLosePopup);
-  resources.Register(folder + POPUP_NAME::LuckySpin, BuildLuckySpinPopup);
-  resources.Register(folder + CONFIG_POPUP::UnlockCharacter_Popup, BuildUnlockCharacterPopup);
+  resources.Register(PopupPath(POPUP_NAME::GameWin), BuildGameWinPopup);
+  resources.Register(PopupPath(POPUP_NAME::GameLose), BuildGameLosePopup);
+  resources.Register(PopupPath(POPUP_NAME::LuckySpin), BuildLuckySpinPopup);
+  resources.Register(PopupPath(CONFIG_POPUP::UnlockCharacter_Popup), BuildUnlockCharacterPopup);
 }
 
 }  // namespace content

@@ -84,11 +84,10 @@ SceneObject& BuildForceUpdate(Runtime& rt, SceneObject* parent) {
 
 void RegisterMessagePopups(Runtime& runtime) {
   engine::Resources& resources = runtime.resources();
-  const std::string folder = "Popups/";
-  resources.Register(folder + CONFIG_POPUP::Message_Popup, BuildMessagePopup);
-  resources.Register(folder + CONFIG_POPUP::SMALLMESSAGEPOPUP, BuildSmallMessagePopup);
-  resources.Register(folder + CONFIG_POPUP::EXITPOPUP, BuildExitPopUp);
-  resources.Register(folder + CONFIG_POPUP::FORCEUPDATE, BuildForceUpdate);
+  resources.Register(PopupPath(CONFIG_POPUP::Message_Popup), BuildMessagePopup);
+  resources.Register(PopupPath(CONFIG_POPUP::SMALLMESSAGEPOPUP), BuildSmallMessagePopup);
+  resources.Register(PopupPath(CONFIG_POPUP::EXITPOPUP), BuildExitPopUp);
+  resources.Register(PopupPath(CONFIG_POPUP::FORCEUPDATE), BuildForceUpdate);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/names/pause_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/runtime/runtime.h"
@@ -38,6 +39,19 @@ engine::Button& SettingButton(Runtime& rt, SceneObject& window, const char* name
   return button;
 }
 
+// The sound and vibration buttons side by side at height `y`, each showing
+// its "on" sprite until the popup shows the stored settings.
+void BuildToggles(Runtime& rt, SceneObject& window, float y, SoundVibrationToggles& toggles) {
+  toggles.sprMusicOn = ui::sprite::kSoundOn;
+  toggles.sprMusicOff = ui::sprite::kSoundOff;
+  toggles.sprVibrateOn = ui::sprite::kVibrateOn;
+  toggles.sprVibrateOff = ui::sprite::kVibrateOff;
+  toggles.btnMusic =
+      &SettingButton(rt, window, names::sound_toggles::kMusic, {-160, y}, toggles.sprMusicOn.c_str(), "Sound");
+  toggles.btnVibrate =
+      &SettingButton(rt, window, names::sound_toggles::kVibrate, {160, y}, toggles.sprVibrateOn.c_str(), "Vibration");
+}
+
 engine::Button& ActionButton(Runtime& rt, SceneObject& window, const char* name, float y, const char* label,
                              const engine::Color& color) {
   return ui::WideButton(rt, ui::Centred(rt, window, name, {0, y}, kActionSize), label, color);
@@ -51,17 +65,12 @@ SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
   popup.txtLevel =
       &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, "", ui::font::kButtonLabel, ui::palette::kInk);
 
-  popup.sprMusicOn = ui::sprite::kSoundOn;
-  popup.sprMusicOff = ui::sprite::kSoundOff;
-  popup.sprVibrateOn = ui::sprite::kVibrateOn;
-  popup.sprVibrateOff = ui::sprite::kVibrateOff;
-  popup.btnMusic = &SettingButton(rt, d.window, "BtnMusic", {-160, 210}, popup.sprMusicOn.c_str(), "Sound");
-  popup.btnVibrate = &SettingButton(rt, d.window, "BtnVibrate", {160, 210}, popup.sprVibrateOn.c_str(), "Vibration");
+  BuildToggles(rt, d.window, 210, popup);
 
   // Resume is the popup's close: closing it is what resumes the level.
-  popup.btnClose = &ActionButton(rt, d.window, "BtnClose", -100, "RESUME", ui::palette::kAccept);
-  popup.btnRetry = &ActionButton(rt, d.window, "BtnRetry", -270, "RETRY", ui::palette::kIce);
-  popup.btnHome = &ActionButton(rt, d.window, "BtnHome", -440, "HOME", ui::palette::kFire);
+  popup.btnClose = &ActionButton(rt, d.window, names::pause::kResume, -100, "RESUME", ui::palette::kAccept);
+  popup.btnRetry = &ActionButton(rt, d.window, names::pause::kRetry, -270, "RETRY", ui::palette::kIce);
+  popup.btnHome = &ActionButton(rt, d.window, names::pause::kHome, -440, "HOME", ui::palette::kFire);
   return d.root;
 }
 
@@ -70,13 +79,8 @@ SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
   auto& popup = ui::AddPopup<SettingPopup>(d, PopUpAnimate::SLIDEDOWN);
 
   ui::Caption(rt, d.window, "Title", {0, 300}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
-  popup.sprMusicOn = ui::sprite::kSoundOn;
-  popup.sprMusicOff = ui::sprite::kSoundOff;
-  popup.sprVibrateOn = ui::sprite::kVibrateOn;
-  popup.sprVibrateOff = ui::sprite::kVibrateOff;
-  popup.btnMusic = &SettingButton(rt, d.window, "BtnMusic", {-160, 90}, popup.sprMusicOn.c_str(), "Sound");
-  popup.btnVibrate = &SettingButton(rt, d.window, "BtnVibrate", {160, 90}, popup.sprVibrateOn.c_str(), "Vibration");
-  popup.btnClose = &ActionButton(rt, d.window, "BtnClose", -290, "CLOSE", ui::palette::kAccept);
+  BuildToggles(rt, d.window, 90, popup);
+  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -290, "CLOSE", ui::palette::kAccept);
   return d.root;
 }
 
@@ -84,9 +88,8 @@ SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
 
 void RegisterPausePopups(Runtime& runtime) {
   engine::Resources& resources = runtime.resources();
-  const std::string folder = "Popups/";
-  resources.Register(folder + POPUP_NAME::Pause, BuildPausePopup);
-  resources.Register(folder + POPUP_NAME::Setting, BuildSettingPopup);
+  resources.Register(PopupPath(POPUP_NAME::Pause), BuildPausePopup);
+  resources.Register(PopupPath(POPUP_NAME::Setting), BuildSettingPopup);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/animations.h"
 #include "content/characters.h"
+#include "content/names/shop_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/animation/animation_controller.h"
@@ -40,8 +41,9 @@ namespace sprite = ui::sprite;
 namespace font = ui::font;
 namespace shop = ui::shop;
 
-constexpr const char* kSkinCell = "Popups/Cells/SkinItemUI";
-constexpr const char* kPetCell = "Popups/Cells/PetItemUI";
+// The cells' templates, under the popups' resource folder.
+const std::string kSkinCell = PopupPath("Cells/SkinItemUI");
+const std::string kPetCell = PopupPath("Cells/PetItemUI");
 // Where the shop's figure stands: behind and above the home figure, so that
 // it shows whole above the shop's window.
 constexpr engine::Vec3 kShopFigureAt{0.0f, 2.4f, -3.5f};
@@ -140,8 +142,8 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
   popup.window = &window;
   popup.offsetYInTapBtn = shop::kTabRise;
 
-  engine::Button& tabSkin = TabButton(rt, window, "BtnSkin", -220, "Skins", shop::kTabSkin);
-  engine::Button& tabPet = TabButton(rt, window, "BtnPet", 220, "Pets", shop::kTabPet);
+  engine::Button& tabSkin = TabButton(rt, window, names::shop::kSkinTab, -220, "Skins", shop::kTabSkin);
+  engine::Button& tabPet = TabButton(rt, window, names::shop::kPetTab, 220, "Pets", shop::kTabPet);
   popup.btnSkin = &tabSkin;
   popup.btnPet = &tabPet;
   popup.rectSkin = &tabSkin.sceneObject().transform();
@@ -156,17 +158,17 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
   popup.skinItemUI = kSkinCell;
   popup.petItemUI = kPetCell;
 
-  engine::Button& tryMe = ActionButton(rt, window, "BtnTryMe", -250, "Try", shop::kTry);
+  engine::Button& tryMe = ActionButton(rt, window, names::shop::kTry, -250, "Try", shop::kTry);
   popup.btnTryMe = &tryMe;
   popup.iconTryMe = &ActionIcon(rt, tryMe, "IconTryMe", sprite::kVideoBadge).transform();
-  engine::Button& buyMe = ActionButton(rt, window, "BtnBuyMe", 250, "Buy", shop::kBuy);
+  engine::Button& buyMe = ActionButton(rt, window, names::shop::kBuy, 250, "Buy", shop::kBuy);
   popup.btnBuyMe = &buyMe;
   popup.iconCurrencyBtnBuyMe = &ActionIcon(rt, buyMe, "IconCurrency", sprite::kCoin);
   popup.iconVideoBtnBuyMe = &ActionIcon(rt, buyMe, "IconVideo", sprite::kVideoBadge);
   popup.sprtBgCurrencyBtnBuyMe = shop::kBuyCurrency;
   popup.sprtBgVideoBtnBuyMe = shop::kBuyVideo;
 
-  SceneObject& close = ui::Element(rt, window, "BtnClose", ui::kTopRight, {-10, ui::size::kTopButton - 10},
+  SceneObject& close = ui::Element(rt, window, names::shop::kClose, ui::kTopRight, {-10, ui::size::kTopButton - 10},
                                    {ui::size::kTopButton, ui::size::kTopButton});
   popup.btnClose = &ui::RoundButton(rt, close, ui::size::kTopButton, palette::kReject, shop::kIconClose);
 
@@ -233,9 +235,11 @@ SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
                false);
   popup.txtCurrency = &ui::Caption(rt, balance, "TxtCurrency", {36, 0}, {260, 96}, "", font::kCounter, palette::kPaper);
 
-  engine::Button& normal = Offer(rt, d.window, "BtnNormalBomb", -20, "1 bomb\nFree", shop::kOfferFree, false);
-  engine::Button& slot = Offer(rt, d.window, "BtnSlotBomb", -210, "2 bombs", shop::kOfferSlot, true);
-  engine::Button& special = Offer(rt, d.window, "BtnSpecialBomb", -400, "1 bomb\n+ 1 skill", shop::kOfferSpecial, true);
+  engine::Button& normal =
+      Offer(rt, d.window, names::loadout::kFreeStart, -20, "1 bomb\nFree", shop::kOfferFree, false);
+  engine::Button& slot = Offer(rt, d.window, names::loadout::kTwoBombStart, -210, "2 bombs", shop::kOfferSlot, true);
+  engine::Button& special =
+      Offer(rt, d.window, names::loadout::kSkillStart, -400, "1 bomb\n+ 1 skill", shop::kOfferSpecial, true);
   popup.imgIcon = normal.sceneObject().transform().GetChild(0).sceneObject().GetComponent<engine::Image>();
   popup.txtprice =
       &ui::Caption(rt, special.sceneObject(), "TxtPrice", {260, 40}, {160, 60}, "", font::kBadge, palette::kPaper);
@@ -259,12 +263,12 @@ SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
                false);
   popup.textCurrencyAds =
       &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, "", font::kNotice, palette::kInk);
-  popup.btnSawAds =
-      &ui::DialogButton(rt, d.window, "BtnSawAds", {0, -220}, {520, 140}, "Watch video", palette::kAccept);
+  popup.btnSawAds = &ui::DialogButton(rt, d.window, names::not_enough_coins::kWatch, {0, -220}, {520, 140},
+                                      "Watch video", palette::kAccept);
   ui::AddImage(ui::Element(rt, popup.btnSawAds->sceneObject(), "Video", ui::kLeftMiddle, {20, 0}, {100, 70}),
                sprite::kVideoBadge, palette::kPaper, false);
-  SceneObject& close =
-      ui::Element(rt, d.window, "BtnClose", ui::kTopRight, {20, 20}, {ui::size::kTopButton, ui::size::kTopButton});
+  SceneObject& close = ui::Element(rt, d.window, names::not_enough_coins::kClose, ui::kTopRight, {20, 20},
+                                   {ui::size::kTopButton, ui::size::kTopButton});
   popup.btnClose = &ui::RoundButton(rt, close, ui::size::kTopButton, palette::kReject, shop::kIconClose);
   return d.root;
 }
@@ -273,12 +277,11 @@ SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
 
 void RegisterShopPopups(Runtime& runtime) {
   engine::Resources& resources = runtime.resources();
-  const std::string folder = "Popups/";
-  resources.Register(folder + POPUP_NAME::InGameShop, BuildInGameShopPopup);
+  resources.Register(PopupPath(POPUP_NAME::InGameShop), BuildInGameShopPopup);
   resources.Register(kSkinCell, BuildSkinCell);
   resources.Register(kPetCell, BuildPetCell);
-  resources.Register(folder + POPUP_NAME::BuyItem, BuildBuyItemPopup);
-  resources.Register(folder + POPUP_NAME::ShowEnoughCurrency, BuildShowEnoughCurrency);
+  resources.Register(PopupPath(POPUP_NAME::BuyItem), BuildBuyItemPopup);
+  resources.Register(PopupPath(POPUP_NAME::ShowEnoughCurrency), BuildShowEnoughCurrency);
 }
 
 }  // namespace content

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <typeinfo>
-
 #include "engine/core/ref.h"
+#include "engine/core/type_name.h"
 #include "engine/runtime/runtime.h"
 
 // The getter shared by every singleton base: the registered instance, else the
@@ -15,15 +9,6 @@
 namespace singleton_detail {
 
 enum class NewObject { Plain, HiddenNeverSaved };
-
-// The readable name of T, used for objects made on demand.
-template <class T>
-std::string TypeName() {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
-}
 
 // `instance` holds T or a base of T.
 template <class T, class Registered>
@@ -34,7 +19,7 @@ T& FindOrCreate(engine::Ref<Registered>& instance, NewObject kind) {
     instance = found;
     return *found;
   }
-  engine::SceneObject& object = rt.CreateObject(TypeName<T>());
+  engine::SceneObject& object = rt.CreateObject(engine::TypeName<T>());
   if (kind == NewObject::HiddenNeverSaved) object.SetHiddenNeverSaved();
   // Outside a construction scope adding the component runs its creation hook
   // now, which registers it; storing it as well covers a getter called while a

@@ -2,23 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/quit_request.h"
+#include "framework/ui/screen_helpers.h"
 
 namespace ZKSDK::UI {
 
 void ExitPopUp::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  const engine::Ref<ExitPopUp> self(this);
-  if (engine::Button* yes = yesButton.get()) {
-    yes->onClick.AddListener([self] {
-      if (ExitPopUp* popup = self.get()) popup->OnButtonYesClick();
-    });
-  }
-  if (engine::Button* no = noButton.get()) {
-    no->onClick.AddListener([self] {
-      if (ExitPopUp* popup = self.get()) popup->OnButtonNoClick();
-    });
-  }
+  WireButton(yesButton, *this, &ExitPopUp::OnButtonYesClick, "yes");
+  WireButton(noButton, *this, &ExitPopUp::OnButtonNoClick, "no");
 }
 
 void ExitPopUp::OnButtonYesClick() {

@@ -1,6 +1,21 @@
 #pragma once
 
-// Template names of the game's popups, under the resource path "Popups/".
+#include <string>
+#include <string_view>
+
+// The object a screen's popups open under when no parent is given, and the
+// name of the resource folder their templates are registered in.
+inline constexpr const char* kPopupContainer = "Popups";
+
+// The resource path of the popup template `name`: "Popups/" + name.
+inline std::string PopupPath(std::string_view name) {
+  std::string path(kPopupContainer);
+  path += '/';
+  path += name;
+  return path;
+}
+
+// Template names of the game's popups, each under PopupPath.
 struct POPUP_NAME {
   static constexpr const char* GameWin = "GameWinPopup";
   static constexpr const char* GameLose = "GameLosePopup";

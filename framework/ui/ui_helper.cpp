@@ -7,23 +7,20 @@
 namespace ZKSDK::UI {
 
 namespace {
-constexpr const char* kContainer = "Popups";
-constexpr const char* kTemplateFolder = "Popups/";
-
 // The one place the static helper reaches the run.
 engine::Runtime& Rt() { return engine::Runtime::Get(); }
 }  // namespace
 
 engine::SceneObject* UIHelper::Instantiate(const std::string& name, engine::SceneObject* parent) {
   engine::Runtime& rt = Rt();
-  if (!parent) parent = rt.FindObject(kContainer);
+  if (!parent) parent = rt.FindObject(kPopupContainer);
   if (!parent) {
     engine::log::Warning(
-        engine::Str("UIHelper: no '", kContainer, "' container in this scene; popup '", name, "' not shown"));
+        engine::Str("UIHelper: no '", kPopupContainer, "' container in this scene; popup '", name, "' not shown"));
     return nullptr;
   }
   // An unknown template is logged by the resource store.
-  return rt.resources().Instantiate(kTemplateFolder + name, parent);
+  return rt.resources().Instantiate(PopupPath(name), parent);
 }
 
 engine::SceneObject* UIHelper::ShowPopUp(const std::string& name, engine::SceneObject* parent,

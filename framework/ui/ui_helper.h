@@ -8,13 +8,15 @@
 
 namespace ZKSDK::UI {
 
-// Opens popups from their templates ("Popups/" + name) under a container.
+// Opens popups from their templates (PopupPath(name), popup_names.h) under a
+// container.
 class UIHelper {
  public:
-  // Under `parent`, or the object named "Popups" when none is given. Returns the
-  // new popup's object, or nullptr (nothing shown, callback not invoked) when
-  // there is no container or no template. The callback runs at once, when the
-  // popup's instance is already registered.
+  // Under `parent`, or the screen's popup container (the object named
+  // kPopupContainer) when none is given. Returns the new popup's object, or
+  // nullptr (nothing shown, callback not invoked) when there is no container
+  // or no template. The callback runs at once, when the popup's instance is
+  // already registered.
   static engine::SceneObject* ShowPopUp(const std::string& name, engine::SceneObject* parent = nullptr,
                                         const std::function<void()>& callback = {});
   // The same, but the callback becomes the popup's OnClose.

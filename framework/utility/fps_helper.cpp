@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/ui/screen_helpers.h"
 
 namespace ZKSDK::Utility {
 
@@ -53,9 +54,7 @@ void FpsHelper::BuildButton() {
   _button->SetPivot({0, 1});
   auto& plate = buttonObject.AddComponent<engine::Image>();
   plate.SetColor(kPlate);
-  buttonObject.AddComponent<engine::Button>().onClick.AddListener([self = engine::Ref<FpsHelper>(*this)] {
-    if (FpsHelper* meter = self.get()) meter->ResetAvgFps();
-  });
+  WireButton(&buttonObject.AddComponent<engine::Button>(), *this, &FpsHelper::ResetAvgFps, "restart");
 
   engine::SceneObject& textObject = rt.CreateObject("Text", &buttonObject);
   _textRect = &engine::RectTransform::Of(textObject);

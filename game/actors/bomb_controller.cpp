@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/actors/bomb_physical.h"
+#include "game/actors/bomb_slots.h"
 #include "game/config/remote_config.h"
 #include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
@@ -12,10 +14,6 @@ namespace {
 
 constexpr double kResetAfterBurst = 2.0;
 constexpr double kChangeFlashSeconds = 1.0;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.get()) o->SetActive(on);
-}
 
 }  // namespace
 
@@ -46,13 +44,13 @@ void BombController::BombActive(bool struckCharacter) {
     if (effect && bomb) effect->transform().SetPosition(bomb->transform().position());
   }
   if (isSkill) {
-    Show(particleSkill, true);
+    SetShown(particleSkill, true);
   } else {
-    if (struckCharacter) Show(particleHit, true);
+    if (struckCharacter) SetShown(particleHit, true);
     switch (type) {
-      case TypeBomb::Normal: Show(particle, !struckCharacter); break;
-      case TypeBomb::Ice: Show(vfxIceExplosion, true); break;
-      case TypeBomb::Fire: Show(vfxFireExplosion, true); break;
+      case TypeBomb::Normal: SetShown(particle, !struckCharacter); break;
+      case TypeBomb::Ice: SetShown(vfxIceExplosion, true); break;
+      case TypeBomb::Fire: SetShown(vfxFireExplosion, true); break;
       case TypeBomb::Slow: break;  // slow bombs burst without an effect
     }
   }
@@ -68,11 +66,11 @@ engine::Sequence BombController::IEResetBomb() {
 
 void BombController::ResetBomb() {
   transform().SetParent(parent.get(), true);
-  Show(bomb, false);
-  Show(particle, false);
-  Show(particleHit, false);
-  Show(particleSkill, false);
-  Show(fuseSpark, false);
+  SetShown(bomb, false);
+  SetShown(particle, false);
+  SetShown(particleHit, false);
+  SetShown(particleSkill, false);
+  SetShown(fuseSpark, false);
   transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
   transform().SetPosition(_oldPosition);
   if (BombPhysical* body = bombPhysical.get()) {
@@ -84,8 +82,8 @@ void BombController::ResetBomb() {
   isHold = false;
   if (engine::Collider* collider = colliderBomb.get()) collider->SetEnabled(true);
   if (vfxFireExplosion) {
-    Show(vfxIceExplosion, false);
-    Show(vfxFireExplosion, false);
+    SetShown(vfxIceExplosion, false);
+    SetShown(vfxFireExplosion, false);
   }
   SetUpBomb(TypeBomb::Normal);
 }
@@ -95,18 +93,18 @@ void BombController::SpawnBomb() { StartSequence(IESpawnBomb()); }
 engine::Sequence BombController::IESpawnBomb() {
   co_await engine::WaitSeconds(RemoteConfig::Instance().TimeSpawnBomb);
   if (isBombPlayer) {
-    OnGameManager::Instance().SpawnRandom(0, 6);
+    OnGameManager::Instance().SpawnRandom(0, kPlayerBombSlotsEnd);
   } else {
-    OnGameManager::Instance().SpawnRandom(6, 12);
+    OnGameManager::Instance().SpawnRandom(kPlayerBombSlotsEnd, kBombSlotCount);
   }
 }
 
 void BombController::SetUpVFXChangeBomb() { StartSequence(IEChangeFlash()); }
 
 engine::Sequence BombController::IEChangeFlash() {
-  Show(vfxChangeBomb, true);
+  SetShown(vfxChangeBomb, true);
   co_await engine::WaitSeconds(kChangeFlashSeconds);
-  Show(vfxChangeBomb, false);
+  SetShown(vfxChangeBomb, false);
 }
 
 BombController* UnspentBurstSlot(engine::Collider& area, std::string_view reader) {

@@ -53,14 +53,14 @@ class PlayerController : public engine::ScriptComponent, public IGameSubscriber 
   void MoveHonzital(float axisHorizontal);
   PlayerPhysical* GetPlayerPhysical() const { return playerPhysical.get(); }
   HealthBarController* GetHealthBarController() const { return healthBarController.get(); }
+  // The control scheme in force: the remote OptionMove, read every frame.
+  static TypeOption CurrentOption();
 
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
-  // The scheme in force: the remote OptionMove, read every frame.
-  static TypeOption CurrentOption();
   float JoystickHorizontal() const;
   void PlayerMovement();
   // The aim point: the character's position turned half way round the

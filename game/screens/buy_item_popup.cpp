@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "framework/ads/ads_manager.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
 #include "game/screens/top_ui.h"
@@ -20,18 +21,6 @@ constexpr const char* kEventRequest = "rad_gw_collect_request";
 constexpr const char* kEventComplete = "rad_gw_collect_complete";
 constexpr const char* kEventFail = "rad_gw_collect_fail";
 
-void Wire(const engine::Ref<engine::Button>& button, BuyItemPopup& popup, void (BuyItemPopup::*handler)(),
-          const char* what) {
-  engine::Button* b = button.get();
-  if (!b) {
-    engine::log::Warning(engine::Str("BuyItemPopup: no ", what, " button to wire"));
-    return;
-  }
-  b->onClick.AddListener([self = engine::Ref<BuyItemPopup>(popup), handler] {
-    if (BuyItemPopup* p = self.get()) (p->*handler)();
-  });
-}
-
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
   if (engine::Text* t = text.get()) t->SetText(std::move(value));
 }
@@ -45,9 +34,9 @@ void BuyItemPopup::OnFirstFrame() {
   SetText(txtCurrency, std::to_string(user.Currency()));
   SetText(txtLevel, engine::Str("Level ", ShownLevel(user.CurrentLevel())));
   SetText(txtprice, std::to_string(priceItem));
-  Wire(btnNormalBomb, *this, &BuyItemPopup::OnNormalBombButtonClicked, "normal bomb");
-  Wire(btnSlotBomb, *this, &BuyItemPopup::OnSlotBombButtonClicked, "slot bomb");
-  Wire(btnSpecialBomb, *this, &BuyItemPopup::OnSpecialBombButtonClicked, "special bomb");
+  WireButton(btnNormalBomb, *this, &BuyItemPopup::OnNormalBombButtonClicked, "normal bomb");
+  WireButton(btnSlotBomb, *this, &BuyItemPopup::OnSlotBombButtonClicked, "slot bomb");
+  WireButton(btnSpecialBomb, *this, &BuyItemPopup::OnSpecialBombButtonClicked, "special bomb");
   SetUpLevelBar();
   if (TopUI::Exists()) TopUI::Instance().ActiveButtons(false, false);
 }

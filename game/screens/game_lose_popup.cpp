@@ -1,6 +1,7 @@
 #include "game/screens/game_lose_popup.h"
 
 #include "framework/ads/ads_manager.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/actors/player_modelling.h"
 #include "game/data/items/global_config.h"
 #include "game/screens/scene_changes.h"
@@ -12,15 +13,8 @@ void GameLosePopup::OnCreated() {
   isReady = false;
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  const auto wire = [this](const engine::Ref<engine::Button>& button, void (GameLosePopup::*handler)()) {
-    engine::Button* b = button.get();
-    if (!b) return;
-    b->onClick.AddListener([self = engine::Ref<GameLosePopup>(this), handler] {
-      if (GameLosePopup* popup = self.get()) (popup->*handler)();
-    });
-  };
-  wire(btnRetry, &GameLosePopup::OnButtonRetryClicked);
-  wire(btnNoThank, &GameLosePopup::OnButtonNoThankClicked);
+  WireButton(btnRetry, *this, &GameLosePopup::OnButtonRetryClicked, "retry");
+  WireButton(btnNoThank, *this, &GameLosePopup::OnButtonNoThankClicked, "no thanks");
 }
 
 void GameLosePopup::OnDestroyed() {

@@ -5,6 +5,7 @@
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/music_player.h"
 #include "framework/ui/popup_names.h"
+#include "framework/ui/screen_helpers.h"
 #include "framework/ui/ui_helper.h"
 #include "game/actors/health_bar_controller.h"
 #include "game/actors/player_controller.h"
@@ -22,28 +23,6 @@ constexpr const char* kEventRequest = "rad_gw_collect_request";
 constexpr const char* kEventComplete = "rad_gw_collect_complete";
 constexpr const char* kEventFail = "rad_gw_collect_fail";
 constexpr double kNoticeSeconds = 2.0;
-
-// Buttons may outlive the panel within a scene teardown, so the listener holds
-// the panel through a checked reference.
-void Wire(const engine::Ref<engine::Button>& button, GamePanel& panel, void (GamePanel::*handler)(), const char* what) {
-  engine::Button* b = button.get();
-  if (!b) {
-    engine::log::Warning(engine::Str("GamePanel: no ", what, " button to wire"));
-    return;
-  }
-  b->onClick.AddListener([self = engine::Ref<GamePanel>(panel), handler] {
-    if (GamePanel* p = self.get()) (p->*handler)();
-  });
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.get()) o->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool shown) {
-  if (C* c = component.get()) c->sceneObject().SetActive(shown);
-}
 
 // An empty stock shows the video badge instead of the counter.
 void ShowStock(int stock, const engine::Ref<engine::Text>& counter, const engine::Ref<engine::SceneObject>& badge) {
@@ -72,9 +51,11 @@ const GamePanel::Skill GamePanel::kBombFire{&UserData::TimeBombFireSkill, &UserD
 
 void GamePanel::OnCreated() {
   ZK_Singleton::OnCreated();
-  Wire(btnSkill, *this, &GamePanel::OnBtnSkill, "skill");
-  Wire(btnBombIceSkill, *this, &GamePanel::OnBtnBombIceSkill, "ice bomb skill");
-  Wire(btnBombFireSkill, *this, &GamePanel::OnBtnBombFireSkill, "fire bomb skill");
+  WireButton(btnSkill, *this, &GamePanel::OnBtnSkill, "skill");
+  WireButton(btnBombIceSkill, *this, &GamePanel::OnBtnBombIceSkill, "ice bomb skill");
+  WireButton(btnBombFireSkill, *this, &GamePanel::OnBtnBombFireSkill, "fire bomb skill");
+  WireButton(btnGameWin, *this, &GamePanel::OnGameWinButtonClicked, "test win");
+  WireButton(btnGameLose, *this, &GamePanel::OnGameLoseButtonClicked, "test lose");
 }
 
 void GamePanel::OnFirstFrame() {

@@ -35,6 +35,9 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   engine::Ref<engine::Text> textNumberBombFireSkill;
   engine::Ref<engine::SceneObject> adsBombFireSkill;
   EventParams eventParams;
+  // The session's test buttons; the layout keeps them hidden.
+  engine::Ref<engine::Button> btnGameWin;
+  engine::Ref<engine::Button> btnGameLose;
 
   void GamePrepare() override;
   void GameStart() override {}

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ui/popup_names.h"
+#include "framework/ui/screen_helpers.h"
 #include "framework/ui/ui_helper.h"
 #include "game/actors/player_modelling.h"
 #include "game/config/remote_config.h"
@@ -33,14 +34,6 @@ constexpr double kAfterRewardSeconds = 1.0;
 // Every fifth won level is followed by the lucky spin.
 constexpr int kSpinEvery = 5;
 
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* p = c.get()) p->sceneObject().SetActive(shown);
-}
-
 int Level() { return DataManager::User().CurrentLevel(); }
 
 int LevelCurrency() { return OnGameManager::Exists() ? OnGameManager::Instance().CurrencyOnGame : 0; }
@@ -61,12 +54,9 @@ std::function<void()> GameWinPopup::Later(void (GameWinPopup::*step)()) {
 void GameWinPopup::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  const auto wire = [this](const engine::Ref<engine::Button>& button, void (GameWinPopup::*handler)()) {
-    if (engine::Button* b = button.get()) b->onClick.AddListener(Later(handler));
-  };
-  wire(btnNext, &GameWinPopup::OnNextButtonClicked);
-  wire(btnClaimByVideo, &GameWinPopup::OnClaimByVideoButtonClicked);
-  wire(btnUnlockReward, &GameWinPopup::OnUnlockRewardButtonClicked);
+  WireButton(btnNext, *this, &GameWinPopup::OnNextButtonClicked, "next");
+  WireButton(btnClaimByVideo, *this, &GameWinPopup::OnClaimByVideoButtonClicked, "claim video");
+  WireButton(btnUnlockReward, *this, &GameWinPopup::OnUnlockRewardButtonClicked, "unlock video");
 }
 
 void GameWinPopup::OnDestroyed() {

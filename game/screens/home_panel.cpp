@@ -8,6 +8,7 @@
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/music_player.h"
 #include "framework/ui/popup_names.h"
+#include "framework/ui/screen_helpers.h"
 #include "framework/ui/ui_helper.h"
 #include "game/actors/player_modelling.h"
 #include "game/config/remote_config.h"
@@ -28,17 +29,6 @@ constexpr const char* kEventComplete = "rad_h_currency_complete";
 constexpr const char* kEventFail = "rad_h_currency_fail";
 constexpr float kMusicFadeSeconds = 0.5f;
 
-void Wire(const engine::Ref<engine::Button>& button, HomePanel& panel, void (HomePanel::*handler)(), const char* what) {
-  engine::Button* b = button.get();
-  if (!b) {
-    engine::log::Warning(engine::Str("HomePanel: no ", what, " button to wire"));
-    return;
-  }
-  b->onClick.AddListener([self = engine::Ref<HomePanel>(panel), handler] {
-    if (HomePanel* p = self.get()) (p->*handler)();
-  });
-}
-
 void PlayClick() {
   if (SoundManager::Exists()) SoundManager::Instance().PlayGameButton();
 }
@@ -52,9 +42,9 @@ const OrderedMap<int, RewardVideoCurrencyData>& RewardTable() {
 void HomePanel::OnCreated() {
   ZK_PersistentSingleton::OnCreated();
   if (&Instance() != this) return;  // a duplicate, on its way out
-  Wire(btnPlay, *this, &HomePanel::OnPlayButtonClicked, "play");
-  Wire(btnSkin, *this, &HomePanel::OnSkinButtonClicked, "skin");
-  Wire(btnVideo, *this, &HomePanel::OnVideoButtonClicked, "video");
+  WireButton(btnPlay, *this, &HomePanel::OnPlayButtonClicked, "play");
+  WireButton(btnSkin, *this, &HomePanel::OnSkinButtonClicked, "skin");
+  WireButton(btnVideo, *this, &HomePanel::OnVideoButtonClicked, "video");
   SetupVideoRewardButton();
 }
 

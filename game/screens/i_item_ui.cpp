@@ -5,13 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/services/sound_manager.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.get()) o->SetActive(shown);
-}
 
 bool IsShown(const engine::Ref<engine::SceneObject>& object) {
   const engine::SceneObject* o = object.get();
@@ -20,16 +17,7 @@ bool IsShown(const engine::Ref<engine::SceneObject>& object) {
 
 }  // namespace
 
-void IItemUI::OnCreated() {
-  engine::Button* button = btnClick.get();
-  if (!button) {
-    engine::log::Warning(engine::Str("IItemUI on ", sceneObject().name(), ": no button to tap"));
-    return;
-  }
-  button->onClick.AddListener([self = engine::Ref<IItemUI>(this)] {
-    if (IItemUI* cell = self.get()) cell->OnBtnClick();
-  });
-}
+void IItemUI::OnCreated() { WireButton(btnClick, *this, &IItemUI::OnBtnClick, "cell"); }
 
 void IItemUI::SetupCoreUI(const IItem& item, E_ITEM_CATEGORY category) {
   _myitem = &item;

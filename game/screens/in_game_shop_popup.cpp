@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ui/popup_names.h"
+#include "framework/ui/screen_helpers.h"
 #include "framework/ui/ui_helper.h"
 #include "game/actors/player_modelling.h"
 #include "game/data/data_manager.h"
@@ -25,26 +26,6 @@ constexpr const char* kShakeTag = "User_Data_ShakeSkinShop";
 
 void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.get()) b->sceneObject().SetActive(shown);
-}
-
-void Wire(const engine::Ref<engine::Button>& button, InGameShopPopup& shop, void (InGameShopPopup::*handler)(),
-          const char* what) {
-  engine::Button* b = button.get();
-  if (!b) {
-    engine::log::Warning(engine::Str("InGameShopPopup: no ", what, " button to wire"));
-    return;
-  }
-  b->onClick.AddListener([self = engine::Ref<InGameShopPopup>(shop), handler] {
-    if (InGameShopPopup* p = self.get()) (p->*handler)();
-  });
-}
-
 // What the player wears outside a trial.
 int EquippedId(engine::Runtime& rt, E_ITEM_CATEGORY category) {
   const char* key = EquippedKeyOf(category);
@@ -56,11 +37,11 @@ int EquippedId(engine::Runtime& rt, E_ITEM_CATEGORY category) {
 void InGameShopPopup::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  Wire(btnClose, *this, &InGameShopPopup::Close, "close");
-  Wire(btnSkin, *this, &InGameShopPopup::OnSkinButtonCliecked, "skin tab");
-  Wire(btnPet, *this, &InGameShopPopup::OnPetButtonCliecked, "pet tab");
-  Wire(btnTryMe, *this, &InGameShopPopup::OnBtnTryMe, "try");
-  Wire(btnBuyMe, *this, &InGameShopPopup::OnBtnBuyMe, "buy");
+  WireButton(btnClose, *this, &InGameShopPopup::Close, "close");
+  WireButton(btnSkin, *this, &InGameShopPopup::OnSkinButtonCliecked, "skin tab");
+  WireButton(btnPet, *this, &InGameShopPopup::OnPetButtonCliecked, "pet tab");
+  WireButton(btnTryMe, *this, &InGameShopPopup::OnBtnTryMe, "try");
+  WireButton(btnBuyMe, *this, &InGameShopPopup::OnBtnBuyMe, "buy");
 }
 
 void InGameShopPopup::OnDestroyed() {
@@ -272,8 +253,8 @@ namespace {
 void ShowBuyLook(const engine::Ref<engine::Button>& buy, const std::string& background,
                  const engine::Ref<engine::SceneObject>& shownIcon,
                  const engine::Ref<engine::SceneObject>& hiddenIcon) {
+  SetShown(buy, true);
   if (engine::Button* b = buy.get()) {
-    b->sceneObject().SetActive(true);
     if (auto* image = b->sceneObject().GetComponent<engine::Image>()) image->SetSprite(background);
   }
   SetShown(shownIcon, true);

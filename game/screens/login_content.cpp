@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/config/remote_config.h"
-#include "game/screens/screen_buttons.h"
 
 void LoginContent::OnCreated() {
-  WireButton(btnLogin, *this, &LoginContent::OnButtonLoginClicked);
-  WireButton(btnVideo, *this, &LoginContent::OnButtonVideoClicked);
+  WireButton(btnLogin, *this, &LoginContent::OnButtonLoginClicked, "login");
+  WireButton(btnVideo, *this, &LoginContent::OnButtonVideoClicked, "video");
 }
 
 void LoginContent::OnButtonLoginClicked() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/data/currency_amount.h"
 #include "game/data/items/global_config.h"
 #include "game/screens/scene_changes.h"
@@ -23,11 +24,7 @@ constexpr std::array<std::pair<float, int>, LuckySpinPopup::kSectors> kRestAngle
 }  // namespace
 
 void LuckySpinPopup::OnFirstFrame() {
-  if (engine::Button* b = btnTurn.get()) {
-    b->onClick.AddListener([self = engine::Ref<LuckySpinPopup>(this)] {
-      if (LuckySpinPopup* popup = self.get()) popup->TurnWheel();
-    });
-  }
+  WireButton(btnTurn, *this, &LuckySpinPopup::TurnWheel, "spin");
   if (engine::Transform* w = wheel.get()) {
     if (engine::Transform* parent = w->parent()) w->SetRotation(parent->rotation());
   }

@@ -1,21 +1,19 @@
 #include "game/screens/message_popup.h"
 
+#include "framework/ui/screen_helpers.h"
 #include "game/services/sound_manager.h"
 
 void MessagePopup::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  if (engine::Button* button = _closeBtn.get()) {
-    button->onClick.AddListener([self = engine::Ref<MessagePopup>(this)] {
-      if (MessagePopup* popup = self.get()) popup->Close();
-    });
-  }
+  // The small message has no close button by design: a press anywhere closes it.
+  if (_closeBtn) WireButton(_closeBtn, *this, &MessagePopup::Close, "close");
 }
 
 void MessagePopup::Set(const std::string& msg, bool showCloseButton) {
   if (engine::Text* text = message.get()) text->SetText(msg);
   sceneObject().SetActive(true);
-  if (engine::Button* button = _closeBtn.get()) button->sceneObject().SetActive(showCloseButton);
+  SetShown(_closeBtn, showCloseButton);
 }
 
 void MessagePopup::UpdateMsg(const std::string& msg) {

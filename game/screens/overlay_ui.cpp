@@ -1,15 +1,9 @@
 #include "game/screens/overlay_ui.h"
 
 #include "engine/scene/scene_object.h"
+#include "framework/ui/screen_helpers.h"
 
-void OverlayUI::OnFirstFrame() {
-  if (engine::Button* close = btnClose.get()) {
-    engine::Ref<OverlayUI> self = this;
-    close->onClick.AddListener([self] {
-      if (OverlayUI* overlay = self.get()) overlay->OnBtnClose();
-    });
-  }
-}
+void OverlayUI::OnFirstFrame() { WireButton(btnClose, *this, &OverlayUI::OnBtnClose, "notice close"); }
 
 void OverlayUI::ShowOverlay(const std::string& content, bool isNotify) {
   SetLoadingShown(false);
@@ -35,10 +29,6 @@ void OverlayUI::OnBtnClose() {
   SetLoadingShown(false);
 }
 
-void OverlayUI::SetLoadingShown(bool shown) {
-  if (engine::Text* text = textLoading.get()) text->sceneObject().SetActive(shown);
-}
+void OverlayUI::SetLoadingShown(bool shown) { SetShown(textLoading, shown); }
 
-void OverlayUI::SetNotifyShown(bool shown) {
-  if (engine::SceneObject* box = objNotify.get()) box->SetActive(shown);
-}
+void OverlayUI::SetNotifyShown(bool shown) { SetShown(objNotify, shown); }

@@ -4,12 +4,11 @@
 
 #include "engine/runtime/runtime.h"
 #include "framework/ads/ads_manager.h"
-#include "framework/audio/music_player.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/scene_changes.h"
-#include "game/screens/screen_buttons.h"
 #include "game/screens/top_ui.h"
 #include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr const char* kPlacement = "iad_pause_retry";
-constexpr float kMusicFadeSeconds = 1.0f;
 
 void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 
@@ -26,15 +24,11 @@ void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 void PausePopup::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  if (engine::Button* close = btnClose.get()) {
-    close->onClick.AddListener([self = engine::Ref<PausePopup>(this)] {
-      if (PausePopup* popup = self.get()) popup->Close();
-    });
-  }
-  WireButton(btnHome, *this, &PausePopup::OnButtonHomeClicked);
-  WireButton(btnRetry, *this, &PausePopup::OnButtonRetryClicked);
-  WireButton(btnMusic, *this, &PausePopup::OnButtonMusicClicked);
-  WireButton(btnVibrate, *this, &PausePopup::OnButtonVibrateClicked);
+  // The base close: closing is what resumes the level.
+  WireButton(btnClose, *this, &PausePopup::Close, "resume");
+  WireButton(btnHome, *this, &PausePopup::OnButtonHomeClicked, "home");
+  WireButton(btnRetry, *this, &PausePopup::OnButtonRetryClicked, "retry");
+  WireToggles(*this);
 }
 
 void PausePopup::WillShowContent() {
@@ -42,8 +36,7 @@ void PausePopup::WillShowContent() {
   if (engine::Text* text = txtLevel.get()) {
     text->SetText(USER_DATA::Level + std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
   }
-  ShowMusicSprite();
-  ShowVibrateSprite();
+  ShowToggles();
 }
 
 void PausePopup::OnAnimationCloseFinish() {
@@ -74,30 +67,13 @@ void PausePopup::LeaveThroughInterstitial(void (*leave)()) {
       kPlacement, DataManager::User().CurrentLevel(), false);
 }
 
+// Both toggles click here.
 void PausePopup::OnButtonMusicClicked() {
   PlayClick();
-  GlobalData& settings = DataManager::Global();
-  const bool on = !settings.IsSoundOn();
-  settings.SetIsSoundOn(on);
-  ShowMusicSprite();
-  if (on) {
-    MusicPlayer::Instance().SmoothPlay(kMusicFadeSeconds);
-  } else {
-    MusicPlayer::Instance().SmoothPause(kMusicFadeSeconds, true);
-  }
+  ToggleSound();
 }
 
 void PausePopup::OnButtonVibrateClicked() {
   PlayClick();
-  GlobalData& settings = DataManager::Global();
-  settings.SetIsVibrate(!settings.IsVibrate());
-  ShowVibrateSprite();
-}
-
-void PausePopup::ShowMusicSprite() {
-  SetButtonSprite(btnMusic, DataManager::Global().IsSoundOn() ? sprMusicOn : sprMusicOff);
-}
-
-void PausePopup::ShowVibrateSprite() {
-  SetButtonSprite(btnVibrate, DataManager::Global().IsVibrate() ? sprVibrateOn : sprVibrateOff);
+  ToggleVibration();
 }

@@ -1,30 +1,23 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_ui.h"
+#include "game/screens/sound_vibration_toggles.h"
 
 // The game scene's pause popup ("PausePopup"), opened by the top bar's pause
 // button once it has paused the level. Closing it resumes the level; retry and
 // home leave through an interstitial and a scene change, which takes the popup
 // away with its scene. The sound and vibration buttons flip their settings at
-// once and show them by their sprites.
-class PausePopup : public ZKSDK::UI::PopupUI<PausePopup> {
+// once and show them by their sprites (SoundVibrationToggles: btnMusic,
+// btnVibrate and their sprites).
+class PausePopup : public ZKSDK::UI::PopupUI<PausePopup>, public SoundVibrationToggles {
  public:
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Button> btnHome;
   engine::Ref<engine::Button> btnRetry;
-  engine::Ref<engine::Button> btnMusic;
-  // Sprite names for the music button with sound on and off.
-  std::string sprMusicOn;
-  std::string sprMusicOff;
-  engine::Ref<engine::Button> btnVibrate;
-  std::string sprVibrateOn;
-  std::string sprVibrateOff;
 
   // The level again, after the interstitial "iad_pause_retry".
   void OnButtonRetryClicked();
@@ -47,6 +40,4 @@ class PausePopup : public ZKSDK::UI::PopupUI<PausePopup> {
   // interstitial; the scene change `leave` follows when it closes, or at once
   // when none can be shown. Any other answer leaves the popup open.
   void LeaveThroughInterstitial(void (*leave)());
-  void ShowMusicSprite();
-  void ShowVibrateSprite();
 };

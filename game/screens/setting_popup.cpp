@@ -1,26 +1,16 @@
 #include "game/screens/setting_popup.h"
 
-#include "framework/audio/music_player.h"
-#include "game/data/data_manager.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/screens/home_panel.h"
-#include "game/screens/screen_buttons.h"
 #include "game/screens/top_ui.h"
 #include "game/services/sound_manager.h"
-
-namespace {
-
-constexpr float kMusicFadeSeconds = 1.0f;
-
-}  // namespace
 
 void SettingPopup::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  WireButton(btnClose, *this, &SettingPopup::Close);
-  WireButton(btnMusic, *this, &SettingPopup::OnButtonMusicClicked);
-  WireButton(btnVibrate, *this, &SettingPopup::OnButtonVibrateClicked);
-  ShowMusicSprite();
-  ShowVibrateSprite();
+  WireButton(btnClose, *this, &SettingPopup::Close, "close");
+  WireToggles(*this);
+  ShowToggles();
 }
 
 void SettingPopup::WillShowContent() {
@@ -38,29 +28,10 @@ void SettingPopup::OnAnimationCloseFinish() {
   if (TopUI::Exists()) TopUI::Instance().ActiveButtons(true, false);
 }
 
-void SettingPopup::OnButtonMusicClicked() {
-  GlobalData& settings = DataManager::Global();
-  const bool on = !settings.IsSoundOn();
-  settings.SetIsSoundOn(on);
-  ShowMusicSprite();
-  if (on) {
-    MusicPlayer::Instance().SmoothPlay(kMusicFadeSeconds);
-  } else {
-    MusicPlayer::Instance().SmoothPause(kMusicFadeSeconds, true);
-  }
-}
+// No click: it would play, or not, in the setting being left.
+void SettingPopup::OnButtonMusicClicked() { ToggleSound(); }
 
 void SettingPopup::OnButtonVibrateClicked() {
   SoundManager::Instance().PlayGameButton();
-  GlobalData& settings = DataManager::Global();
-  settings.SetIsVibrate(!settings.IsVibrate());
-  ShowVibrateSprite();
-}
-
-void SettingPopup::ShowMusicSprite() {
-  SetButtonSprite(btnMusic, DataManager::Global().IsSoundOn() ? sprMusicOn : sprMusicOff);
-}
-
-void SettingPopup::ShowVibrateSprite() {
-  SetButtonSprite(btnVibrate, DataManager::Global().IsVibrate() ? sprVibrateOn : sprVibrateOff);
+  ToggleVibration();
 }

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "framework/ui/popup_ui.h"
+#include "game/screens/sound_vibration_toggles.h"
 
 // The home screen's settings popup ("SettingPopup"): sound and vibration,
-// each flipped and stored at once and shown by its button's sprite. The top
+// each flipped and stored at once and shown by its button's sprite
+// (SoundVibrationToggles: btnMusic, btnVibrate and their sprites). The top
 // bar hid the home figure when it opened the popup; closing shows it again.
-class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup> {
+class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrationToggles {
  public:
   engine::Ref<engine::Button> btnClose;
-  engine::Ref<engine::Button> btnMusic;
-  engine::Ref<engine::Button> btnVibrate;
-  // Sprite names for each button with its setting on and off.
-  std::string sprMusicOn;
-  std::string sprMusicOff;
-  std::string sprVibrateOn;
-  std::string sprVibrateOff;
 
   // Sound on or off, without a click (the click would play, or not, in the
   // setting being left); the music fades in or out over about a second.
@@ -35,8 +28,4 @@ class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup> {
  protected:
   // Wires the buttons and shows both settings on their sprites.
   void OnCreated() override;
-
- private:
-  void ShowMusicSprite();
-  void ShowVibrateSprite();
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "framework/ads/ads_manager.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/screens/in_game_shop_popup.h"
@@ -30,21 +31,8 @@ InGameShopPopup* OpenShop() {
 void ShowEnoughCurrency::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
-  const engine::Ref<ShowEnoughCurrency> self(this);
-  if (engine::Button* b = btnClose.get()) {
-    b->onClick.AddListener([self] {
-      if (ShowEnoughCurrency* p = self.get()) p->Close();
-    });
-  } else {
-    engine::log::Warning("ShowEnoughCurrency: no close button to wire");
-  }
-  if (engine::Button* b = btnSawAds.get()) {
-    b->onClick.AddListener([self] {
-      if (ShowEnoughCurrency* p = self.get()) p->OnBtnSawAds();
-    });
-  } else {
-    engine::log::Warning("ShowEnoughCurrency: no video button to wire");
-  }
+  WireButton(btnClose, *this, &ShowEnoughCurrency::Close, "close");
+  WireButton(btnSawAds, *this, &ShowEnoughCurrency::OnBtnSawAds, "video");
   SetUp();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "framework/ui/popup_names.h"
+#include "framework/ui/screen_helpers.h"
 #include "framework/ui/ui_helper.h"
 #include "game/data/currency_amount.h"
 #include "game/data/data_manager.h"
@@ -24,23 +25,6 @@ constexpr float kEffectCallbackSeconds = 2.0f;
 // Taps on the hidden admin button beyond which the admin popup opens.
 constexpr int kAdminTaps = 20;
 
-// Buttons may outlive the bar within a scene teardown, so the listener holds
-// the bar through a checked reference.
-void Wire(const engine::Ref<engine::Button>& button, TopUI& bar, void (TopUI::*handler)(), const char* what) {
-  engine::Button* b = button.get();
-  if (!b) {
-    engine::log::Warning(engine::Str("TopUI: no ", what, " button to wire"));
-    return;
-  }
-  b->onClick.AddListener([self = engine::Ref<TopUI>(bar), handler] {
-    if (TopUI* t = self.get()) (t->*handler)();
-  });
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.get()) b->sceneObject().SetActive(shown);
-}
-
 void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 
 }  // namespace
@@ -48,9 +32,9 @@ void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 void TopUI::OnCreated() {
   ZK_Singleton::OnCreated();
   countAdmin = 0;
-  Wire(btnSetting, *this, &TopUI::OnSettingButtonClicked, "settings");
-  Wire(btnPause, *this, &TopUI::OnPauseButtonClicked, "pause");
-  Wire(btnAdmin, *this, &TopUI::OnAdminButtonClicked, "admin");
+  WireButton(btnSetting, *this, &TopUI::OnSettingButtonClicked, "settings");
+  WireButton(btnPause, *this, &TopUI::OnPauseButtonClicked, "pause");
+  WireButton(btnAdmin, *this, &TopUI::OnAdminButtonClicked, "admin");
 }
 
 void TopUI::OnEnabled() { ShowCurrency(DataManager::User().Currency()); }

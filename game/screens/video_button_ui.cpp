@@ -1,22 +1,13 @@
 #include "game/screens/video_button_ui.h"
 
-#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "framework/ads/ads_manager.h"
+#include "framework/ui/screen_helpers.h"
 #include "game/data/data_manager.h"
 #include "game/services/sound_manager.h"
 
-void VideoButtonUI::OnCreated() {
-  engine::Button* cover = btnDisable.get();
-  if (!cover) {
-    engine::log::Warning(engine::Str("VideoButtonUI on ", sceneObject().name(), ": no cover button"));
-    return;
-  }
-  cover->onClick.AddListener([self = engine::Ref<VideoButtonUI>(this)] {
-    if (VideoButtonUI* v = self.get()) v->OnButtonDisableClicked();
-  });
-}
+void VideoButtonUI::OnCreated() { WireButton(btnDisable, *this, &VideoButtonUI::OnButtonDisableClicked, "cover"); }
 
 void VideoButtonUI::OnEnabled() { CheckRewardAdAvalibale(); }
 
@@ -31,10 +22,8 @@ void VideoButtonUI::OnFrame() {
 }
 
 void VideoButtonUI::CheckRewardAdAvalibale() {
-  engine::Button* cover = btnDisable.get();
-  if (!cover) return;
-  const bool covered = !DataManager::Global().IsAdmin() && !AdsManager::Instance().IsRewardedVideoAvailable();
-  cover->sceneObject().SetActive(covered);
+  if (!btnDisable) return;
+  SetShown(btnDisable, !DataManager::Global().IsAdmin() && !AdsManager::Instance().IsRewardedVideoAvailable());
 }
 
 void VideoButtonUI::OnButtonDisableClicked() { SoundManager::Instance().PlayGameButton(); }

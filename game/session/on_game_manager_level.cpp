@@ -7,19 +7,13 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
+#include "game/actors/bomb_slots.h"
 #include "game/actors/player_controller.h"
 #include "game/config/level_enemy_table.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
 #include "game/session/on_game_manager.h"
-
-namespace {
-
-constexpr int kPlayerSlotsEnd = 6;
-constexpr int kSlotCount = 12;
-
-}  // namespace
 
 void OnGameManager::LoadLevelEnemy() {
   SetUpBackGround();
@@ -95,13 +89,13 @@ void OnGameManager::SetPositionBomb() {
   if (first && bombs[0]) first->_oldPosition = bombs[0]->position();
 
   if (_EnemyIndexLevel == kBossLevelIndex) {
-    for (std::size_t i = kPlayerSlotsEnd; i < bombControllers.size(); ++i) {
+    for (std::size_t i = kPlayerBombSlotsEnd; i < bombControllers.size(); ++i) {
       if (BombController* slot = bombControllers[i].get(); slot && slot->bomb) slot->bomb->SetActive(false);
     }
   } else {
-    for (int i = 0; i < amountBombEnemy; ++i) SpawnRandom(kPlayerSlotsEnd, kSlotCount);
+    for (int i = 0; i < amountBombEnemy; ++i) SpawnRandom(kPlayerBombSlotsEnd, kBombSlotCount);
   }
-  for (int i = 0; i < amountBombPlayer; ++i) SpawnRandom(0, kPlayerSlotsEnd);
+  for (int i = 0; i < amountBombPlayer; ++i) SpawnRandom(0, kPlayerBombSlotsEnd);
 
   for (std::size_t i = 1; i < bombs.size() && i < bombControllers.size(); ++i) {
     if (BombController* slot = bombControllers[i].get(); slot && bombs[i]) slot->_oldPosition = bombs[i]->position();
@@ -112,9 +106,9 @@ void OnGameManager::SpawnRandom(int start, int end) {
   start = std::max(start, 0);
   end = std::min(end, static_cast<int>(bombControllers.size()));
   // A fixed buffer: spawning happens during play and must not allocate.
-  std::array<int, kSlotCount> free{};
+  std::array<int, kBombSlotCount> free{};
   int count = 0;
-  for (int i = start; i < end && count < kSlotCount; ++i) {
+  for (int i = start; i < end && count < kBombSlotCount; ++i) {
     const BombController* slot = bombControllers[static_cast<std::size_t>(i)].get();
     if (slot && slot->bomb && !slot->bomb->activeSelf()) free[static_cast<std::size_t>(count++)] = i;
   }
@@ -122,7 +116,7 @@ void OnGameManager::SpawnRandom(int start, int end) {
   const int index = free[static_cast<std::size_t>(runtime().random().Below(count))];
   BombController& slot = *bombControllers[static_cast<std::size_t>(index)];
   slot.bomb->SetActive(true);
-  if (index < kPlayerSlotsEnd) {
+  if (index < kPlayerBombSlotsEnd) {
     slot.SetUpBomb(typeBombPlayer);
     typeBombPlayer = TypeBomb::Normal;
   } else if (_EnemyIndexLevel == kMiniBossLevelIndex) {
@@ -142,7 +136,7 @@ void OnGameManager::UseBombFireSkill() { UseBombSkill(TypeBomb::Fire); }
 
 void OnGameManager::UseBombSkill(TypeBomb kind) {
   bool changed = false;
-  for (std::size_t i = 0; i < kPlayerSlotsEnd && i < bombControllers.size(); ++i) {
+  for (std::size_t i = 0; i < kPlayerBombSlotsEnd && i < bombControllers.size(); ++i) {
     BombController* slot = bombControllers[i].get();
     if (!slot || !slot->bomb || !slot->bomb->activeSelf()) continue;
     const BombPhysical* body = slot->GetBombPhysical();

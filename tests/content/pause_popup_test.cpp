@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/game_hud.h"
+#include "content/names/hud_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
@@ -34,7 +34,7 @@ SDL_Event EscapeKey(bool down) {
 struct PauseStage : ScreensStage {
   // Unscaled seconds, in frames: popups animate while the level is paused.
   void Wait(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
-  bool PauseButtonShown() const { return rt.FindObject(content::kPauseButtonName) != nullptr; }
+  bool PauseButtonShown() const { return rt.FindObject(content::names::top_bar::kPause) != nullptr; }
   std::string SpriteOf(const char* button) const {
     engine::SceneObject* o = rt.FindObject(button);
     return o ? o->GetComponent<engine::Image>()->sprite() : "";
@@ -42,7 +42,7 @@ struct PauseStage : ScreensStage {
   // Escape, as the window's input presses it, opens the popup over a paused level.
   void PauseWithEscape() {
     platform::SdlInput window(rt);
-    window.SetEscapeButton(content::kPauseButtonName);
+    window.SetEscapeButton(content::names::top_bar::kPause);
     window.Handle(EscapeKey(true), platform::Letterbox::Whole(1080, 1920), {1, 1});
     window.Handle(EscapeKey(false), platform::Letterbox::Whole(1080, 1920), {1, 1});
     rt.Tick(kFrame);

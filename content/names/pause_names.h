@@ -1,0 +1,27 @@
+#pragma once
+
+// The names of the buttons of the pause and settings popups and of the sound
+// and vibration toggles both carry. The layouts name their objects with them;
+// the autoplay bot and scripted presses (--press) find the buttons by them, so
+// a renamed button is renamed on both sides at once.
+namespace content::names::pause {
+
+// RESUME: the popup's close is what resumes the level.
+inline constexpr const char* kResume = "BtnClose";
+inline constexpr const char* kRetry = "BtnRetry";
+inline constexpr const char* kHome = "BtnHome";
+
+}  // namespace content::names::pause
+
+namespace content::names::settings {
+
+inline constexpr const char* kClose = "BtnClose";
+
+}  // namespace content::names::settings
+
+namespace content::names::sound_toggles {
+
+inline constexpr const char* kMusic = "BtnMusic";
+inline constexpr const char* kVibrate = "BtnVibrate";
+
+}  // namespace content::names::sound_toggles
