@@ -58,7 +58,11 @@ Clock::duration Seconds(double s) {
 
 }  // namespace
 
-GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) { engine::log::AddSink(&console_); }
+GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
+  engine::log::AddSink(&console_);
+  // First, so every log (a bug report's included) says which build wrote it.
+  engine::log::Info(engine::Str(content::kProductName, " ", content::ThisBuild().Text()));
+}
 
 GameApp::~GameApp() {
   runtime_.reset();
@@ -89,12 +93,12 @@ bool GameApp::Prepare(int& exitCode) {
 
   engine::RuntimeOptions options;
   options.device = engine::DeviceFacts::FromHost();
-  options.device.appVersion = content::kAppVersion;
-  options.device.packageId = content::kPackageId;
-  options.device.productName = content::kProductName;
+  content::ApplyAppIdentity(options.device);
   options.device.dataFolder = dataDir;
   options.device.cacheFolder = DefaultCacheFolder();
-  options.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
+  auto prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
+  prefs->RecordWriter(content::ThisBuild());
+  options.prefs = std::move(prefs);
   seed_ = commandLine_.seed.value_or(ClockSeed());
   options.seed = seed_;
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/app_identity.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "game/data/user_data_constants.h"
 #include "support/game_process.h"
@@ -117,6 +118,18 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
     EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
   }
+}
+
+// The version and commit, as --version prints them and as every log starts.
+TEST_F(CommandLineRun, VersionIsPrintedAndOpensTheLog) {
+  const std::string build = content::ThisBuild().Text();
+  EXPECT_TRUE(std::regex_match(build, std::regex(R"(\d+\.\d+\.\d+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\))")))
+      << build;
+  const Outcome version = RunGame("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "pebblemoor " + build + "\n");
+  const Outcome run = RunGame(DataDir() + "--headless --frames 1");
+  EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "[info] Pebblemoor " + build);
 }
 
 // A settings path that is a folder, or a setting out of bounds, is a usage
