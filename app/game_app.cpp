@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <random>
 #include <thread>
@@ -70,14 +69,13 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Prepare(int& exitCode) {
-  const std::string dataDir = commandLine_.dataDir.empty() ? DefaultDataFolder() : commandLine_.dataDir;
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir, ec)) {
-    std::fprintf(stderr, "pebblemoor: cannot use data folder '%s'\n", dataDir.c_str());
-    exitCode = 1;
+  const DataFolder folder = PrepareDataFolder(commandLine_.dataDir);
+  if (!folder.error.empty()) {
+    std::fprintf(stderr, "pebblemoor: %s\n", folder.error.c_str());
+    exitCode = 2;
     return false;
   }
+  const std::string& dataDir = folder.path;
 
   const std::string configPath = commandLine_.configPath.empty() ? dataDir + "/settings.json" : commandLine_.configPath;
   platform::SettingsLoad load = platform::LoadDeploymentSettings(configPath, content::DefaultDeploymentSettings());
@@ -95,7 +93,7 @@ bool GameApp::Prepare(int& exitCode) {
   options.device = engine::DeviceFacts::FromHost();
   content::ApplyAppIdentity(options.device);
   options.device.dataFolder = dataDir;
-  options.device.cacheFolder = DefaultCacheFolder();
+  options.device.cacheFolder = DefaultCacheFolder(dataDir);
   auto prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
   prefs->RecordWriter(content::ThisBuild());
   options.prefs = std::move(prefs);

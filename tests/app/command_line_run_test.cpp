@@ -132,6 +132,41 @@ TEST_F(CommandLineRun, VersionIsPrintedAndOpensTheLog) {
   EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "[info] Pebblemoor " + build);
 }
 
+// The data folder: --data-dir, else an absolute XDG_DATA_HOME's pebblemoor,
+// else the home folder's; created when missing, and a usage error naming
+// where it came from when it cannot be a folder.
+TEST_F(CommandLineRun, DataFolderIsMadeWhereTheUserSaysOrRefusedWithTwo) {
+  std::ofstream(temp.File("a file")) << "x";
+  struct Case {
+    std::string environment;
+    std::string dataDir;
+    std::string madeHere;  // the folder that holds prefs.db afterwards; empty: refused
+    std::string says;
+  };
+  const std::string home = "HOME='" + temp.File("home") + "' ";
+  const Case cases[] = {
+      {home + "XDG_DATA_HOME='" + temp.File("xdg/new") + "'", "", temp.File("xdg/new/pebblemoor"), ""},
+      {home + "XDG_DATA_HOME=relative/data", "", temp.File("home/.local/share/pebblemoor"), ""},
+      {"-u XDG_DATA_HOME " + home, temp.File("given/deep"), temp.File("given/deep"), ""},
+      {home + "XDG_DATA_HOME='" + temp.File("a file") + "'", "", "",
+       "(from XDG_DATA_HOME): '" + temp.File("a file") + "' is a file, not a folder"},
+      {home, temp.File("a file/data"), "", "(from --data-dir): '" + temp.File("a file") + "' is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = c.dataDir.empty() ? "" : "--data-dir '" + c.dataDir + "' ";
+    const Outcome run = RunGame(folder + "--headless --frames 1", c.environment);
+    SCOPED_TRACE(c.environment + " " + folder + "\n" + run.output);
+    if (c.madeHere.empty()) {
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_NE(run.output.find("pebblemoor: cannot use the data folder"), std::string::npos);
+      EXPECT_NE(run.output.find(c.says), std::string::npos);
+    } else {
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_TRUE(std::filesystem::exists(c.madeHere + "/prefs.db"));
+    }
+  }
+}
+
 // A settings path that is a folder, or a setting out of bounds, is a usage
 // error naming the file, before anything runs.
 TEST_F(CommandLineRun, BadSettingsFilesExitWithTwoNamingTheFile) {
