@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/data_folder.h"
+#include "app/icon_files.h"
 #include "app/level_players.h"
 #include "app/level_recorder.h"
 #include "app/output_path.h"
@@ -43,6 +44,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A long stall (a debugger break, a dragged window) is not replayed as a burst
 // of physics steps: at most this much time is simulated per frame.
 constexpr double kMaxFrameSeconds = 0.1;
+// The window's icon: a desktop scales it to its task bar.
+constexpr int kWindowIconSize = 64;
 
 volatile std::sig_atomic_t gStopRequested = 0;
 void RequestStop(int) { gStopRequested = 1; }
@@ -288,6 +291,7 @@ int GameApp::RunWindow() {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
+  if (const platform::SurfacePtr icon = DrawMarkPicture(kWindowIconSize)) window->SetIcon(*icon);
   platform::Renderer::Options drawing;
   drawing.surface = [&window] { return window->softwareSurface(); };
   platform::Renderer renderer(window->renderer(), drawing);
