@@ -9,6 +9,7 @@
 
 #include "app/data_folder.h"
 #include "app/icon_files.h"
+#include "app/installed_data.h"
 #include "app/level_players.h"
 #include "app/level_recorder.h"
 #include "app/output_path.h"
@@ -293,6 +294,7 @@ int GameApp::RunWindow() {
   }
   if (const platform::SurfacePtr icon = DrawMarkPicture(kWindowIconSize)) window->SetIcon(*icon);
   platform::Renderer::Options drawing;
+  drawing.fonts = GameFonts();
   drawing.surface = [&window] { return window->softwareSurface(); };
   platform::Renderer renderer(window->renderer(), drawing);
   platform::SdlInput input(*runtime_);
@@ -357,7 +359,7 @@ int GameApp::RunScreenshot() {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
-  platform::Renderer renderer(*target);
+  platform::Renderer renderer(*target, {.fonts = GameFonts(), .surface = {}});
   UseScreen(width, height);
   BeginPlay();
 
