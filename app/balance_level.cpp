@@ -77,9 +77,7 @@ BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const plat
   if (folder.path().empty()) return level;
 
   engine::RuntimeOptions options;
-  options.device.appVersion = content::kAppVersion;
-  options.device.packageId = content::kPackageId;
-  options.device.productName = content::kProductName;
+  content::ApplyAppIdentity(options.device);
   options.device.dataFolder = folder.path();
   options.device.cacheFolder = folder.path();
   options.seed = level.seed;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/balance_report.h"
+#include "app/installed_data.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/text_cache.h"
 
@@ -63,7 +64,7 @@ bool WriteBalancePlot(const std::vector<BalanceIndex>& indices, const std::strin
   auto target = platform::OffscreenTarget::Create(kWidth, kHeight, error);
   if (!target) return false;
   SDL_Renderer* r = target->renderer();
-  platform::TextCache texts(r, platform::FontFiles{});
+  platform::TextCache texts(r, GameFonts());
 
   const SDL_Color background{250, 250, 247, 255}, ink{40, 40, 48, 255}, grid{215, 215, 210, 255}, win{76, 160, 92, 255},
       median{70, 120, 190, 255}, p90{200, 90, 60, 255};

@@ -7,6 +7,7 @@
 
 #include "app/cli_parse.h"
 #include "app/scripted_input.h"
+#include "content/app_identity.h"
 #include "engine/core/log.h"
 
 namespace app {
@@ -85,6 +86,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   std::string size;
   std::string now;
   CLI::App cli{"Pebblemoor: a slingshot-bomb arena game.", "pebblemoor"};
+  cli.set_version_flag("--version", "pebblemoor " + content::ThisBuild().Text(),
+                       "Print the version and commit, then exit");
   cli.add_option("--config", cl.configPath, "Settings file (default: settings.json in the data folder)");
   cli.add_option("--data-dir", cl.dataDir,
                  "Folder for preferences and game files (default: ~/.local/share/pebblemoor)");

@@ -3,12 +3,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <random>
 #include <thread>
 
 #include "app/data_folder.h"
+#include "app/icon_files.h"
+#include "app/installed_data.h"
 #include "app/level_players.h"
 #include "app/level_recorder.h"
 #include "app/output_path.h"
@@ -44,6 +45,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A long stall (a debugger break, a dragged window) is not replayed as a burst
 // of physics steps: at most this much time is simulated per frame.
 constexpr double kMaxFrameSeconds = 0.1;
+// The window's icon: a desktop scales it to its task bar.
+constexpr int kWindowIconSize = 64;
 
 volatile std::sig_atomic_t gStopRequested = 0;
 void RequestStop(int) { gStopRequested = 1; }
@@ -58,7 +61,11 @@ Clock::duration Seconds(double s) {
 
 }  // namespace
 
-GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) { engine::log::AddSink(&console_); }
+GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
+  engine::log::AddSink(&console_);
+  // First, so every log (a bug report's included) says which build wrote it.
+  engine::log::Info(engine::Str(content::kProductName, " ", content::ThisBuild().Text()));
+}
 
 GameApp::~GameApp() {
   runtime_.reset();
@@ -66,14 +73,13 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Prepare(int& exitCode) {
-  const std::string dataDir = commandLine_.dataDir.empty() ? DefaultDataFolder() : commandLine_.dataDir;
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir, ec)) {
-    std::fprintf(stderr, "pebblemoor: cannot use data folder '%s'\n", dataDir.c_str());
-    exitCode = 1;
+  const DataFolder folder = PrepareDataFolder(commandLine_.dataDir);
+  if (!folder.error.empty()) {
+    std::fprintf(stderr, "pebblemoor: %s\n", folder.error.c_str());
+    exitCode = 2;
     return false;
   }
+  const std::string& dataDir = folder.path;
 
   const std::string configPath = commandLine_.configPath.empty() ? dataDir + "/settings.json" : commandLine_.configPath;
   platform::SettingsLoad load = platform::LoadDeploymentSettings(configPath, content::DefaultDeploymentSettings());
@@ -89,12 +95,12 @@ bool GameApp::Prepare(int& exitCode) {
 
   engine::RuntimeOptions options;
   options.device = engine::DeviceFacts::FromHost();
-  options.device.appVersion = content::kAppVersion;
-  options.device.packageId = content::kPackageId;
-  options.device.productName = content::kProductName;
+  content::ApplyAppIdentity(options.device);
   options.device.dataFolder = dataDir;
-  options.device.cacheFolder = DefaultCacheFolder();
-  options.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
+  options.device.cacheFolder = DefaultCacheFolder(dataDir);
+  auto prefs = std::make_unique<engine::SqlitePreferenceStore>(dataDir + "/prefs.db");
+  prefs->RecordWriter(content::ThisBuild());
+  options.prefs = std::move(prefs);
   seed_ = commandLine_.seed.value_or(ClockSeed());
   options.seed = seed_;
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));
@@ -286,7 +292,9 @@ int GameApp::RunWindow() {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
+  if (const platform::SurfacePtr icon = DrawMarkPicture(kWindowIconSize)) window->SetIcon(*icon);
   platform::Renderer::Options drawing;
+  drawing.fonts = GameFonts();
   drawing.surface = [&window] { return window->softwareSurface(); };
   platform::Renderer renderer(window->renderer(), drawing);
   platform::SdlInput input(*runtime_);
@@ -351,7 +359,7 @@ int GameApp::RunScreenshot() {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
     return 1;
   }
-  platform::Renderer renderer(*target);
+  platform::Renderer renderer(*target, {.fonts = GameFonts(), .surface = {}});
   UseScreen(width, height);
   BeginPlay();
 

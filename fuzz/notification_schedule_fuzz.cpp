@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::NotificationScheduleDecode decoded = platform::DecodeNotificationSchedule(bytes);
   if (!decoded.schedule) return 0;
   const platform::NotificationScheduleDecode again =
-      platform::DecodeNotificationSchedule(platform::EncodeNotificationSchedule(*decoded.schedule));
+      platform::DecodeNotificationSchedule(platform::EncodeNotificationSchedule(*decoded.schedule, {}));
   if (!again.schedule || again.schedule->pending.size() != decoded.schedule->pending.size()) std::abort();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/core/game_version.h"
 #include "engine/core/log.h"
 #include "engine/json/outside_json.h"
 #include "engine/runtime/run_scoped.h"
@@ -213,7 +214,9 @@ std::vector<NetManager::QueuedMessage> NetManager::DecodeQueueFile(std::string_v
 }
 
 void NetManager::WriteQueue() {
-  nlohmann::ordered_json file = {{"version", kQueueFileVersion}, {"messages", nlohmann::ordered_json::array()}};
+  nlohmann::ordered_json file = {{"version", kQueueFileVersion}};
+  engine::StampGameVersion(file, Rt().device().gameVersion());
+  file["messages"] = nlohmann::ordered_json::array();
   for (const QueuedMessage& m : queueImportantMessage) {
     file["messages"].push_back({{"event", m.event}, {"message", m.message}});
   }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/game_version.h"
+
 namespace engine {
 
 namespace {
@@ -62,5 +64,7 @@ DeviceFacts DeviceFacts::FromHost() {
   if (pages > 0 && pageSize > 0) d.systemMemoryMb = static_cast<int>((static_cast<long long>(pages) * pageSize) >> 20);
   return d;
 }
+
+GameVersion DeviceFacts::gameVersion() const { return {appVersion, appCommit}; }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct GameVersion;
+
 // Facts about the device and the installed application. The app fills them
 // from the host (FromHost) and its deployment settings; tests set whatever they
 // need, such as a 1080 x 2340 screen or a clock in UTC-03:30.
@@ -29,6 +31,8 @@ struct DeviceFacts {
   bool mobilePlatform = false;
 
   std::string appVersion = "0.0.0";
+  // The commit the build came from (GameVersion::commit).
+  std::string appCommit = "unknown";
   std::string packageId = "app";
   std::string productName = "app";
   std::string dataFolder = ".";
@@ -37,6 +41,8 @@ struct DeviceFacts {
   // Reads the host: screen size stays at its default (the window sets it), the
   // rest from the environment and the operating system.
   static DeviceFacts FromHost();
+  // The app's version and commit as one record (engine/core/game_version.h).
+  GameVersion gameVersion() const;
 };
 
 }  // namespace engine

@@ -253,6 +253,25 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
   ReportWriteResult(rc, key);
 }
 
+void SqlitePreferenceStore::RecordWriter(const GameVersion& game) {
+  if (!db_) return;
+  const char* create =
+      "CREATE TABLE IF NOT EXISTS written_by (name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID";
+  if (sqlite3_exec(db_.get(), create, nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  SqliteStatement record = Prepare("INSERT OR REPLACE INTO written_by(name, value) VALUES(?1, ?2)");
+  if (!record) return;
+  // One commit for the whole record: a kill leaves the old writer or the new.
+  sqlite3_exec(db_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  json::ForEachMember<GameVersion>([&](const auto& member) {
+    const std::string& value = game.*member.field;
+    sqlite3_bind_text(record.get(), 1, member.name, -1, SQLITE_STATIC);
+    sqlite3_bind_text(record.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    sqlite3_step(record.get());
+    sqlite3_reset(record.get());
+  });
+  sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void SqlitePreferenceStore::ReportWriteResult(int rc, std::string_view key) {
   if (rc == SQLITE_DONE) {
     writeFailing_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/game_version.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_values.h"
 #include "engine/prefs/sqlite_handles.h"
@@ -46,6 +47,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override { return mirror_.Has(key); }
   void DeleteKey(std::string_view key) override;
+
+  // Notes in the file the game that writes it (table `written_by`: one row
+  // per GameVersion member, "gameVersion" and "gameCommit"), beside the
+  // schema version. A table of its own keeps the preferences exactly the
+  // game's keys, and a game from before it, which reads only `prefs`, opens
+  // the file as it always did. Nothing happens on a store that is not
+  // persistent or cannot be written; the next preference write says why.
+  void RecordWriter(const GameVersion& game);
 
  private:
   enum class OpenResult { Ready, Damaged, Unusable };

@@ -17,13 +17,13 @@ constexpr const char* kScheduleFile = "notifications.json";
 LocalNotifications& LocalNotifications::Of(engine::Runtime& runtime) {
   if (LocalNotifications* service = runtime.FindSystem<LocalNotifications>()) return *service;
   return runtime.AddSystemAs<LocalNotifications, FileLocalNotifications>(
-      runtime.device().dataFolder + "/" + kScheduleFile, WallClock::Of(runtime),
-      std::make_unique<NotifySendNotifier>());
+      runtime.device().dataFolder + "/" + kScheduleFile, WallClock::Of(runtime), std::make_unique<NotifySendNotifier>(),
+      runtime.device().gameVersion());
 }
 
 FileLocalNotifications::FileLocalNotifications(std::string schedulePath, const WallClock& clock,
-                                               std::unique_ptr<DesktopNotifier> notifier)
-    : path_(std::move(schedulePath)), clock_(clock), notifier_(std::move(notifier)) {
+                                               std::unique_ptr<DesktopNotifier> notifier, engine::GameVersion writer)
+    : path_(std::move(schedulePath)), clock_(clock), notifier_(std::move(notifier)), writer_(std::move(writer)) {
   Load();
 }
 
@@ -107,7 +107,7 @@ void FileLocalNotifications::EndFrame() {
   if (!dirty_) return;
   dirty_ = false;
   std::string error;
-  if (!WriteFileAtomically(path_, EncodeNotificationSchedule(schedule_), &error)) {
+  if (!WriteFileAtomically(path_, EncodeNotificationSchedule(schedule_, writer_), &error)) {
     engine::log::Error(engine::Str("Notifications: the schedule was not saved: ", error));
   }
 }

@@ -28,7 +28,9 @@ namespace platform {
 // service is destroyed), atomically: a crash leaves the old file or the new.
 class FileLocalNotifications final : public LocalNotifications {
  public:
-  FileLocalNotifications(std::string schedulePath, const WallClock& clock, std::unique_ptr<DesktopNotifier> notifier);
+  // The schedule file is stamped with `writer`, the game that writes it.
+  FileLocalNotifications(std::string schedulePath, const WallClock& clock, std::unique_ptr<DesktopNotifier> notifier,
+                         engine::GameVersion writer = {});
   ~FileLocalNotifications() override;
 
   void Initialize(std::vector<NotificationChannel> channels) override;
@@ -50,6 +52,7 @@ class FileLocalNotifications final : public LocalNotifications {
   std::string path_;
   const WallClock& clock_;
   std::unique_ptr<DesktopNotifier> notifier_;
+  engine::GameVersion writer_;
   std::vector<NotificationChannel> channels_;
   NotificationSchedule schedule_;
   bool dirty_ = false;

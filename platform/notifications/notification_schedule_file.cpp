@@ -172,7 +172,7 @@ NotificationScheduleDecode DecodeNotificationSchedule(std::string_view bytes) no
   }
 }
 
-std::string EncodeNotificationSchedule(const NotificationSchedule& schedule) {
+std::string EncodeNotificationSchedule(const NotificationSchedule& schedule, const engine::GameVersion& writer) {
   json list = json::array();
   for (const PendingNotification& p : schedule.pending) {
     const GameNotification& n = p.notification;
@@ -187,7 +187,8 @@ std::string EncodeNotificationSchedule(const NotificationSchedule& schedule) {
                     {"deliverAt", Seconds(n.deliveryTime)},
                     {"reschedule", p.reschedule}});
   }
-  const json root = {{"version", kNotificationScheduleVersion}, {"nextId", schedule.nextId}, {"notifications", list}};
+  json root = {{"version", kNotificationScheduleVersion}, {"nextId", schedule.nextId}, {"notifications", list}};
+  engine::StampGameVersion(root, writer);
   return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/math/mathf.h"
+#include "platform/render/sketch.h"
 
 namespace platform {
 
@@ -12,76 +13,8 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-
-constexpr float kTau = 2.0f * engine::mathf::kPi;
-
-Vec2 Polar(Vec2 centre, float radius, float angle) {
-  return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
-}
-
-// Appends shapes to one icon. Later shapes draw over earlier ones.
-class Sketch {
- public:
-  explicit Sketch(std::vector<UnitTriangle>& out) : out_(out) {}
-
-  void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color) { out_.push_back({{a, b, c}, color}); }
-  void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) {
-    Triangle(a, b, c, color);
-    Triangle(a, c, d, color);
-  }
-  void Rect(float x0, float y0, float x1, float y1, Color color) {
-    Quad({x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, color);
-  }
-  // A bar of `width` from a to b.
-  void Bar(Vec2 a, Vec2 b, float width, Color color) {
-    const Vec2 d = b - a;
-    const float length = d.Length();
-    if (length <= 0.0f) return;
-    const Vec2 n{-d.y / length * 0.5f * width, d.x / length * 0.5f * width};
-    Quad(a + n, b + n, b - n, a - n, color);
-  }
-  void Disc(Vec2 centre, float radius, Color color, int segments = 32) {
-    Sector(centre, radius, 0.0f, kTau, color, segments);
-  }
-  void Sector(Vec2 centre, float radius, float from, float to, Color color, int segments) {
-    for (int i = 0; i < segments; ++i) {
-      const float a0 = from + (to - from) * static_cast<float>(i) / segments;
-      const float a1 = from + (to - from) * static_cast<float>(i + 1) / segments;
-      Triangle(centre, Polar(centre, radius, a0), Polar(centre, radius, a1), color);
-    }
-  }
-  void Ring(Vec2 centre, float inner, float outer, Color color, int segments = 32) {
-    for (int i = 0; i < segments; ++i) {
-      const float a0 = kTau * static_cast<float>(i) / segments;
-      const float a1 = kTau * static_cast<float>(i + 1) / segments;
-      Quad(Polar(centre, inner, a0), Polar(centre, outer, a0), Polar(centre, outer, a1), Polar(centre, inner, a1),
-           color);
-    }
-  }
-  void RoundedRect(float x0, float y0, float x1, float y1, float radius, Color color) {
-    Rect(x0 + radius, y0, x1 - radius, y1, color);
-    Rect(x0, y0 + radius, x0 + radius, y1 - radius, color);
-    Rect(x1 - radius, y0 + radius, x1, y1 - radius, color);
-    const float q = 0.25f * kTau;
-    Sector({x0 + radius, y0 + radius}, radius, 2 * q, 3 * q, color, 6);
-    Sector({x1 - radius, y0 + radius}, radius, 3 * q, 4 * q, color, 6);
-    Sector({x1 - radius, y1 - radius}, radius, 0, q, color, 6);
-    Sector({x0 + radius, y1 - radius}, radius, q, 2 * q, color, 6);
-  }
-  // A star or a gear rim: `points` tips alternating between two radii.
-  void Star(Vec2 centre, float inner, float outer, int points, Color color, float turn = 0.25f * kTau) {
-    for (int i = 0; i < 2 * points; ++i) {
-      const float a0 = turn + kTau * static_cast<float>(i) / (2 * points);
-      const float a1 = turn + kTau * static_cast<float>(i + 1) / (2 * points);
-      const float r0 = i % 2 == 0 ? outer : inner;
-      const float r1 = i % 2 == 0 ? inner : outer;
-      Triangle(centre, Polar(centre, r0, a0), Polar(centre, r1, a1), color);
-    }
-  }
-
- private:
-  std::vector<UnitTriangle>& out_;
-};
+using sketch::kTau;
+using sketch::Polar;
 
 const Color kWhite = Color::White();
 

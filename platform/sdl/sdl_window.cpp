@@ -76,6 +76,8 @@ void SdlWindow::Clear(const engine::Color& c) {
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_.get()); }
 
+void SdlWindow::SetIcon(SDL_Surface& picture) { SDL_SetWindowIcon(window_.get(), &picture); }
+
 int SdlWindow::width() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

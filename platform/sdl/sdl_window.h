@@ -48,6 +48,9 @@ class SdlWindow {
   bool PumpEvents(const EventHandler& onEvent = {});
   void Clear(const engine::Color& color);
   void Present();
+  // The picture the desktop shows for the window (its task bar, its title);
+  // SDL keeps a copy.
+  void SetIcon(SDL_Surface& picture);
   // Size of the drawable area in pixels.
   int width() const;
   int height() const;

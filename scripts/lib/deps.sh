@@ -6,7 +6,12 @@ PM_BUILD_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libboost-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
 )
-PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang-format)
+# The install and package tests check what they installed with the desktop's
+# and AppStream's own validators, and the manual with groff.
+PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang-format desktop-file-utils appstream groff-base)
+# scripts/package: CPack's Debian generator reads the libraries the game links
+# with dpkg-shlibdeps (dpkg-dev), telling them apart with file.
+PM_PACKAGE_PACKAGES=(dpkg-dev file)
 PM_BENCH_PACKAGES=(libbenchmark-dev)
 # The fuzz targets (scripts/fuzz, and the corpus replay of ./test): clang and its
 # libFuzzer and sanitizer runtimes.

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/app_identity.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "game/data/user_data_constants.h"
 #include "support/game_process.h"
@@ -116,6 +117,53 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
     const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+}
+
+// The version and commit, as --version prints them and as every log starts.
+TEST_F(CommandLineRun, VersionIsPrintedAndOpensTheLog) {
+  const std::string build = content::ThisBuild().Text();
+  EXPECT_TRUE(std::regex_match(build, std::regex(R"(\d+\.\d+\.\d+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\))")))
+      << build;
+  const Outcome version = RunGame("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "pebblemoor " + build + "\n");
+  const Outcome run = RunGame(DataDir() + "--headless --frames 1");
+  EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "[info] Pebblemoor " + build);
+}
+
+// The data folder: --data-dir, else an absolute XDG_DATA_HOME's pebblemoor,
+// else the home folder's; created when missing, and a usage error naming
+// where it came from when it cannot be a folder.
+TEST_F(CommandLineRun, DataFolderIsMadeWhereTheUserSaysOrRefusedWithTwo) {
+  std::ofstream(temp.File("a file")) << "x";
+  struct Case {
+    std::string environment;
+    std::string dataDir;
+    std::string madeHere;  // the folder that holds prefs.db afterwards; empty: refused
+    std::string says;
+  };
+  const std::string home = "HOME='" + temp.File("home") + "' ";
+  const Case cases[] = {
+      {home + "XDG_DATA_HOME='" + temp.File("xdg/new") + "'", "", temp.File("xdg/new/pebblemoor"), ""},
+      {home + "XDG_DATA_HOME=relative/data", "", temp.File("home/.local/share/pebblemoor"), ""},
+      {"-u XDG_DATA_HOME " + home, temp.File("given/deep"), temp.File("given/deep"), ""},
+      {home + "XDG_DATA_HOME='" + temp.File("a file") + "'", "", "",
+       "(from XDG_DATA_HOME): '" + temp.File("a file") + "' is a file, not a folder"},
+      {home, temp.File("a file/data"), "", "(from --data-dir): '" + temp.File("a file") + "' is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = c.dataDir.empty() ? "" : "--data-dir '" + c.dataDir + "' ";
+    const Outcome run = RunGame(folder + "--headless --frames 1", c.environment);
+    SCOPED_TRACE(c.environment + " " + folder + "\n" + run.output);
+    if (c.madeHere.empty()) {
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_NE(run.output.find("pebblemoor: cannot use the data folder"), std::string::npos);
+      EXPECT_NE(run.output.find(c.says), std::string::npos);
+    } else {
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_TRUE(std::filesystem::exists(c.madeHere + "/prefs.db"));
+    }
   }
 }
 

@@ -63,6 +63,33 @@ TEST(PreferenceStore, SqliteStoreSurvivesReopen) {
   EXPECT_FALSE(again.HasKey("name"));
 }
 
+// The file names the game that last wrote it, in a table of its own beside
+// the schema version: the preferences stay exactly the game's keys.
+TEST(PreferenceStore, SqliteFileNamesTheGameThatWroteIt) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  for (const GameVersion& game : {GameVersion{"1.0.0", "0123456789ab"}, GameVersion{"1.1.0", "ba9876543210-dirty"}}) {
+    SqlitePreferenceStore s(path);
+    s.RecordWriter(game);
+    s.SetInt("coins", 5);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::vector<std::string> rows;
+  sqlite3_exec(
+      db, "SELECT name || '=' || value FROM written_by ORDER BY name",
+      [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
+        return 0;
+      },
+      &rows, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(rows, (std::vector<std::string>{"gameCommit=ba9876543210-dirty", "gameVersion=1.1.0"}));
+  SqlitePreferenceStore again(path);
+  EXPECT_EQ(again.GetInt("coins"), 5);
+  EXPECT_FALSE(again.HasKey("gameVersion"));
+}
+
 TEST(PreferenceStore, CorruptFileIsLoggedAndLeftUntouched) {
   TempDir dir;
   const std::string path = dir.File("prefs.db");

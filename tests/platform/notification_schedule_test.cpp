@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_version.h"
 #include "engine/core/log.h"
 #include "platform/notifications/desktop_notifier.h"
 #include "platform/notifications/file_local_notifications.h"
@@ -163,6 +166,25 @@ TEST_F(FileNotifications, CancelAllEmptiesTheFileAndNothingIsCreatedBeforeChanne
   const NotificationScheduleDecode decoded = DecodeNotificationSchedule(Read(path));
   ASSERT_TRUE(decoded.schedule) << decoded.error;
   EXPECT_EQ(decoded.schedule->nextId, 2);  // ids are never reused
+}
+
+// The file names the game that wrote it beside its format version; one from
+// before that, without the name, reads the same.
+TEST_F(FileNotifications, TheFileNamesTheGameThatWroteIt) {
+  const engine::GameVersion writer{"2.3.4", "0123456789ab"};
+  {
+    FileLocalNotifications service(path, clock, nullptr, writer);
+    service.Initialize({{"main_channel", "", ""}});
+    service.ScheduleNotification(Reminder("Day one", 24h));
+  }
+  nlohmann::json file = nlohmann::json::parse(Read(path));
+  EXPECT_EQ(file["version"], kNotificationScheduleVersion);
+  EXPECT_EQ(engine::StampedGameVersion(file), writer);
+  file.erase("gameVersion");
+  file.erase("gameCommit");
+  Write(path, file.dump());
+  EXPECT_EQ(Start()->pending().size(), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
 
 // An unusable file reads as an empty schedule with one error; it stays until

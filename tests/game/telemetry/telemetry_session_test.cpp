@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/game_version.h"
 #include "engine/core/log.h"
 #include "support/data_fixture.h"
 #include "telemetry/account_manager.h"
@@ -29,6 +30,7 @@ struct Session : game_testing::DataFixture {
     std::filesystem::create_directories(data);
     rt.device().dataFolder = data.string();
     rt.device().appVersion = "1.2.3";
+    rt.device().appCommit = "0123456789ab";
     rt.device().language = "English";
     rt.device().utcOffsetMinutes = -210;
   }
@@ -178,6 +180,7 @@ TEST_F(Session, ACorruptOfflineQueueIsReadAsEmptyUntilTheNextWrite) {
   const nlohmann::json file = nlohmann::json::parse(in);
   ASSERT_EQ(file["messages"].size(), 1u);
   EXPECT_EQ(file["messages"][0]["event"], "cs_load_game_log");
+  EXPECT_EQ(engine::StampedGameVersion(file), (engine::GameVersion{"1.2.3", "0123456789ab"}));
 }
 
 }  // namespace
