@@ -27,7 +27,7 @@
 #include "game/data/items/global_config.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/scene_changes.h"
-#include "game/screens/scene_name.h"
+#include "game/services/scene_name.h"
 #include "platform/device/wall_clock.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"

@@ -9,13 +9,15 @@
 #include "content/popups/pause_popups.h"
 #include "content/popups/shop_popups.h"
 #include "engine/runtime/runtime.h"
-#include "game/screens/scene_name.h"
+#include "game/screens/screen_hooks.h"
 #include "game/services/framework_hooks.h"
+#include "game/services/scene_name.h"
 
 namespace content {
 
 void RegisterContent(engine::Runtime& runtime) {
   InstallFrameworkHooks(runtime);
+  InstallScreenHooks(runtime);
   runtime.scenes().Register(SCENE_NAME::Init, BuildInitScene);
   runtime.scenes().Register(SCENE_NAME::Home, BuildHomeScene);
   runtime.scenes().Register(SCENE_NAME::Game, BuildGameScene);

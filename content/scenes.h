@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/scene_name.h"
+#include "game/services/scene_name.h"
 
 namespace engine {
 class Runtime;

@@ -17,6 +17,12 @@ concept HasLife = requires(const T& t) {
 //
 //   Ref<Transform> target = other.transform();
 //   if (Transform* t = target.get()) t->SetPosition(...);
+//
+// T may also be an interface that engine objects implement without being one
+// themselves (a lower folder's contract that a component above fulfils): the
+// Ref is then made from the implementing object, and watches that object's life.
+//
+//   Ref<IGameHud> hud = gamePanel;   // GamePanel : ScriptComponent, IGameHud
 template <class T>
 class Ref {
  public:
@@ -29,8 +35,23 @@ class Ref {
     }
   }
   Ref(T& target) : Ref(&target) {}  // NOLINT
+  // From an object of a derived or implementing class, whose life it watches.
   template <class U>
-  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*> && HasLife<U>) Ref(U* target) {  // NOLINT
+    if (target != nullptr) {
+      ptr_ = target;
+      life_ = target->Life();
+    }
+  }
+  template <class U>
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*> && HasLife<U>) Ref(U& target) : Ref(&target) {}  // NOLINT
+  template <class U>
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
+    if (U* target = other.get()) {
+      ptr_ = target;
+      life_ = other.life_;
+    }
+  }
 
   // The target, or nullptr when unset or already deleted.
   T* get() const { return life_.expired() ? nullptr : ptr_; }
@@ -53,6 +74,9 @@ class Ref {
   }
 
  private:
+  template <class U>
+  friend class Ref;
+
   T* ptr_ = nullptr;
   std::weak_ptr<const void> life_;
 };

@@ -11,6 +11,7 @@
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
+#include "game/screens/loading_panel.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
@@ -71,6 +72,14 @@ void GamePanel::GamePrepare() {
   const bool bossLevel = LevelIndex(DataManager::User().CurrentLevel()) == kBossLevelIndex;
   music.SetupAudioMusic(bossLevel ? MUSIC_TYPE::GAME_BOSS : MUSIC_TYPE::GAME);
   music.SmoothPlay(0.5f);
+  StartSequence(IELiftLoadingScreen());
+}
+
+// The session freezes the world at the next physics step, the level built and
+// the loadout showing: the loading screen goes at that same step.
+engine::Sequence GamePanel::IELiftLoadingScreen() {
+  co_await engine::NextPhysicsStep{};
+  if (LoadingPanel::Exists()) LoadingPanel::Instance().ActiveScene();
 }
 
 void GamePanel::GamePause() { SetShown(tapPanel, false); }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/singleton/zk_singletons.h"
 #include "game/services/event_params.h"
+#include "game/session/i_game_hud.h"
 #include "game/session/i_game_subscriber.h"
 
 class OnGameManager;
@@ -17,8 +18,9 @@ class UserData;
 // The in-game HUD: the three skill buttons with their stock counters and video
 // badges, the level caption, the notice line, the joystick the player walks
 // with, and the tap panel. It follows the level as a subscriber, starts the
-// level music and opens the win popup.
-class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGameSubscriber {
+// level music, lifts the loading screen once the level is prepared and opens
+// the win popup.
+class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGameSubscriber, public IGameHud {
  public:
   engine::Ref<engine::Joystick> variableJoystick;
   engine::Ref<engine::Text> textNotify;
@@ -47,12 +49,13 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   void GameOver() override;
   void GameCompleted() override;
 
+  engine::Joystick* GetJoystick() const override { return variableJoystick.get(); }
   // Shows the notice for 2 s of game time.
-  void ShowNotifyInGame(const std::string& content);
-  void HideButtonSkill();
-  void SetActiveTextLevel();
+  void ShowNotifyInGame(const std::string& content) override;
+  void HideButtonSkill() override;
+  void SetActiveTextLevel() override;
   void SetUpNumberSkill();
-  void SetUpNumberBombSkill();
+  void SetUpNumberBombSkill() override;
   void OnBtnSkill();
   void OnBtnBombIceSkill();
   void OnBtnBombFireSkill();
@@ -87,4 +90,5 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   // Skills need a living player; a missing player counts as none.
   bool PlayerHasHealth() const;
   engine::Sequence IEHideNotify();
+  engine::Sequence IELiftLoadingScreen();
 };

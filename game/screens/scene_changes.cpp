@@ -2,7 +2,7 @@
 
 #include "game/screens/home_panel.h"
 #include "game/screens/loading_panel.h"
-#include "game/screens/scene_name.h"
+#include "game/services/scene_name.h"
 #include "game/session/on_game_manager.h"
 
 namespace scene_changes {

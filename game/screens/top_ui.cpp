@@ -37,6 +37,10 @@ void TopUI::OnCreated() {
   WireButton(btnAdmin, *this, &TopUI::OnAdminButtonClicked, "admin");
 }
 
+void TopUI::OnFirstFrame() {
+  if (OnGameManager::Exists()) OnGameManager::Instance().AddSubcriber(*this);
+}
+
 void TopUI::OnEnabled() { ShowCurrency(DataManager::User().Currency()); }
 
 // --- the counter

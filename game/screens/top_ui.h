@@ -9,11 +9,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/singleton/zk_singletons.h"
+#include "game/session/i_game_subscriber.h"
 
 // The top bar of the home and game scenes: the currency counter with its
 // counting animation and flying coins, and the settings, pause and hidden
-// admin buttons.
-class TopUI : public ZKSDK::Singleton::ZK_Singleton<TopUI> {
+// admin buttons. In the game scene it follows the level as a subscriber: the
+// counter shows the level's currency from the level's preparation on, and the
+// stored currency again once the level is lost or won.
+class TopUI : public ZKSDK::Singleton::ZK_Singleton<TopUI>, public IGameSubscriber {
  public:
   engine::Ref<engine::Button> btnSetting;
   engine::Ref<engine::Button> btnPause;
@@ -24,6 +27,14 @@ class TopUI : public ZKSDK::Singleton::ZK_Singleton<TopUI> {
   // The coin sprites the flying-coin effect uses.
   std::vector<engine::Ref<engine::Transform>> currencyIcons;
   int countAdmin = 0;
+
+  void GamePrepare() override { SetCurrencyInGame(0); }
+  void GameStart() override {}
+  void GameRevival() override {}
+  void GamePause() override {}
+  void GameResume() override {}
+  void GameOver() override { SetCurrencyEndGame(); }
+  void GameCompleted() override { SetCurrencyEndGame(); }
 
   // Adds to the stored currency at once and runs the counter over 0.2 s.
   void AddCurrency(int value);
@@ -43,6 +54,8 @@ class TopUI : public ZKSDK::Singleton::ZK_Singleton<TopUI> {
 
  protected:
   void OnCreated() override;
+  // Subscribes to the level, in a scene that has one.
+  void OnFirstFrame() override;
   void OnEnabled() override;
 
  private:

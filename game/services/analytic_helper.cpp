@@ -7,8 +7,8 @@
 #include "engine/runtime/run_scoped.h"
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
-#include "game/screens/scene_changes.h"
-#include "game/screens/scene_name.h"
+#include "game/services/scene_name.h"
+#include "game/services/service_hooks.h"
 #include "game/services/services_initializer.h"
 #include "platform/analytics/analytics_service.h"
 
@@ -136,5 +136,5 @@ void AnalyticHelper::Init() {
     engine::log::Info(engine::Str("AnalyticHelper: already on '", active, "'; not going to the home screen"));
     return;
   }
-  scene_changes::GotoHome();
+  ServiceHooks::Of(runtime()).gotoHome();
 }

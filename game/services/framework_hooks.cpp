@@ -5,8 +5,6 @@
 
 #include "framework/game_hooks.h"
 #include "game/data/data_manager.h"
-#include "game/screens/message_popup.h"
-#include "game/screens/overlay_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/app_helper.h"
 #include "game/services/log_events.h"
@@ -39,9 +37,6 @@ void InstallFrameworkHooks(engine::Runtime& runtime) {
   hooks.isSoundOn = [] { return DataManager::Global().IsSoundOn(); };
   hooks.playButtonClick = [] { SoundManager::Instance().PlayGameButton(); };
 
-  hooks.setMessage = [](const std::string& msg, bool showCloseButton) {
-    if (MessagePopup* popup = MessagePopup::instance()) popup->Set(msg, showCloseButton);
-  };
   hooks.appUrl = [] { return AppHelper::GetAppUrl(); };
 
   hooks.isAdmin = [] {
@@ -49,8 +44,6 @@ void InstallFrameworkHooks(engine::Runtime& runtime) {
     const GlobalData* global = DataManager::Instance().globalData.get();
     return global != nullptr && global->IsAdmin();
   };
-  hooks.showOverlay = [] { OverlayUI::Instance().ShowOverlay("", false); };
-  hooks.closeOverlay = [] { OverlayUI::Instance().OnBtnClose(); };
   hooks.logEvent = [](ZKSDK::AdEvent event) { AnalyticHelper::LogEvent(NameOf(event)); };
   hooks.availableAdsInformation = []() -> std::optional<ZKSDK::AdNetwork> {
     const std::optional<TarvoSDK::AdsInformation> info = TarvoSDK::MediationInfo::GetAvailableAdsInformation();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Everything that follows the level's state changes: the player, the enemies,
-// the boss and the HUD register with the game manager on their first frame.
+// the boss, the HUD and the top bar register with the game manager on their
+// first frame.
 class IGameSubscriber {
  public:
   virtual void GamePrepare() = 0;

@@ -9,9 +9,6 @@
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
-#include "game/screens/game_panel.h"
-#include "game/screens/loading_panel.h"
-#include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 
 namespace {
@@ -83,7 +80,6 @@ void OnGameManager::CallEvent(const EventCall& call) {
 void OnGameManager::GamePrepare() {
   engine::log::Info("----------GAME_PREPARE ON GAME MANAGER--------------");
   CurrencyOnGame = 0;
-  if (TopUI::Exists()) TopUI::Instance().SetCurrencyInGame(0);
   game_State = GAME_STATE::GAME_PREPARE;
   AnalyticHelper::OnGame().LogGamePrepare();
   if (engine::SceneObject* coin = coinButton.get()) coin->SetActive(false);
@@ -98,8 +94,9 @@ engine::Sequence OnGameManager::IEGamePrepare() {
   co_await engine::WaitUntil([this] { return isLoaded; });
   CallEvent(kPrepare);
   co_await engine::NextPhysicsStep{};
-  if (LoadingPanel::Exists()) LoadingPanel::Instance().ActiveScene();
   // Frozen until the pre-level offer is chosen, which sets the scale back to 1.
+  // The HUD lifts the loading screen at this same physics step: it waits for
+  // it from its own GamePrepare.
   runtime().clock().SetTimeScale(0.0f);
 }
 
@@ -143,7 +140,6 @@ void OnGameManager::GameOver() {
   game_State = GAME_STATE::GAME_OVER;
   AnalyticHelper::OnGame().LogGameOver(SecondsSince(runtime(), startTime));
   CallEvent(kOver);
-  if (TopUI::Exists()) TopUI::Instance().SetCurrencyEndGame();
   ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::GameLose);
 }
 
@@ -155,7 +151,6 @@ void OnGameManager::GameCompleted() {
   user.SetCurrentLevel(NextLevel(user.CurrentLevel()));
   AnalyticHelper::OnGame().LogGameClear(SecondsSince(runtime(), startTime));
   CallEvent(kCompleted);
-  if (TopUI::Exists()) TopUI::Instance().SetCurrencyEndGame();
 }
 
 // --- the camera rule
@@ -177,22 +172,22 @@ void OnGameManager::CaculateScreen() {
 // --- forwarders
 
 engine::Joystick* OnGameManager::GetJoystick() const {
-  const GamePanel* panel = gamePanel.get();
-  return panel ? panel->variableJoystick.get() : nullptr;
+  const IGameHud* hud = gamePanel.get();
+  return hud ? hud->GetJoystick() : nullptr;
 }
 
 void OnGameManager::ShowNotifyInGame(const std::string& content) {
-  if (GamePanel* panel = gamePanel.get()) panel->ShowNotifyInGame(content);
+  if (IGameHud* hud = gamePanel.get()) hud->ShowNotifyInGame(content);
 }
 
 void OnGameManager::HideButtonSkill() {
-  if (GamePanel* panel = gamePanel.get()) panel->HideButtonSkill();
+  if (IGameHud* hud = gamePanel.get()) hud->HideButtonSkill();
 }
 
 void OnGameManager::ShowTextLevel() {
-  if (GamePanel* panel = gamePanel.get()) panel->SetActiveTextLevel();
+  if (IGameHud* hud = gamePanel.get()) hud->SetActiveTextLevel();
 }
 
 void OnGameManager::SetUpNumberBombSkill() {
-  if (GamePanel* panel = gamePanel.get()) panel->SetUpNumberBombSkill();
+  if (IGameHud* hud = gamePanel.get()) hud->SetUpNumberBombSkill();
 }

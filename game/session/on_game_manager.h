@@ -16,16 +16,18 @@
 #include "game/actors/type_bomb.h"
 #include "game/config/level_enemy_data.h"
 #include "game/session/game_state.h"
+#include "game/session/i_game_hud.h"
 #include "game/session/i_game_subscriber.h"
 
 class BombController;
-class GamePanel;
 class PlayerController;
 
 // The manager of one level in the game scene: its state machine, the bus that
-// fans state changes out to the actors and the HUD, the camera rule for tall
-// screens, the level build from the level index, bomb spawning and the bomb
-// skills. One per loaded game scene; every load of the scene makes a new one.
+// fans state changes out to the actors, the HUD and the top bar, the camera
+// rule for tall screens, the level build from the level index, bomb spawning
+// and the bomb skills. One per loaded game scene; every load of the scene
+// makes a new one. The screens lie above the session: they hear its state
+// changes on the bus, and it reaches the HUD only through IGameHud.
 class OnGameManager : public ZKSDK::Singleton::ZK_Singleton<OnGameManager> {
  public:
   // One notification, applied to each subscriber in turn.
@@ -48,7 +50,8 @@ class OnGameManager : public ZKSDK::Singleton::ZK_Singleton<OnGameManager> {
   engine::Ref<engine::Transform> tranformCamera;
   float _tempFixed = 0.0f;
   float _temp = 0.0f;
-  engine::Ref<GamePanel> gamePanel;
+  // The HUD, which the forwarders below reach (a GamePanel).
+  engine::Ref<IGameHud> gamePanel;
   engine::Ref<PlayerController> playerController;
 
   // --- the level

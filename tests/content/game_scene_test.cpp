@@ -13,6 +13,8 @@
 #include "game/data/level_cycle.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/buy_item_popup.h"
+#include "game/screens/game_panel.h"
+#include "game/screens/top_ui.h"
 #include "support/fight_scene.h"
 
 namespace {
@@ -184,7 +186,7 @@ TEST_F(FightScene, MiniBossThrowsSlowSkillBombs) {
   const std::vector<int> placed = ShownSlots(6, 12);
   ASSERT_EQ(placed.size(), 3u);
   for (int i : placed) EXPECT_EQ(Slot(i).type, TypeBomb::Slow);
-  EXPECT_EQ(manager->gamePanel->textNotify->text(), "BOSS FIGHT");
+  EXPECT_EQ(GamePanel::Instance().textNotify->text(), "BOSS FIGHT");
 
   EnemyController& boss = *Enemies()[0];
   EXPECT_TRUE(boss.isBoss);
@@ -337,6 +339,22 @@ TEST_F(FightScene, PlayerDeathEndsInGameOver) {
   EXPECT_EQ(manager->game_State, GAME_STATE::GAME_PREPARE);
   Seconds(content::animations::kDeathSeconds + 0.1);
   EXPECT_EQ(manager->game_State, GAME_STATE::GAME_OVER);
+}
+
+// The top bar follows the level on the bus: it counts the level's currency
+// (none) from the level's preparation on, and shows the stored balance again
+// once the level is lost or won.
+TEST_F(FightScene, TopBarShowsTheLevelsCurrencyUntilTheLevelEnds) {
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    user->SetCurrency(120);
+    StartLevel(0);
+    Seconds(0.5);  // past the counter's run
+    const engine::Text& counter = *TopUI::Instance().textCurrency;
+    EXPECT_EQ(counter.text(), "0");
+    won ? manager->GameCompleted() : manager->GameOver();
+    EXPECT_EQ(counter.text(), "120");
+  }
 }
 
 // Under the second scheme the player keeps walking with a bomb in the hand

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/script_component.h"
 #include "support/hook_recorder.h"
 
 namespace engine {
@@ -147,6 +148,34 @@ TEST(Runtime, DestroyingAParentTakesTheSubtreeAndRefsGoEmpty) {
   EXPECT_EQ(tref.get(), nullptr);
   EXPECT_EQ(rt.objectCount(), 0u);
   EXPECT_EQ(j.back(), "child.destroyed");
+}
+
+// A contract that a component fulfils without being an engine object itself.
+struct Counter {
+  virtual int Count() const = 0;
+
+ protected:
+  ~Counter() = default;
+};
+struct CountingComponent : ScriptComponent, Counter {
+  int Count() const override { return 3; }
+};
+
+// A Ref through such a contract watches the implementing component: it goes
+// empty with it, whether made from the component or from a Ref to it.
+TEST(Runtime, RefsThroughAContractGoEmptyWithTheirImplementer) {
+  Runtime rt;
+  SceneObject& o = rt.CreateObject("o");
+  auto& component = o.AddComponent<CountingComponent>();
+  const Ref<Counter> direct = &component;
+  const Ref<Counter> converted = Ref<CountingComponent>(component);
+  ASSERT_NE(direct.get(), nullptr);
+  EXPECT_EQ(direct->Count(), 3);
+  EXPECT_EQ(converted.get(), direct.get());
+  rt.Destroy(o);
+  rt.Tick(kFrame);
+  EXPECT_EQ(direct, nullptr);
+  EXPECT_EQ(converted, nullptr);
 }
 
 TEST(Runtime, TimeScaleZeroFreezesGameTimeAndPhysics) {
