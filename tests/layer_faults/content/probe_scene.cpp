@@ -3,3 +3,4 @@
 #include "app/command_line.h"
 #include "game/session/on_game_manager.h"
 #include "../app/game_app.h"
+#include "engine/../app/game_app.h"
