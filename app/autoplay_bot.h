@@ -43,7 +43,7 @@ class AutoplayBot : public engine::ScriptComponent {
   // Picks a start on the loadout popup once it is up and uncovered.
   void ChooseLoadout();
   // False (and logged once per cause) when the button could not be pressed.
-  bool Press(const char* button);
+  [[nodiscard]] bool Press(const char* button);
   void Play(OnGameManager& manager, PlayerController& player);
   // The joystick's horizontal value that walks the player to `targetX`.
   float WalkToward(float playerX, float targetX) const;

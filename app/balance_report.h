@@ -37,7 +37,7 @@ std::string BalanceCsv(const std::vector<BalanceLevel>& levels);
 // A chart of the win rate (bars, 0..100%) and the duration (median bar with
 // the 90th percentile marked, in game seconds) per level index, as a PNG.
 // False, with `error` set, when it cannot be drawn or written.
-bool WriteBalancePlot(const std::vector<BalanceIndex>& indices, const std::string& title, const std::string& path,
-                      std::string* error);
+[[nodiscard]] bool WriteBalancePlot(const std::vector<BalanceIndex>& indices, const std::string& title,
+                                    const std::string& path, std::string* error);
 
 }  // namespace app

@@ -18,12 +18,12 @@ namespace app {
 class BotFinger {
  public:
   // True when the press happened; it clicks in the next frame.
-  bool Press(engine::Runtime& runtime, const char* name);
+  [[nodiscard]] bool Press(engine::Runtime& runtime, const char* name);
   // The button on `object`, one of several alike; `what` names it in the log.
-  bool PressOn(engine::Runtime& runtime, engine::SceneObject& object, std::string_view what);
+  [[nodiscard]] bool PressOn(engine::Runtime& runtime, engine::SceneObject& object, std::string_view what);
 
  private:
-  bool Report(engine::Runtime& runtime, PressResult result, std::string_view what);
+  [[nodiscard]] bool Report(engine::Runtime& runtime, PressResult result, std::string_view what);
 
   PressResult lastRefusal_ = PressResult::Pressed;
 };

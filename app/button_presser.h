@@ -33,12 +33,14 @@ enum class PressResult {
 // The pointer id scripted presses use, apart from the mouse's and the bot's.
 inline constexpr int kPresserPointer = 77;
 
-PressResult PressButton(engine::Runtime& runtime, std::string_view objectName, int pointerId = kPresserPointer);
+[[nodiscard]] PressResult PressButton(engine::Runtime& runtime, std::string_view objectName,
+                                      int pointerId = kPresserPointer);
 // The same for the button on `object` (a shop cell among its look-alikes).
-PressResult PressButtonOn(engine::Runtime& runtime, engine::SceneObject& object, int pointerId = kPresserPointer);
+[[nodiscard]] PressResult PressButtonOn(engine::Runtime& runtime, engine::SceneObject& object,
+                                        int pointerId = kPresserPointer);
 // What PressButton would answer now, without pressing: Pressed when a finger
 // could press a button of that name.
-PressResult Reach(engine::Runtime& runtime, std::string_view objectName);
+[[nodiscard]] PressResult Reach(engine::Runtime& runtime, std::string_view objectName);
 
 // A phrase for logs: "pressed", "not found", ...
 const char* Describe(PressResult result);

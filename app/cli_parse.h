@@ -9,7 +9,7 @@ namespace app {
 // Parses the arguments into `cli`'s options. Empty when the command goes on;
 // otherwise its exit code: 0 after --help or --version (printed), 2 after a
 // usage error (the message printed).
-inline std::optional<int> ParseArguments(CLI::App& cli, int argc, char** argv) {
+[[nodiscard]] inline std::optional<int> ParseArguments(CLI::App& cli, int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {

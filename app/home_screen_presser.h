@@ -44,7 +44,7 @@ class HomeScreenPresser : public engine::ScriptComponent {
   static IItemUI* SelectedCell(const InGameShopPopup& shop);
   // The balance the top bar shows.
   static int ShownBalance();
-  bool Press(const char* name);
+  [[nodiscard]] bool Press(const char* name);
   // A finger's pause before the next tap, in unscaled seconds.
   void Wait(double seconds);
   bool Waiting() const;

@@ -23,6 +23,8 @@ constexpr double kPressAgainSeconds = 1.0;
 
 }  // namespace
 
+LevelEndPresser::LevelEndPresser(LevelRecorder& recorder, std::uint64_t seed) : recorder_(recorder), choices_(seed) {}
+
 void LevelEndPresser::OnFrame() {
   if (ScreensCovered(runtime())) return;
   if (GameWinPopup* win = GameWinPopup::instance()) AnswerWin(*win);

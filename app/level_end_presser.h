@@ -28,7 +28,7 @@ class LevelRecorder;
 // it turns the wheel, so the level's record can say what each paid.
 class LevelEndPresser : public engine::ScriptComponent {
  public:
-  LevelEndPresser(LevelRecorder& recorder, std::uint64_t seed) : recorder_(recorder), choices_(seed) {}
+  LevelEndPresser(LevelRecorder& recorder, std::uint64_t seed);
 
  protected:
   void OnFrame() override;
@@ -38,7 +38,7 @@ class LevelEndPresser : public engine::ScriptComponent {
   void AnswerLose(GameLosePopup& popup);
   void AnswerSpin(LuckySpinPopup& popup);
   // Presses `name`; logs a refusal once per kind in a row.
-  bool Press(const char* name);
+  [[nodiscard]] bool Press(const char* name);
   // One in `n`.
   bool OneIn(int n) { return choices_.Below(n) == 0; }
 

@@ -8,6 +8,6 @@ namespace app {
 // read-only folder, a read-only file), or empty when it can. The commands
 // check their output paths before a run, so a bad path fails at once rather
 // than after minutes of work.
-std::string UnwritableReason(const std::string& path);
+[[nodiscard]] std::string UnwritableReason(const std::string& path);
 
 }  // namespace app

@@ -29,7 +29,7 @@ class PausePresser : public engine::ScriptComponent {
  private:
   enum class Step { Idle, Planned, Paused, Resuming };
 
-  bool Press(const char* name);
+  [[nodiscard]] bool Press(const char* name);
   bool OneIn(int n) { return random_.Below(n) == 0; }
 
   engine::Ref<LevelRecorder> recorder_;

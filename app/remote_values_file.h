@@ -20,6 +20,6 @@ struct RemoteValuesFile {
   platform::ConfigValues values;
 };
 
-RemoteValuesFile ReadRemoteValuesFile(const std::string& path);
+[[nodiscard]] RemoteValuesFile ReadRemoteValuesFile(const std::string& path);
 
 }  // namespace app

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ConfigField::Bind("levels", levels),         ConfigField::Bind("currency", currency),
   };
   for (const ConfigField& field : fields) {
-    field.Apply(value);
+    (void)field.Apply(value);
     (void)field.TextForm();
   }
 

@@ -45,7 +45,7 @@ class ConfigField {
   //   boolean     the service's boolean reading
   //   colour      an HTML colour (ParseHtmlColour)
   //   structured  a non-empty text that RemoteConfigUtils::CastToClass takes
-  bool Apply(const platform::ConfigValue& value) const;
+  [[nodiscard]] bool Apply(const platform::ConfigValue& value) const;
   // The value as a listing shows it, for the text, decimal, integer and
   // boolean kinds ("50", "2.5", "True"); empty for the others. Not masked.
   std::string TextForm() const;

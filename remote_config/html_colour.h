@@ -9,4 +9,4 @@
 // digits of either case (alpha is opaque when left out), or one of the
 // sixteen basic HTML colour names plus "orange" and the aliases "grey",
 // "cyan" and "magenta", in any letter case. Anything else is not a colour.
-std::optional<engine::Color> ParseHtmlColour(std::string_view text);
+[[nodiscard]] std::optional<engine::Color> ParseHtmlColour(std::string_view text);

@@ -38,7 +38,7 @@ using engine::json::Record;
 
 // The parsed text when it is a JSON object; empty for anything else (empty
 // text, malformed JSON, an array, nesting past engine::json::kMaxDepth...).
-inline std::optional<Json> ParseObject(std::string_view text) {
+[[nodiscard]] inline std::optional<Json> ParseObject(std::string_view text) {
   Json parsed = engine::json::ParseOutsideOrdered(text);
   if (!parsed.is_object()) return std::nullopt;
   return parsed;
@@ -47,7 +47,7 @@ inline std::optional<Json> ParseObject(std::string_view text) {
 // False when `json` is of the wrong kind for T as a whole; `out` is then
 // unchanged.
 template <class T>
-bool Read(const Json& json, T& out);
+[[nodiscard]] bool Read(const Json& json, T& out);
 
 template <class T>
 Json Write(const T& value);
@@ -81,7 +81,7 @@ constexpr const char* KindName() {
 // --- implementation
 
 template <class K>
-bool ReadKey(const std::string& name, K& key) {
+[[nodiscard]] bool ReadKey(const std::string& name, K& key) {
   if constexpr (std::is_same_v<K, std::string>) {
     key = name;
     return true;
@@ -123,14 +123,15 @@ bool Read(const Json& json, T& out) {
       return false;
     }
   } else if constexpr (Record<T>) {
-    if (!json.is_object()) return false;
-    engine::json::ReadMembers(
+    // A member of the wrong kind keeps its value, and the walk goes on.
+    const bool walked = engine::json::ReadMembers(
         json, out, engine::json::NameMatch::kExact,
         [](auto& field, const std::string&, const Json& value) {
-          if (!value.is_null()) Read(value, field);
+          if (!value.is_null()) (void)Read(value, field);
           return true;
         },
         [](const std::string&) {});
+    if (!walked) return false;
   } else if constexpr (IsVector<T>::value) {
     if (!json.is_array()) return false;
     T elements;
@@ -144,7 +145,8 @@ bool Read(const Json& json, T& out) {
     T entries;
     for (const auto& [name, element] : json.items()) {
       typename T::Entry e{};
-      if (ReadKey(name, e.first) && Read(element, e.second)) entries.Add(std::move(e.first), std::move(e.second));
+      // A key met twice ("1" and "01") keeps its first entry.
+      if (ReadKey(name, e.first) && Read(element, e.second)) (void)entries.Add(std::move(e.first), std::move(e.second));
     }
     out = std::move(entries);
   } else {

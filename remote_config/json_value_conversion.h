@@ -14,12 +14,12 @@ namespace json_value {
 // "True" or "False", an object or array as its JSON text, null as "".
 std::string TextForm(const json_object::Json& value);
 // Numbers directly, strings parsed (number_text rules).
-std::optional<float> ToDecimal(const json_object::Json& value);
+[[nodiscard]] std::optional<float> ToDecimal(const json_object::Json& value);
 // Numbers rounded to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4);
 // strings parsed as whole numbers. Out of the 32-bit range: nothing.
-std::optional<int> ToInteger(const json_object::Json& value);
+[[nodiscard]] std::optional<int> ToInteger(const json_object::Json& value);
 // Booleans; numbers (non-zero is true); the strings "True" and "False" in any
 // letter case, surrounding white space allowed.
-std::optional<bool> ToBoolean(const json_object::Json& value);
+[[nodiscard]] std::optional<bool> ToBoolean(const json_object::Json& value);
 
 }  // namespace json_value

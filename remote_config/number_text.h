@@ -11,11 +11,11 @@
 // no hexadecimal, no infinities or NaN. Anything else does not parse.
 namespace number_text {
 
-std::optional<float> ParseDecimal(std::string_view text);
+[[nodiscard]] std::optional<float> ParseDecimal(std::string_view text);
 // Whole numbers only ("2.5" does not parse), within the 64-bit range.
-std::optional<std::int64_t> ParseInteger64(std::string_view text);
+[[nodiscard]] std::optional<std::int64_t> ParseInteger64(std::string_view text);
 // Whole numbers within the 32-bit range.
-std::optional<std::int32_t> ParseInteger32(std::string_view text);
+[[nodiscard]] std::optional<std::int32_t> ParseInteger32(std::string_view text);
 
 // The shortest text that reads back as the same number: 50 -> "50",
 // 2.5 -> "2.5", 0.1f -> "0.1".

@@ -15,7 +15,7 @@ class OrderedMap {
 
   // Adds the entry unless the key is already present; false (and nothing
   // changed) when it is.
-  bool Add(K key, V value) {
+  [[nodiscard]] bool Add(K key, V value) {
     if (Contains(key)) return false;
     entries_.emplace_back(std::move(key), std::move(value));
     return true;

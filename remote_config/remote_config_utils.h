@@ -66,9 +66,11 @@ class RemoteConfigUtils {
  private:
   // Remote texts are outside input: nesting past engine::json::kMaxDepth
   // reads as no JSON at all.
-  static json_object::Json Parse(std::string_view json) { return engine::json::ParseOutsideOrdered(json); }
+  [[nodiscard]] static json_object::Json Parse(std::string_view json) {
+    return engine::json::ParseOutsideOrdered(json);
+  }
   template <class T>
-  static std::optional<T> FromParsed(const json_object::Json& parsed);
+  [[nodiscard]] static std::optional<T> FromParsed(const json_object::Json& parsed);
   template <engine::json::Record T>
   static void Revisit(const json_object::Json& object, T& record);
 };
@@ -100,7 +102,8 @@ std::optional<T> RemoteConfigUtils::FromParsed(const json_object::Json& parsed) 
 
 template <engine::json::Record T>
 void RemoteConfigUtils::Revisit(const json_object::Json& object, T& record) {
-  engine::json::ReadMembers(
+  // The walk never stops: a member that does not convert keeps its value.
+  (void)engine::json::ReadMembers(
       object, record, engine::json::NameMatch::kExact,
       [](auto& field, const std::string&, const json_object::Json& value) {
         if (value.is_null()) return true;

@@ -56,7 +56,7 @@ class NetManager {
   static std::string QueueFilePath();
   // The messages of an offline queue file's text, in order; text that is not a
   // queue file is logged (unless empty) and reads as no messages.
-  static std::vector<QueuedMessage> DecodeQueueFile(std::string_view text);
+  [[nodiscard]] static std::vector<QueuedMessage> DecodeQueueFile(std::string_view text);
 
  private:
   void LoadEvents();

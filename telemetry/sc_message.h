@@ -52,14 +52,14 @@ class SCMessage : public IMessage {
  protected:
   // The kind's fields from the object's members; false with `error` naming
   // the member whose value has the wrong kind.
-  virtual bool DecodeFields(const nlohmann::json& object, std::string& error) {
+  [[nodiscard]] virtual bool DecodeFields(const nlohmann::json& object, std::string& error) {
     return DecodeKind(*this, object, error);
   }
   // The kind's fields in member-table order.
   virtual void WriteFields(nlohmann::ordered_json& out) const { WriteKind(*this, out); }
 
   template <class Kind>
-  static bool DecodeKind(Kind& kind, const nlohmann::json& object, std::string& error);
+  [[nodiscard]] static bool DecodeKind(Kind& kind, const nlohmann::json& object, std::string& error);
   template <class Kind>
   static void WriteKind(const Kind& kind, nlohmann::ordered_json& out);
 
@@ -75,7 +75,7 @@ class SCMessage : public IMessage {
 template <class Kind>
 class SCMessageOf : public SCMessage {
  protected:
-  bool DecodeFields(const nlohmann::json& object, std::string& error) override {
+  [[nodiscard]] bool DecodeFields(const nlohmann::json& object, std::string& error) override {
     return DecodeKind(static_cast<Kind&>(*this), object, error);
   }
   void WriteFields(nlohmann::ordered_json& out) const override { WriteKind(static_cast<const Kind&>(*this), out); }

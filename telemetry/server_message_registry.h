@@ -23,7 +23,7 @@ class ServerMessageRegistry {
     factories_[Kind().GetEvent()] = [] { return std::make_unique<Kind>(); };
   }
   // A fresh message of the kind registered under `event`, or nullptr.
-  std::unique_ptr<SCMessage> Make(const std::string& event) const;
+  [[nodiscard]] std::unique_ptr<SCMessage> Make(const std::string& event) const;
   const std::map<std::string, Factory>& kinds() const { return factories_; }
 
  private:

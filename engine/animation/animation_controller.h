@@ -128,7 +128,7 @@ class AnimationController final : public Component {
   void WarnOnce(std::uint64_t key, const std::string& message) const;
   // False when the step must end: the controller died, was switched off or
   // was sent to another state by a receiver.
-  bool RaiseEvents(double from, double to);
+  [[nodiscard]] bool RaiseEvents(double from, double to);
   void Raise(const std::string& handler);
   void TakeTransition();
 

@@ -26,10 +26,10 @@ class AudioRingBuffer {
   std::size_t size() const;
 
   // Producer: appends as many samples as fit; returns how many that was.
-  std::size_t Write(std::span<const float> samples);
+  [[nodiscard]] std::size_t Write(std::span<const float> samples);
   std::size_t WriteSilence(std::size_t count);
   // Consumer: takes up to out.size() samples, oldest first; returns the count.
-  std::size_t Read(std::span<float> out);
+  [[nodiscard]] std::size_t Read(std::span<float> out);
 
  private:
   std::vector<float> buffer_;

@@ -141,7 +141,7 @@ inline bool SameName(std::string_view a, std::string_view b, NameMatch match) {
 // Calls f(record.*member.field) for the member of R named `name`; false when
 // R has no such member. The first match in table order wins.
 template <Record R, class F>
-bool WithMember(R& record, std::string_view name, NameMatch match, F&& f) {
+[[nodiscard]] bool WithMember(R& record, std::string_view name, NameMatch match, F&& f) {
   bool found = false;
   ForEachMember<R>([&](const auto& member) {
     if (found || !SameName(name, member.name, match)) return;
@@ -156,7 +156,7 @@ bool WithMember(R& record, std::string_view name, NameMatch match, F&& f) {
 // value and returns false to stop the walk; any other key goes to
 // unknown(key). False when `object` is not an object or read stopped.
 template <Record R, class Json, class Read, class Unknown>
-bool ReadMembers(const Json& object, R& record, NameMatch match, Read&& read, Unknown&& unknown) {
+[[nodiscard]] bool ReadMembers(const Json& object, R& record, NameMatch match, Read&& read, Unknown&& unknown) {
   if (!object.is_object()) return false;
   for (auto it = object.begin(); it != object.end(); ++it) {
     const std::string& key = it.key();

@@ -29,9 +29,10 @@ std::size_t NestingDepth(std::string_view text);
 
 // Parses `text`; a discarded value (is_discarded()) with `error` set when it is
 // not JSON or nests deeper than `maxDepth`. Never throws.
-nlohmann::json ParseOutside(std::string_view text, std::string* error = nullptr, std::size_t maxDepth = kMaxDepth);
-nlohmann::ordered_json ParseOutsideOrdered(std::string_view text, std::string* error = nullptr,
-                                           std::size_t maxDepth = kMaxDepth);
+[[nodiscard]] nlohmann::json ParseOutside(std::string_view text, std::string* error = nullptr,
+                                          std::size_t maxDepth = kMaxDepth);
+[[nodiscard]] nlohmann::ordered_json ParseOutsideOrdered(std::string_view text, std::string* error = nullptr,
+                                                         std::size_t maxDepth = kMaxDepth);
 
 // The compact text of `value` with invalid UTF-8 replaced. Never throws.
 template <class BasicJson>

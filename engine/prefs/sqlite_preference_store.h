@@ -62,7 +62,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // memory); Damaged when it opens but fails the quick check.
   [[nodiscard]] OpenResult Open();
   // False, with damage_ saying why, when the open file fails the quick check.
-  bool QuickCheck();
+  [[nodiscard]] bool QuickCheck();
   // A statement on db_, or nothing when it does not compile.
   SqliteStatement Prepare(const char* sql) const;
   void Close();

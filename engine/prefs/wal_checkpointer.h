@@ -48,7 +48,7 @@ class WalCheckpointer {
  public:
   // A running worker for the file at `path`, or nothing (logged) when no thread
   // can be started; the caller then keeps SQLite's own checkpoints.
-  static std::unique_ptr<WalCheckpointer> Start(std::string path, CheckpointLimits limits);
+  [[nodiscard]] static std::unique_ptr<WalCheckpointer> Start(std::string path, CheckpointLimits limits);
   // Stops the worker, waiting for a checkpoint under way, and closes its
   // connection. Detach from the writing connection first.
   ~WalCheckpointer();
@@ -74,7 +74,7 @@ class WalCheckpointer {
   WalCheckpointer(std::string path, CheckpointLimits limits);
   void Run();
   // Waits for `quiet` without a commit; false when stopping.
-  bool WaitForQuiet(std::unique_lock<std::mutex>& lock);
+  [[nodiscard]] bool WaitForQuiet(std::unique_lock<std::mutex>& lock);
   void Checkpoint();
   void RestartLog();
   // One error line per run of failures, from whichever thread saw it; `what`

@@ -55,7 +55,7 @@ class Scenes {
   // Starts an asynchronous load (activation allowed by default; set it false to
   // hold at 0.9). Loads requested while one is pending run one after another.
   // An unknown name logs an error and gives an invalid handle.
-  SceneLoad LoadAsync(std::string_view name);
+  [[nodiscard]] SceneLoad LoadAsync(std::string_view name);
   const std::string& activeScene() const { return active_; }
   // Scenes activated so far; every object records the load it was made in.
   int loadCount() const { return loadCount_; }

@@ -104,7 +104,7 @@ class RectTransform final : public Component, public LocalOrigin {
   // The point of the element's z = 0 plane under a screen pixel, in the
   // element's own space; false when the plane is seen edge-on. Screen pixels are
   // world x and y on an overlay canvas only, so that is where this holds.
-  bool ScreenPointToLocal(Vec2 screen, Vec2* local) const;
+  [[nodiscard]] bool ScreenPointToLocal(Vec2 screen, Vec2* local) const;
   bool ContainsScreenPoint(Vec2 screen) const;
 
   // The outermost canvas above (or on) this element, or nullptr.

@@ -99,7 +99,7 @@ class PopupUI : public engine::ScriptComponent {
   bool IsRegistered() const { return _instance().get() == static_cast<const T*>(this); }
   void StartShowTween(engine::Transform& t);
   // False when the kind has no hide tween.
-  bool StartHideTween(engine::Transform& t);
+  [[nodiscard]] bool StartHideTween(engine::Transform& t);
   engine::Tween FadeGroundTo(engine::Image& image, float alpha);
   // `step` on this popup, as a tween's completion owned by the popup: the
   // tween's target (the window) may outlive this component, and then the step

@@ -32,7 +32,7 @@ class FileHelper {
   // The whole text, or "" when the file does not exist (or cannot be read).
   static std::string LoadFile(const std::string& path);
   // The whole content, or nothing when the file does not exist (or cannot be read).
-  static std::optional<std::vector<std::uint8_t>> LoadFileBinary(const std::string& path);
+  [[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadFileBinary(const std::string& path);
   // The persistent data folder + "/" + fileName + ".data".
   static std::string GetDataPath(const std::string& fileName);
   // Whether GetDataPath(fileNameData) exists.

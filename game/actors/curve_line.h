@@ -25,7 +25,7 @@ class CurveLine : public engine::ScriptComponent {
   void DrawCurveLine();
   void ResetLine();
   engine::LineRenderer* GetLineRenderer() const { return lineRenderer.get(); }
-  std::optional<std::vector<engine::Vec3>> GetPointLine() const;
+  [[nodiscard]] std::optional<std::vector<engine::Vec3>> GetPointLine() const;
 
  private:
   // Reused every frame of aiming, so drawing does not allocate.

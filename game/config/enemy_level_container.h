@@ -29,6 +29,6 @@ class EnemyLevelContainer {
   //     the entries after it move up one position;
   //   - a member whose value is of another JSON kind than the member's
   //     ("health": "3"): the entry plays it as 0, as the member's default.
-  static std::optional<std::vector<LevelEnemyData>> JsonDecode(std::string_view json,
-                                                               const ConfigProblemSink& problems = {});
+  [[nodiscard]] static std::optional<std::vector<LevelEnemyData>> JsonDecode(std::string_view json,
+                                                                             const ConfigProblemSink& problems = {});
 };

@@ -6,6 +6,6 @@ std::optional<RewardUnlockData> RewardUnlockContainer::JsonDecode(std::string_vi
   const std::optional<json_object::Json> object = json_object::ParseObject(json);
   if (!object) return std::nullopt;
   RewardUnlockData data;
-  json_object::Read(*object, data);
+  if (!json_object::Read(*object, data)) return std::nullopt;
   return data;
 }

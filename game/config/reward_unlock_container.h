@@ -10,5 +10,5 @@ class RewardUnlockContainer {
  public:
   // The record read from the object (absent members keep their defaults);
   // nothing when the text is not a JSON object.
-  static std::optional<RewardUnlockData> JsonDecode(std::string_view json);
+  [[nodiscard]] static std::optional<RewardUnlockData> JsonDecode(std::string_view json);
 };

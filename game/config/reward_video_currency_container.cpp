@@ -9,7 +9,7 @@ std::optional<OrderedMap<int, RewardVideoCurrencyData>> RewardVideoCurrencyConta
   const std::optional<json_object::Json> object = json_object::ParseObject(json);
   if (!object) return std::nullopt;
   RewardVideoCurrencyContainer container;
-  json_object::Read(*object, container);
+  if (!json_object::Read(*object, container)) return std::nullopt;
   OrderedMap<int, RewardVideoCurrencyData> table;
   for (const RewardVideoCurrencyData& entry : container.rewardVideoCurrency) {
     if (!table.Add(entry.stt, entry)) engine::log::Warning(engine::Str("Duplicate: ", entry.stt));

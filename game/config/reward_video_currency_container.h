@@ -23,7 +23,7 @@ class RewardVideoCurrencyContainer {
   // The entries keyed by stt, in array order. A repeated stt keeps the first
   // entry and logs "Duplicate: <stt>". No rewardVideoCurrency member (or
   // null) is an empty table; a text that is not a JSON object gives nothing.
-  static std::optional<OrderedMap<int, RewardVideoCurrencyData>> JsonDecode(std::string_view json);
+  [[nodiscard]] static std::optional<OrderedMap<int, RewardVideoCurrencyData>> JsonDecode(std::string_view json);
   // The inverse for a map keyed by texts: the entries in map order.
   static std::string JsonEncode(const OrderedMap<std::string, RewardVideoCurrencyData>& map);
 };

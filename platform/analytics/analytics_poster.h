@@ -47,7 +47,7 @@ class AnalyticsPoster {
  private:
   void Loop();
   // Blocking; worker thread. True when the endpoint answered 2xx.
-  bool Send(const std::string& body, std::string& failure) const;
+  [[nodiscard]] bool Send(const std::string& body, std::string& failure) const;
 
   const AnalyticsPosterOptions options_;
   const HttpUrl target_;

@@ -45,7 +45,7 @@ class LocalAnalyticsService final : public AnalyticsService {
 
  private:
   void WriteLine(const std::string& line);
-  std::optional<std::string> ReadOrCreateInstanceId();
+  [[nodiscard]] std::optional<std::string> ReadOrCreateInstanceId();
 
   engine::Dispatcher& dispatcher_;
   const LocalAnalyticsOptions options_;

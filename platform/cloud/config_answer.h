@@ -19,6 +19,6 @@ using ConfigValues = std::map<std::string, std::string, std::less<>>;
 //
 //   std::string why;
 //   if (auto values = ReadConfigAnswer(body, &why)) use((*values)["Minor"]);
-std::optional<ConfigValues> ReadConfigAnswer(std::string_view body, std::string* why);
+[[nodiscard]] std::optional<ConfigValues> ReadConfigAnswer(std::string_view body, std::string* why);
 
 }  // namespace platform

@@ -24,7 +24,7 @@ namespace platform {
 // `error` set) when it is missing, not a regular file, larger, or unreadable.
 // `missing` is set when the file simply does not exist, which callers usually
 // treat as an empty state rather than an error.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string* error,
-                                         bool* missing = nullptr);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                       std::string* error, bool* missing = nullptr);
 
 }  // namespace platform

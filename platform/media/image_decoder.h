@@ -26,6 +26,6 @@ struct ImageDecoded {
   std::string error;                       // why there is no texture, for the log
 };
 
-ImageDecoded DecodeImage(std::span<const std::uint8_t> bytes) noexcept;
+[[nodiscard]] ImageDecoded DecodeImage(std::span<const std::uint8_t> bytes) noexcept;
 
 }  // namespace platform

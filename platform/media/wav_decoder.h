@@ -27,6 +27,6 @@ struct WavDecoded {
   std::string error;     // why there is no clip, for the log
 };
 
-WavDecoded DecodeWav(std::span<const std::uint8_t> bytes, const std::string& clipName) noexcept;
+[[nodiscard]] WavDecoded DecodeWav(std::span<const std::uint8_t> bytes, const std::string& clipName) noexcept;
 
 }  // namespace platform

@@ -17,7 +17,7 @@ class DesktopNotifier {
   virtual bool available() const = 0;
   // Hands the notification over; false when it could not be (no service, or
   // it failed to start). Does not wait for it to be shown.
-  virtual bool Show(const std::string& title, const std::string& body) = 0;
+  [[nodiscard]] virtual bool Show(const std::string& title, const std::string& body) = 0;
   // What shows them, for the log ("notify-send").
   virtual std::string name() const = 0;
 };
@@ -37,7 +37,7 @@ class NotifySendNotifier final : public DesktopNotifier {
   NotifySendNotifier& operator=(const NotifySendNotifier&) = delete;
 
   bool available() const override { return !program_.empty(); }
-  bool Show(const std::string& title, const std::string& body) override;
+  [[nodiscard]] bool Show(const std::string& title, const std::string& body) override;
   std::string name() const override { return "notify-send"; }
 
  private:

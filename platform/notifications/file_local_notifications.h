@@ -35,7 +35,7 @@ class FileLocalNotifications final : public LocalNotifications {
 
   void Initialize(std::vector<NotificationChannel> channels) override;
   void CancelAllNotifications() override;
-  std::optional<GameNotification> CreateNotification() override;
+  [[nodiscard]] std::optional<GameNotification> CreateNotification() override;
   PendingNotification& ScheduleNotification(const GameNotification& notification) override;
   const std::vector<PendingNotification>& pending() const override { return schedule_.pending; }
 

@@ -66,7 +66,7 @@ class LocalNotifications : public engine::EngineSystem {
   virtual void CancelAllNotifications() = 0;
   // A blank notification to fill in, or nothing when none can be made (no
   // channel declared yet).
-  virtual std::optional<GameNotification> CreateNotification() = 0;
+  [[nodiscard]] virtual std::optional<GameNotification> CreateNotification() = 0;
   // Schedules a copy of `notification`. The entry returned stays valid until
   // the next call on this service; changes to it are kept.
   virtual PendingNotification& ScheduleNotification(const GameNotification& notification) = 0;

@@ -41,7 +41,7 @@ struct NotificationScheduleDecode {
 // Bytes of a schedule file to a schedule, or the reason they are not one
 // (empty, not JSON, too deep or too large, a newer version, a bad entry).
 // Never throws: the bytes come from the disk and may be anything.
-NotificationScheduleDecode DecodeNotificationSchedule(std::string_view bytes) noexcept;
+[[nodiscard]] NotificationScheduleDecode DecodeNotificationSchedule(std::string_view bytes) noexcept;
 
 // The schedule as the file's bytes (the current version), stamped with the
 // game that writes it.

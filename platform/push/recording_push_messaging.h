@@ -36,7 +36,7 @@ class RecordingPushMessaging final : public PushMessaging {
   };
   void Enqueue(Job job);
   void Work();
-  PushTaskResult Carry(const Job& job);
+  [[nodiscard]] PushTaskResult Carry(const Job& job);
 
   engine::Runtime& runtime_;
   std::string recordPath_;

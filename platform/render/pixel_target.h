@@ -20,7 +20,7 @@ class PixelTarget {
   // nullopt for a surface whose pixels are not 8-bit channels in 32-bit words,
   // or that must be locked to be written (SDL's RLE surfaces); `area` is cut
   // to the surface.
-  static std::optional<PixelTarget> Of(SDL_Surface* surface, const SDL_Rect& area);
+  [[nodiscard]] static std::optional<PixelTarget> Of(SDL_Surface* surface, const SDL_Rect& area);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -116,7 +116,7 @@ class Renderer {
 
   void DrawBars(const Letterbox& area);
   // The software path, when the target's pixels can be written.
-  std::optional<PixelTarget> DirectPixels(const Letterbox& area);
+  [[nodiscard]] std::optional<PixelTarget> DirectPixels(const Letterbox& area);
   void DrawBackground(const engine::Color& clear);
   // The background's bands as the pixels' words, then rows [y0, y1) of it
   // where the coverage mask leaves them open.

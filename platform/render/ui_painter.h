@@ -63,8 +63,8 @@ class UiPainter {
                 const Affine2D& toScreen, double unscaledTime);
   void FillRect(const engine::Rect& local, const Affine2D& toScreen, const engine::Color& color);
   // Draws an icon from its texture; false when it must be drawn as triangles.
-  bool BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill, const engine::Color& color,
-                const engine::Rect& rect, const Affine2D& toScreen);
+  [[nodiscard]] bool BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill,
+                              const engine::Color& color, const engine::Rect& rect, const Affine2D& toScreen);
 
   // The pixels, once what SDL has queued has been drawn: direct writes must
   // land after it.

@@ -34,7 +34,7 @@ class SdlWindow {
   using EventHandler = std::function<void(const SDL_Event&)>;
 
   // Whether a display can be opened at all; `why` says what is missing if not.
-  static bool DisplayAvailable(std::string* why);
+  [[nodiscard]] static bool DisplayAvailable(std::string* why);
   // nullptr (with `error` set) when no window can be made.
   [[nodiscard]] static std::unique_ptr<SdlWindow> Open(const Options& options, std::string* error);
 
@@ -45,7 +45,7 @@ class SdlWindow {
   // Handles pending events: window events here (close, focus), every event
   // also to `onEvent`. False once the user has closed the window or the
   // system asked the program to quit.
-  bool PumpEvents(const EventHandler& onEvent = {});
+  [[nodiscard]] bool PumpEvents(const EventHandler& onEvent = {});
   void Clear(const engine::Color& color);
   void Present();
   // The picture the desktop shows for the window (its task bar, its title);

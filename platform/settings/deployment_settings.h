@@ -96,9 +96,9 @@ struct SettingsLoad {
 // fine (the defaults); a folder, an unreadable or malformed file, a value of the
 // wrong JSON kind or a watchSeconds outside 0..600
 // is an error that names the file (and the key). Never throws.
-SettingsLoad LoadDeploymentSettings(const std::string& path, const DeploymentSettings& defaults);
+[[nodiscard]] SettingsLoad LoadDeploymentSettings(const std::string& path, const DeploymentSettings& defaults);
 // The same for text already read from `path` (named in errors only).
-SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& path,
-                                      const DeploymentSettings& defaults);
+[[nodiscard]] SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& path,
+                                                    const DeploymentSettings& defaults);
 
 }  // namespace platform

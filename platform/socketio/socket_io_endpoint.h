@@ -23,7 +23,8 @@ struct SocketIoEndpoint {
 
 // nullopt, with `error` saying why, when the URL is not one this client reaches.
 // `path` (from SocketIoOptions) overrides the URL's path when not empty.
-std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path, std::string* error);
+[[nodiscard]] std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path,
+                                                                    std::string* error);
 
 // The WebSocket handshake request target:
 // path?EIO=4&transport=websocket&key=value&key... with the extra pairs in order.

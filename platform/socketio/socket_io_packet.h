@@ -44,7 +44,7 @@ struct SocketIoPacket {
 
 // Never throws: a frame that does not parse, or whose JSON nests deeper than
 // engine::json::kMaxDepth, comes back Malformed, with a reason.
-SocketIoPacket DecodeSocketIoPacket(std::string_view frame);
+[[nodiscard]] SocketIoPacket DecodeSocketIoPacket(std::string_view frame);
 
 // The event packet "42[name,arg]". Object members go out in the argument's own
 // order (a plain json argument is in key order); invalid UTF-8 is replaced.

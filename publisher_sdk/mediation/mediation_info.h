@@ -27,8 +27,8 @@ class MediationInfo {
   static std::vector<AdsInformation> GetAdsInformation();
   static std::vector<AdsInformation> GetInterstitialInformation();
   // The first entry that is available, if any.
-  static std::optional<AdsInformation> GetAvailableAdsInformation();
-  static std::optional<AdsInformation> GetAvailableInterstitialInformation();
+  [[nodiscard]] static std::optional<AdsInformation> GetAvailableAdsInformation();
+  [[nodiscard]] static std::optional<AdsInformation> GetAvailableInterstitialInformation();
 
   // The parse behind GetAdsInformation / GetInterstitialInformation: records
   // split at "$$$", fields at "~~~" (empty pieces dropped), four fields each:
@@ -38,7 +38,7 @@ class MediationInfo {
   // takes the next unused entry of the list's instances in the
   // configuration's controllerConfig.instancesMap (the k-th record that needs
   // one takes entry k), else "default".
-  static std::vector<AdsInformation> Parse(const std::string& text, List list);
+  [[nodiscard]] static std::vector<AdsInformation> Parse(const std::string& text, List list);
 };
 
 }  // namespace TarvoSDK

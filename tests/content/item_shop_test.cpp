@@ -333,9 +333,9 @@ TEST_F(ItemShop, EverythingOwned) {
 TEST_F(ItemShop, TheVideoRewardLadder) {
   auto& table = RemoteConfig::Instance().rewardVideoCurrencyData;
   table.Clear();
-  table.Add(0, {0, 100});
-  table.Add(1, {1, 200});
-  table.Add(2, {2, 300});
+  ASSERT_TRUE(table.Add(0, {0, 100}));
+  ASSERT_TRUE(table.Add(1, {1, 200}));
+  ASSERT_TRUE(table.Add(2, {2, 300}));
   rt.prefs().SetInt(USER_DATA::TimeSawReward, 0);
   InGameShopPopup& shop = OpenShop();
   Tap(SkinCell(3));

@@ -39,8 +39,8 @@ TEST(RemoteConfigTables, RewardVideosKeepTheFirstOfEachSttInArrayOrder) {
 
 TEST(RemoteConfigTables, RewardVideoEncodeWritesTheMapsEntriesInOrder) {
   OrderedMap<std::string, RewardVideoCurrencyData> map;
-  map.Add("b", {2, 250});
-  map.Add("a", {1, 100});
+  ASSERT_TRUE(map.Add("b", {2, 250}));
+  ASSERT_TRUE(map.Add("a", {1, 100}));
   const std::string text = RewardVideoCurrencyContainer::JsonEncode(map);
   EXPECT_EQ(text, R"({"rewardVideoCurrency":[{"stt":2,"valueCurrency":250},{"stt":1,"valueCurrency":100}]})");
   const auto back = RewardVideoCurrencyContainer::JsonDecode(text);

@@ -25,7 +25,7 @@ struct HomePanelTest : HudFixture {
     auto& table = RemoteConfig::Instance().rewardVideoCurrencyData;
     table.Clear();
     for (std::size_t i = 0; i < values.size(); ++i)
-      table.Add(static_cast<int>(i) + 1, {static_cast<int>(i) + 1, values[i]});
+      ASSERT_TRUE(table.Add(static_cast<int>(i) + 1, {static_cast<int>(i) + 1, values[i]}));
   }
 
   void MakePanel() {

@@ -1,0 +1,3 @@
+#include "lib/fine.h"
+
+std::string Greeting() { return "hello"; }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// Compiles on its own.
+std::string Greeting();
