@@ -22,14 +22,14 @@ void AccountManager::Store(std::optional<std::string>& cache, const char* key, c
   Rt().prefs().SetString(key, value);
 }
 
-std::optional<std::string> AccountManager::DeviceId() { return Load(deviceId_, kDeviceIdKey); }
+std::optional<std::string> AccountManager::DeviceId() const { return Load(deviceId_, kDeviceIdKey); }
 void AccountManager::SetDeviceId(const std::string& v) { Store(deviceId_, kDeviceIdKey, v); }
-std::optional<std::string> AccountManager::FcmToken() { return Load(fcmToken_, kFcmTokenKey); }
+std::optional<std::string> AccountManager::FcmToken() const { return Load(fcmToken_, kFcmTokenKey); }
 void AccountManager::SetFcmToken(const std::string& v) { Store(fcmToken_, kFcmTokenKey, v); }
-std::optional<std::string> AccountManager::Country() { return Load(country_, kCountryKey); }
+std::optional<std::string> AccountManager::Country() const { return Load(country_, kCountryKey); }
 void AccountManager::SetCountry(const std::string& v) { Store(country_, kCountryKey, v); }
 
-int AccountManager::Code() {
+int AccountManager::Code() const {
   engine::PreferenceStore& prefs = Rt().prefs();
   if (code_ == -1 && prefs.HasKey(kCodeKey)) code_ = prefs.GetInt(kCodeKey, -1);
   return code_;

@@ -20,27 +20,28 @@ class AccountManager {
 
   // The advertising identifier; "UnSupported" when the platform has none;
   // absent until known.
-  std::optional<std::string> DeviceId();
+  std::optional<std::string> DeviceId() const;
   void SetDeviceId(const std::string& value);
   // The push-messaging token, when one is stored.
-  std::optional<std::string> FcmToken();
+  std::optional<std::string> FcmToken() const;
   void SetFcmToken(const std::string& value);
   // The server's code for this client; -1 before the first.
-  int Code();
+  int Code() const;
   void SetCode(int value);
-  std::optional<std::string> Country();
+  std::optional<std::string> Country() const;
   void SetCountry(const std::string& value);
   // "ios" on the iPhone platform, "android" everywhere else. Not stored.
   std::string Platform() const { return "android"; }
 
  private:
-  std::optional<std::string> Load(std::optional<std::string>& cache, const char* key);
-  void Store(std::optional<std::string>& cache, const char* key, const std::string& value);
+  static std::optional<std::string> Load(std::optional<std::string>& cache, const char* key);
+  static void Store(std::optional<std::string>& cache, const char* key, const std::string& value);
 
-  std::optional<std::string> deviceId_;
-  std::optional<std::string> fcmToken_;
-  std::optional<std::string> country_;
-  int code_ = -1;
+  // Filled from the store by the first read.
+  mutable std::optional<std::string> deviceId_;
+  mutable std::optional<std::string> fcmToken_;
+  mutable std::optional<std::string> country_;
+  mutable int code_ = -1;
 };
 
 }  // namespace OSNet

@@ -121,7 +121,7 @@ class OnGameManager : public ZKSDK::Singleton::ZK_Singleton<OnGameManager> {
   engine::Transform* GetTargetObject() const { return target.get(); }
   // The level table's entry for the running level, checked once per build
   // (LevelEnemyTable): enemies set themselves up from it.
-  const LevelEnemyData& CurrentLevelData();
+  const LevelEnemyData& CurrentLevelData() const;
 
  protected:
   void OnCreated() override;
@@ -140,5 +140,6 @@ class OnGameManager : public ZKSDK::Singleton::ZK_Singleton<OnGameManager> {
   // Nesting depth of CallEvent: subscribers removed meanwhile are only marked,
   // and the list is compacted once the outermost notification is over.
   int _notifying = 0;
-  std::optional<LevelEnemyData> _levelData;
+  // CurrentLevelData's answer for the running build, made on first asking.
+  mutable std::optional<LevelEnemyData> _levelData;
 };

@@ -43,7 +43,7 @@ void OnGameManager::LoadLevelEnemy() {
   }
 }
 
-const LevelEnemyData& OnGameManager::CurrentLevelData() {
+const LevelEnemyData& OnGameManager::CurrentLevelData() const {
   if (!_levelData) {
     _levelData = LevelEnemyTable::Resolve(RemoteConfig::Instance().levelEnemyDatas, _EnemyIndexLevel);
   }

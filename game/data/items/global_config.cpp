@@ -26,7 +26,7 @@ void GlobalConfig::SetUpItemPet() {
   for (PetItem& item : petItems) item.Setup(runtime().prefs());
 }
 
-int GlobalConfig::GetIdItemShopCharacter(E_ITEM_CATEGORY category) {
+int GlobalConfig::GetIdItemShopCharacter(E_ITEM_CATEGORY category) const {
   switch (category) {
     case E_ITEM_CATEGORY::SKIN:
       _temp = _idSkinItemTrial >= 0 ? _idSkinItemTrial

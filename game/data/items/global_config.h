@@ -24,7 +24,7 @@ class GlobalConfig : public ZKSDK::Singleton::ZK_PersistentSingleton<GlobalConfi
   void SetUpItemPet();
   // The trial id if one is set, else the equipped id; for a category other than
   // skin and pet, the id the previous skin or pet query returned.
-  int GetIdItemShopCharacter(E_ITEM_CATEGORY category);
+  int GetIdItemShopCharacter(E_ITEM_CATEGORY category) const;
   void SetOffTrialItemShopCharacter();
   void SetIdItemShopCharacter(E_ITEM_CATEGORY category, int id);
   // The first skin not bought, else the first pet not bought, else nullptr.
@@ -41,5 +41,6 @@ class GlobalConfig : public ZKSDK::Singleton::ZK_PersistentSingleton<GlobalConfi
   std::int32_t _idSkinItemTrial = -1;
   std::int32_t _idSWeaponItemTrial = -1;
   std::int32_t _idPetItemTrial = -1;
-  std::int32_t _temp = -1;
+  // The last skin or pet id GetIdItemShopCharacter answered.
+  mutable std::int32_t _temp = -1;
 };
