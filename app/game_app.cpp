@@ -208,10 +208,11 @@ void GameApp::StartLevels() {
 }
 
 void GameApp::PrintSummary() const {
-  if (!commandLine_.autoplay) return;
+  const LevelRecorder* recorder = recorder_.get();
+  if (!commandLine_.autoplay || !recorder) return;
   int won = 0, throws = 0, hits = 0, spins = 0, pauses = 0, visits = 0;
   double seconds = 0.0;
-  for (const auto& r : recorder_->results()) {
+  for (const auto& r : recorder->results()) {
     won += r.won ? 1 : 0;
     throws += r.throws;
     hits += r.hits;
@@ -220,7 +221,7 @@ void GameApp::PrintSummary() const {
     pauses += r.pauses;
     visits += r.shop.empty() ? 0 : 1;
   }
-  const int played = static_cast<int>(recorder_->results().size());
+  const int played = static_cast<int>(recorder->results().size());
   int skins = 0, pets = 0;
   if (GlobalConfig::Exists()) {
     skins = OwnedCount(GlobalConfig::Instance().skinItems);
@@ -265,7 +266,9 @@ int GameApp::RunHeadless() {
     for (long long f = 0; !Finished(f, 0.0); ++f) Step(kFrameSeconds);
     PrintSummary();
     // A run that could not finish its levels has said why in the log.
-    return commandLine_.levels && static_cast<int>(recorder_->results().size()) < *commandLine_.levels ? 1 : 0;
+    const LevelRecorder* recorder = recorder_.get();
+    const int played = recorder ? static_cast<int>(recorder->results().size()) : 0;
+    return commandLine_.levels && played < *commandLine_.levels ? 1 : 0;
   }
   // Real time, paced at 60 frames a second: the services' threads and timers
   // see the clock they would see in a window.

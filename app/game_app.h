@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/scripted_input.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "platform/settings/deployment_settings.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class GameApp {
   int Run();
 
  private:
-  bool Prepare(int& exitCode);
+  [[nodiscard]] bool Prepare(int& exitCode);
   // The stored level (--level), then the first scene.
   void BeginPlay();
   // One frame of the game.
@@ -60,7 +61,8 @@ class GameApp {
   // The run's seed: the runtime's draws, and the bot's choices apart from them.
   std::uint64_t seed_ = 0;
   ScriptedInput script_;
-  LevelRecorder* recorder_ = nullptr;  // owned by its scene object, which outlives every scene
+  // Owned by its scene object, which outlives every scene, but not the runtime.
+  engine::Ref<LevelRecorder> recorder_;
   bool levelsDone_ = false;
 };
 

@@ -86,16 +86,18 @@ void SafeArea::UpdateSizeToSafeArea(const engine::Rect& safeArea) {
     }
     return;
   }
-  _safeAreaRect->SetAnchoredPosition({0, 0});
-  _safeAreaRect->SetSizeDelta({0, 0});
+  engine::RectTransform* rect = _safeAreaRect.get();
+  if (!rect) return;
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetSizeDelta({0, 0});
   const Screen screen = ScreenOf(runtime().device());
   if (!Inside(safeArea, screen)) {
     engine::log::Warning(engine::Str("SafeArea: (", safeArea.x, ", ", safeArea.y, ", ", safeArea.width, " x ",
                                      safeArea.height, ") does not fit the ", screen.width, " x ", screen.height,
                                      " screen; using the whole screen"));
-    _safeAreaRect->SetAnchors({0, 0}, {1, 1});
+    rect->SetAnchors({0, 0}, {1, 1});
     return;
   }
-  _safeAreaRect->SetAnchors({safeArea.x / screen.width, safeArea.y / screen.height},
-                            {safeArea.xMax() / screen.width, safeArea.yMax() / screen.height});
+  rect->SetAnchors({safeArea.x / screen.width, safeArea.y / screen.height},
+                   {safeArea.xMax() / screen.width, safeArea.yMax() / screen.height});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/scene/script_component.h"
 
@@ -53,8 +54,8 @@ class SafeArea : public engine::ScriptComponent {
  private:
   void Refresh();
 
-  engine::RectTransform* _safeAreaRect = nullptr;
-  engine::Canvas* _canvasArena = nullptr;
+  engine::Ref<engine::RectTransform> _safeAreaRect;
+  engine::Ref<engine::Canvas> _canvasArena;
   bool _isUpdatedScrolling = false;
   engine::Rect _lastSafeArea{};
 };

@@ -49,19 +49,22 @@ void FpsHelper::BuildButton() {
   canvas.SetSortOrder(kSortOrder);
 
   engine::SceneObject& buttonObject = rt.CreateObject("FpsButton", &canvasObject);
-  _button = &engine::RectTransform::Of(buttonObject);
-  _button->SetAnchors({0, 1}, {0, 1});
-  _button->SetPivot({0, 1});
+  engine::RectTransform& button = engine::RectTransform::Of(buttonObject);
+  button.SetAnchors({0, 1}, {0, 1});
+  button.SetPivot({0, 1});
+  _button = button;
   auto& plate = buttonObject.AddComponent<engine::Image>();
   plate.SetColor(kPlate);
   WireButton(&buttonObject.AddComponent<engine::Button>(), *this, &FpsHelper::ResetAvgFps, "restart");
 
   engine::SceneObject& textObject = rt.CreateObject("Text", &buttonObject);
-  _textRect = &engine::RectTransform::Of(textObject);
-  _textRect->SetAnchors({0, 0}, {1, 1});
-  _textRect->SetPivot({0, 0.5f});
-  _text = &textObject.AddComponent<engine::Text>();
-  _text->SetAlignment(engine::TextAlignment::MiddleLeft);
+  engine::RectTransform& textRect = engine::RectTransform::Of(textObject);
+  textRect.SetAnchors({0, 0}, {1, 1});
+  textRect.SetPivot({0, 0.5f});
+  _textRect = textRect;
+  engine::Text& text = textObject.AddComponent<engine::Text>();
+  text.SetAlignment(engine::TextAlignment::MiddleLeft);
+  _text = text;
 }
 
 void FpsHelper::setRectButton(int w, int h) {
@@ -69,16 +72,17 @@ void FpsHelper::setRectButton(int w, int h) {
   _screenHeight = h;
   _rectBtn = {0.0f, 0.0f, static_cast<float>(w / 2), static_cast<float>(2 * h / 80)};
   _styleButton.fontSize = 2 * h / 80;
-  if (_button) {
+  if (engine::RectTransform* button = _button.get()) {
     // The rectangle counts from the screen's top-left corner, the canvas from
     // its bottom-left: the pivot sits on the top-left corner.
-    _button->SetSizeDelta({_rectBtn.width, _rectBtn.height});
-    _button->SetAnchoredPosition({_rectBtn.x, -_rectBtn.y});
-    // Texts wrap at their rectangle's width; the reading stays on one line,
-    // running on past the button's right edge on narrow screens.
-    _textRect->SetSizeDelta({_rectBtn.width, 0});
+    button->SetSizeDelta({_rectBtn.width, _rectBtn.height});
+    button->SetAnchoredPosition({_rectBtn.x, -_rectBtn.y});
   }
-  if (_text && _styleButton.fontSize > 0) _text->SetFontSize(_styleButton.fontSize);
+  // Texts wrap at their rectangle's width; the reading stays on one line,
+  // running on past the button's right edge on narrow screens.
+  if (engine::RectTransform* textRect = _textRect.get()) textRect->SetSizeDelta({_rectBtn.width, 0});
+  engine::Text* text = _text.get();
+  if (text && _styleButton.fontSize > 0) text->SetFontSize(_styleButton.fontSize);
 }
 
 void FpsHelper::UpdateCumulativeMovingAverageFPS(float newFPS) {
@@ -121,9 +125,9 @@ void FpsHelper::DrawMeter() {
   _fps = 1.0f / _deltaTime;
   UpdateCumulativeMovingAverageFPS(_fps);
   _styleButton.green = _currentAvgFPS > kGoodAverage;
-  if (_text) {
-    _text->SetColor(_styleButton.green ? kGreen : kRed);
-    _text->SetText(label());
+  if (engine::Text* text = _text.get()) {
+    text->SetColor(_styleButton.green ? kGreen : kRed);
+    text->SetText(label());
   }
 }
 

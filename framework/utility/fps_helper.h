@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/scene/script_component.h"
 
@@ -62,9 +63,11 @@ class FpsHelper : public engine::ScriptComponent {
 
   int _screenWidth = 0;
   int _screenHeight = 0;
-  engine::RectTransform* _button = nullptr;
-  engine::RectTransform* _textRect = nullptr;
-  engine::Text* _text = nullptr;
+  // The meter's own objects, under its object; checked, since they can be
+  // destroyed apart from it.
+  engine::Ref<engine::RectTransform> _button;
+  engine::Ref<engine::RectTransform> _textRect;
+  engine::Ref<engine::Text> _text;
 };
 
 }  // namespace ZKSDK::Utility
