@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_object.h"
 #include "engine/scene/script_component.h"
 
 // Marks the object it sits on (its root) as surviving scene loads.

@@ -7,8 +7,9 @@ PM_BUILD_PACKAGES=(
   libboost-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
 )
 # The install and package tests check what they installed with the desktop's
-# and AppStream's own validators, and the manual with groff.
-PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang-format desktop-file-utils appstream groff-base)
+# and AppStream's own validators, and the manual with groff; the header check
+# reads the build's compile commands with jq.
+PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang-format desktop-file-utils appstream groff-base jq)
 # scripts/package: CPack's Debian generator reads the libraries the game links
 # with dpkg-shlibdeps (dpkg-dev), telling them apart with file.
 PM_PACKAGE_PACKAGES=(dpkg-dev file)
