@@ -2,6 +2,8 @@
 // and video currency rewards, and the level table's rules.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "game/config/enemy_level_container.h"
@@ -17,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)RewardUnlockContainer::JsonDecode(text);
   if (const auto currency = RewardVideoCurrencyContainer::JsonDecode(text)) {
     OrderedMap<std::string, RewardVideoCurrencyData> byName;
-    for (const auto& entry : *currency) byName.Add(std::to_string(entry.first), entry.second);
+    // The decoded keys are distinct numbers, so their texts are distinct too.
+    for (const auto& entry : *currency) {
+      if (!byName.Add(std::to_string(entry.first), entry.second)) std::abort();
+    }
     (void)RewardVideoCurrencyContainer::JsonEncode(byName);
   }
   if (levels) {
