@@ -34,17 +34,18 @@ class Checker {
   }
 
   // The members of record T that `object` leaves out or gives in a kind the
-  // table decoders do not take: each keeps T's default.
+  // table decoders do not take: each keeps T's default. The callers have
+  // already said when `object` is no object at all (nothing is noted then).
   template <json_object::Record T>
   void Members(const char* key, const std::string& where, const Json& object) {
     const T defaults{};
     T record;
-    json_object::ReadNoting(object, record,
-                            [&](std::size_t, const auto& member, json_object::Given given, const Json* value) {
-                              if (given != json_object::Given::kValue) {
-                                out_.push_back(MemberProblem(key, where, member, given, value, defaults.*member.field));
-                              }
-                            });
+    (void)json_object::ReadNoting(
+        object, record, [&](std::size_t, const auto& member, json_object::Given given, const Json* value) {
+          if (given != json_object::Given::kValue) {
+            out_.push_back(MemberProblem(key, where, member, given, value, defaults.*member.field));
+          }
+        });
   }
 
   template <class V>

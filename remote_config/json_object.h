@@ -65,7 +65,7 @@ enum class Given {
 // points at the object's value (null when absent). Returns what Read returns,
 // and notes nothing when that is false.
 template <Record T, class Note>
-bool ReadNoting(const Json& object, T& record, Note&& note);
+[[nodiscard]] bool ReadNoting(const Json& object, T& record, Note&& note);
 
 // What a JSON value must be for Read to take it as a T, as a phrase ("a JSON
 // number").

@@ -41,7 +41,7 @@ void StampGameVersion(Json& object, const GameVersion& game) {
 // The version an object was stamped with; nullopt when it carries none (a
 // file from before the stamp) or not as texts.
 template <class Json>
-std::optional<GameVersion> StampedGameVersion(const Json& object) {
+[[nodiscard]] std::optional<GameVersion> StampedGameVersion(const Json& object) {
   if (!object.is_object()) return std::nullopt;
   GameVersion game;
   bool whole = true;

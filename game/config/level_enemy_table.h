@@ -30,7 +30,8 @@ class LevelEnemyTable {
   // A table with fewer entries than the cycle has levels (kLevelsInCycle),
   // decoded from `text`: the load warns of it, and the level indices past its
   // end play its last entry. Nothing when the table is long enough.
-  static std::optional<ConfigProblem> CheckLength(const std::vector<LevelEnemyData>& entries, const std::string& text);
+  [[nodiscard]] static std::optional<ConfigProblem> CheckLength(const std::vector<LevelEnemyData>& entries,
+                                                                const std::string& text);
 
   // What level index `levelIndex` plays with, repaired so that a short or
   // broken table still gives a playable level:
