@@ -1,6 +1,11 @@
 #include "platform/socketio/socket_io_client.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -16,6 +21,20 @@ using testing::PumpUntil;
 using testing::SocketIoJournal;
 using testing::SocketIoPeer;
 using Lines = std::vector<std::string>;
+
+// Without PM_TEST_PEERS (a benchmark run by hand) the peer's script is still
+// found, from whatever folder the program runs in.
+TEST(SocketIoPeer, FindsItsScriptFromAnyFolder) {
+  const char* set = std::getenv("PM_TEST_PEERS");
+  const std::string peers = set ? set : "";
+  const std::filesystem::path here = std::filesystem::current_path();
+  ::unsetenv("PM_TEST_PEERS");
+  std::filesystem::current_path("/");
+  const bool found = std::filesystem::exists(std::filesystem::path(testing::TestPeersDir()) / "socketio_peer.js");
+  std::filesystem::current_path(here);
+  if (set) ::setenv("PM_TEST_PEERS", peers.c_str(), 1);
+  EXPECT_TRUE(found) << testing::TestPeersDir();
+}
 
 // Short delays, so reconnection takes a blink instead of seconds.
 SocketIoOptions Quick() {

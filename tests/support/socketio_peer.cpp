@@ -30,7 +30,7 @@ constexpr milliseconds kCommandLimit{5000};
 
 std::string TestPeersDir() {
   if (const char* dir = std::getenv("PM_TEST_PEERS"); dir && *dir) return dir;
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "peers").string();
+  return PM_TEST_PEERS_DIR;
 }
 
 SocketIoPeer::~SocketIoPeer() { Kill(); }
