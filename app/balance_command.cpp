@@ -1,20 +1,21 @@
 #include "app/balance_command.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/balance_csv.h"
 #include "app/balance_level.h"
 #include "app/balance_report.h"
+#include "app/balance_run.h"
 #include "app/cli_parse.h"
 #include "app/config_check.h"
 #include "app/output_path.h"
+#include "app/printf_text.h"
 #include "app/remote_values_file.h"
 #include "engine/core/log.h"
 #include "game/data/level_cycle.h"
@@ -23,8 +24,6 @@ namespace app {
 
 namespace {
 
-constexpr int kMaxRuns = 100000;
-
 int Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 int UsageError(const std::string& message) {
@@ -32,31 +31,11 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
-// Plays every level on `jobs` threads. Each level goes to the slot of its
-// place in the list, so the order of the results never depends on which
-// worker finished first.
-std::vector<BalanceLevel> PlayAll(int runs, std::uint64_t seed, int jobs, const platform::ConfigValues* values) {
-  std::vector<BalanceLevel> levels(static_cast<std::size_t>(runs) * kLevelsInCycle);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < levels.size(); i = next++) {
-      const int index = static_cast<int>(i) / runs;
-      const int run = static_cast<int>(i) % runs;
-      levels[i] = PlayBalanceLevel(index, run, seed, values);
-    }
-  };
-  std::vector<std::thread> workers;
-  for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
-  for (std::thread& w : workers) w.join();
-  return levels;
-}
-
 }  // namespace
 
 int RunBalance(int argc, char** argv) {
-  std::string remoteValues, csvPath, plotPath;
-  int runs = 20;
-  std::uint64_t seed = 1;
+  std::string remoteValues, csvPath, plotPath, shardText;
+  BalanceRun run;
   int jobs = Cores();
   CLI::App cli{engine::Str("The autoplay bot plays every level index 0..", kLevelsInCycle - 1,
                            " headless, RUNS times each, and the win rate, the median and 90th-percentile game "
@@ -65,20 +44,33 @@ int RunBalance(int argc, char** argv) {
   cli.add_option("--remote-values", remoteValues,
                  "Play the level table of this remote-values file (a JSON object of key -> value, as the "
                  "remote-configuration service answers) rather than the built-in one");
-  cli.add_option("--runs", runs, "Levels played per level index (default 20)");
-  cli.add_option("--seed", seed, "Seed of the whole run: the same seed plays the same levels (default 1)");
+  cli.add_option("--runs", run.runs, "Levels played per level index (default 20)");
+  cli.add_option("--seed", run.seed, "Seed of the whole run: the same seed plays the same levels (default 1)");
   cli.add_option("--jobs", jobs, "Worker threads, 1 to the number of cores (default: the number of cores)");
   cli.add_option("--csv", csvPath, "Also write one CSV line per level played to this file");
   cli.add_option("--plot", plotPath, "Also draw a PNG chart of the win rate and duration per index to this file");
+  cli.add_option("--shard", shardText,
+                 "Play only shard K of N of the run (its levels numbered K, K+N, K+2N, ...), into the --csv "
+                 "file that pebblemoor balance-merge joins with the other shards");
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
-  if (runs < 1 || runs > kMaxRuns) return UsageError("--runs must be 1 to " + std::to_string(kMaxRuns));
+  if (run.runs < 1 || run.runs > BalanceRun::kMaxRuns) {
+    return UsageError("--runs must be 1 to " + std::to_string(BalanceRun::kMaxRuns));
+  }
+  std::optional<BalanceShard> shard;
+  if (!shardText.empty()) {
+    std::string why;
+    shard = ParseBalanceShard(shardText, &why);
+    if (!shard) return UsageError(why);
+    if (shard->n > run.levels()) {
+      return UsageError("--shard " + shardText + ": the run has only " + std::to_string(run.levels()) +
+                        " levels to share out");
+    }
+    if (csvPath.empty()) return UsageError("--shard needs --csv: the shard's CSV is what balance-merge joins");
+  }
   if (jobs < 1 || jobs > Cores()) {
     return UsageError("--jobs must be 1 to " + std::to_string(Cores()) + ", the number of cores here");
   }
-  for (const std::string* path : {&csvPath, &plotPath}) {
-    if (path->empty()) continue;
-    if (const std::string why = UnwritableReason(*path); !why.empty()) return UsageError("cannot write " + why);
-  }
+  if (const std::string why = UnwritableOutputs({csvPath, plotPath}); !why.empty()) return UsageError(why);
 
   std::optional<platform::ConfigValues> values;
   if (!remoteValues.empty()) {
@@ -99,12 +91,17 @@ int RunBalance(int argc, char** argv) {
     values = std::move(file.values);
   }
 
-  const std::string table = remoteValues.empty() ? "built-in level table" : "remote values of " + remoteValues;
-  std::printf("balance: %d run%s per level index, seed %llu, %d job%s, %s\n", runs, runs == 1 ? "" : "s",
-              static_cast<unsigned long long>(seed), jobs, jobs == 1 ? "" : "s", table.c_str());
+  run.about = remoteValues.empty() ? "built-in level table" : "remote values of " + remoteValues;
+  run.values = BalanceValuesFingerprint(values ? &*values : nullptr);
+  const std::vector<LevelSlot> slots = BalanceShardSlots(run.runs, shard.value_or(BalanceShard{}));
+  const std::string part =
+      shard ? PrintfText("shard %d/%d (%zu of %d levels) of ", shard->k, shard->n, slots.size(), run.levels()) : "";
+  std::printf("balance: %s%d run%s per level index, seed %llu, %d job%s, %s\n", part.c_str(), run.runs,
+              run.runs == 1 ? "" : "s", static_cast<unsigned long long>(run.seed), jobs, jobs == 1 ? "" : "s",
+              run.about.c_str());
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<BalanceLevel> levels = PlayAll(runs, seed, jobs, values ? &*values : nullptr);
+  const std::vector<BalanceLevel> levels = PlayBalanceLevels(slots, run.seed, jobs, values ? &*values : nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const std::vector<BalanceIndex> indices = SummariseBalance(levels);
@@ -121,25 +118,8 @@ int RunBalance(int argc, char** argv) {
       "time and %.3f s of processor time, its screens included\n",
       levels.size(), wall, jobs, jobs == 1 ? "" : "s", levelWall * per30, levelCpu * per30);
 
-  int exitCode = 0;
-  if (!csvPath.empty()) {
-    std::ofstream csv(csvPath, std::ios::binary | std::ios::trunc);
-    csv << BalanceCsv(levels);
-    if (!csv.flush()) {
-      std::fprintf(stderr, "pebblemoor balance: cannot write '%s'\n", csvPath.c_str());
-      exitCode = 1;
-    }
-  }
-  if (!plotPath.empty()) {
-    std::string error;
-    const std::string title =
-        "Pebblemoor balance: " + std::to_string(runs) + " runs per index, seed " + std::to_string(seed) + ", " + table;
-    if (!WriteBalancePlot(indices, title, plotPath, &error)) {
-      std::fprintf(stderr, "pebblemoor balance: cannot write the chart: %s\n", error.c_str());
-      exitCode = 1;
-    }
-  }
-  return exitCode;
+  return WriteBalanceOutputs("balance", run, indices, shard ? BalanceShardCsv(run, *shard, levels) : BalanceCsv(levels),
+                             csvPath, plotPath);
 }
 
 }  // namespace app

@@ -1,8 +1,11 @@
 #include "app/balance_level.h"
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <stdlib.h>
 #include <time.h>
@@ -96,10 +99,26 @@ BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const plat
   if (!flow.results().empty()) {
     level.finished = true;
     level.result = flow.results().front();
+    level.result.seconds = std::round(level.result.seconds * 1000.0) / 1000.0;
   }
   level.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   level.cpuSeconds = ThreadCpuSeconds() - cpuStart;
   return level;
+}
+
+std::vector<BalanceLevel> PlayBalanceLevels(const std::vector<LevelSlot>& slots, std::uint64_t seed, int jobs,
+                                            const platform::ConfigValues* values) {
+  std::vector<BalanceLevel> levels(slots.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < slots.size(); i = next++) {
+      levels[i] = PlayBalanceLevel(slots[i].index, slots[i].run, seed, values);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
+  for (std::thread& w : workers) w.join();
+  return levels;
 }
 
 }  // namespace app

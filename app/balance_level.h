@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/level_recorder.h"
 #include "platform/cloud/config_answer.h"
@@ -33,6 +34,19 @@ std::uint64_t BalanceLevelSeed(std::uint64_t seed, int index, int run);
 // afterwards) with no services configured. `values`, when given, are served
 // as the remote configuration's answer. The runtime is made and ended on the
 // calling thread; several threads may each play one at once.
+// Its game seconds are kept to the millisecond, as the CSV writes them, so
+// that figures computed from a CSV equal those of the run that wrote it.
 BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const platform::ConfigValues* values);
+
+// One level of a run to play: its level index and run number.
+struct LevelSlot {
+  int index = 0;
+  int run = 0;
+};
+
+// Plays every slot on `jobs` worker threads. Each result lands at its slot's
+// place, so the order never depends on which worker finished first.
+std::vector<BalanceLevel> PlayBalanceLevels(const std::vector<LevelSlot>& slots, std::uint64_t seed, int jobs,
+                                            const platform::ConfigValues* values);
 
 }  // namespace app

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
+#include "app/printf_text.h"
 #include "game/data/level_cycle.h"
 
 namespace app {
@@ -20,12 +22,6 @@ double NearestRank(const std::vector<double>& sorted, double fraction) {
   if (sorted.empty()) return 0.0;
   const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-}
-
-std::string Format(const char* format, auto... args) {
-  char line[256];
-  std::snprintf(line, sizeof line, format, args...);
-  return line;
 }
 
 }  // namespace
@@ -67,22 +63,36 @@ std::vector<BalanceIndex> SummariseBalance(const std::vector<BalanceLevel>& leve
 std::string BalanceTable(const std::vector<BalanceIndex>& indices) {
   std::string out = "index  kind       runs  win rate  median s  p90 s   throws  hits  damage\n";
   for (const BalanceIndex& s : indices) {
-    out += Format("%5d  %-9s  %4d  %7.0f%%  %8.1f  %5.1f  %7.1f  %4.1f  %6.1f", s.index, s.kind.c_str(), s.runs,
-                  100.0 * s.winRate, s.medianSeconds, s.p90Seconds, s.throws, s.hits, s.damage);
-    if (s.finished < s.runs) out += Format("  (%d unfinished)", s.runs - s.finished);
+    out += PrintfText("%5d  %-9s  %4d  %7.0f%%  %8.1f  %5.1f  %7.1f  %4.1f  %6.1f", s.index, s.kind.c_str(), s.runs,
+                      100.0 * s.winRate, s.medianSeconds, s.p90Seconds, s.throws, s.hits, s.damage);
+    if (s.finished < s.runs) out += PrintfText("  (%d unfinished)", s.runs - s.finished);
     out += "\n";
   }
   return out;
 }
 
-std::string BalanceCsv(const std::vector<BalanceLevel>& levels) {
-  std::string out = "index,kind,run,seed,finished,won,game_seconds,throws,hits,damage_taken\n";
-  for (const BalanceLevel& l : levels) {
-    out += Format("%d,%s,%d,%llu,%d,%d,%.3f,%d,%d,%d\n", l.index, LevelRecorder::KindName(l.index), l.run,
-                  static_cast<unsigned long long>(l.seed), l.finished ? 1 : 0, l.result.won ? 1 : 0, l.result.seconds,
-                  l.result.throws, l.result.hits, l.result.damage);
+int WriteBalanceOutputs(const char* tool, const BalanceRun& run, const std::vector<BalanceIndex>& indices,
+                        const std::string& csv, const std::string& csvPath, const std::string& plotPath) {
+  int exitCode = 0;
+  if (!csvPath.empty()) {
+    std::ofstream out(csvPath, std::ios::binary | std::ios::trunc);
+    out << csv;
+    if (!out.flush()) {
+      std::fprintf(stderr, "pebblemoor %s: cannot write '%s'\n", tool, csvPath.c_str());
+      exitCode = 1;
+    }
   }
-  return out;
+  if (!plotPath.empty()) {
+    std::string error;
+    const std::string title = PrintfText("Pebblemoor balance: %d runs per index, seed %llu, ", run.runs,
+                                         static_cast<unsigned long long>(run.seed)) +
+                              run.about;
+    if (!WriteBalancePlot(indices, title, plotPath, &error)) {
+      std::fprintf(stderr, "pebblemoor %s: cannot write the chart: %s\n", tool, error.c_str());
+      exitCode = 1;
+    }
+  }
+  return exitCode;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/balance_level.h"
+#include "app/balance_run.h"
 
 namespace app {
 
@@ -30,14 +31,16 @@ std::vector<BalanceIndex> SummariseBalance(const std::vector<BalanceLevel>& leve
 // The table a designer reads, one line per index.
 std::string BalanceTable(const std::vector<BalanceIndex>& indices);
 
-// One line per level played (index, kind, run, seed, finished, won, game
-// seconds, throws, hits, damage taken), with a header line.
-std::string BalanceCsv(const std::vector<BalanceLevel>& levels);
-
 // A chart of the win rate (bars, 0..100%) and the duration (median bar with
 // the 90th percentile marked, in game seconds) per level index, as a PNG.
 // False, with `error` set, when it cannot be drawn or written.
 [[nodiscard]] bool WriteBalancePlot(const std::vector<BalanceIndex>& indices, const std::string& title,
                                     const std::string& path, std::string* error);
+
+// Writes what a balance tool was asked for: `csv` to `csvPath` and the chart
+// of `indices` to `plotPath` (either skipped when empty), a failure said on
+// stderr under `tool`'s name. Returns the exit code: 0, or 1 after a failure.
+int WriteBalanceOutputs(const char* tool, const BalanceRun& run, const std::vector<BalanceIndex>& indices,
+                        const std::string& csv, const std::string& csvPath, const std::string& plotPath);
 
 }  // namespace app

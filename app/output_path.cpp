@@ -19,4 +19,12 @@ std::string UnwritableReason(const std::string& path) {
   return {};
 }
 
+std::string UnwritableOutputs(std::initializer_list<std::string> paths) {
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
+    if (const std::string why = UnwritableReason(path); !why.empty()) return "cannot write " + why;
+  }
+  return {};
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace app {
@@ -9,5 +10,9 @@ namespace app {
 // check their output paths before a run, so a bad path fails at once rather
 // than after minutes of work.
 [[nodiscard]] std::string UnwritableReason(const std::string& path);
+
+// The reason of the first path that cannot be written, "cannot write ...",
+// or empty; empty paths (outputs not asked for) are skipped.
+std::string UnwritableOutputs(std::initializer_list<std::string> paths);
 
 }  // namespace app

@@ -1,10 +1,6 @@
 #include "app/remote_values_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "app/input_file.h"
 
 namespace app {
 
@@ -24,23 +20,13 @@ RemoteValuesFile Failed(RemoteValuesFile::Outcome outcome, std::string error) {
 
 RemoteValuesFile ReadRemoteValuesFile(const std::string& path) {
   using Outcome = RemoteValuesFile::Outcome;
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const std::string named = "'" + path + "'";
-  if (fs::is_directory(path, ec)) return Failed(Outcome::Unreadable, named + " is a folder, not a remote-values file");
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) return Failed(Outcome::Unreadable, "cannot read " + named + ": " + ec.message());
-  if (size > kMaxBytes) return Failed(Outcome::Unreadable, named + " is larger than 16 MiB: not a remote-values file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Failed(Outcome::Unreadable, "cannot read " + named + ": " + std::strerror(errno));
-  const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Failed(Outcome::Unreadable, "cannot read " + named);
-
   std::string why;
-  std::optional<platform::ConfigValues> values = platform::ReadConfigAnswer(body, &why);
+  const std::optional<std::string> body = ReadInputFile(path, kMaxBytes, &why);
+  if (!body) return Failed(Outcome::Unreadable, why);
+  std::optional<platform::ConfigValues> values = platform::ReadConfigAnswer(*body, &why);
   if (!values) {
     return Failed(Outcome::Rejected,
-                  named + " is " + why + ": the game would take no value from it and keep every built-in one");
+                  "'" + path + "' is " + why + ": the game would take no value from it and keep every built-in one");
   }
   RemoteValuesFile file;
   file.outcome = Outcome::Values;

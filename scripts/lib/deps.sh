@@ -20,6 +20,9 @@ PM_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/soak reads the preference file with the sqlite3 shell.
 PM_SOAK_PACKAGES=(sqlite3)
 PM_PEER_PACKAGES=(nodejs npm)
+# The cluster test (scripts/cluster_test, in ./test) brings up a single-node
+# Slurm with munge authentication from these.
+PM_CLUSTER_PACKAGES=(slurm-wlm munge)
 
 pm_missing_packages() {
   local p

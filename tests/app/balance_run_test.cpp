@@ -15,14 +15,8 @@
 namespace app {
 namespace {
 
+using testing::FileText;
 using testing::RunGame;
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
@@ -59,8 +53,8 @@ TEST(BalanceRun, PlaysTheRemoteTableAlikeOnAnyNumberOfJobs) {
   ASSERT_EQ(one.exitCode, 0) << one.output;
   ASSERT_EQ(three.exitCode, 0) << three.output;
 
-  const std::string csv = Read(temp.File("one.csv"));
-  EXPECT_EQ(csv, Read(temp.File("three.csv")));
+  const std::string csv = FileText(temp.File("one.csv"));
+  EXPECT_EQ(csv, FileText(temp.File("three.csv")));
   const auto rows = CsvRows(csv);
   ASSERT_EQ(rows.size(), kLevelsInCycle + 1u) << csv;
   EXPECT_EQ(rows[0][0], "index");
@@ -106,6 +100,13 @@ TEST(BalanceRun, BadArgumentsAndFilesAreRefused) {
       {"balance --csv '" + temp.File("no folder/x.csv") + "'", 2, "does not exist"},
       {"balance --remote-values '" + broken + "'", 1, "is not JSON"},
       {"balance --frobnicate", 2, "frobnicate"},
+      {"balance --shard 3/3 --csv x.csv", 2, "K must be below N"},
+      {"balance --shard 0/0 --csv x.csv", 2, "N must be 1 or more"},
+      {"balance --shard -1/4 --csv x.csv", 2, "K must be 0 or more"},
+      {"balance --shard 1 --csv x.csv", 2, "is not K/N"},
+      {"balance --shard 1/2x --csv x.csv", 2, "two whole numbers"},
+      {"balance --shard 0/11 --runs 1 --csv x.csv", 2, "only 10 levels"},
+      {"balance --shard 1/4", 2, "--shard needs --csv"},
   };
   for (const auto& c : cases) {
     const testing::Outcome run = RunGame(c.arguments);

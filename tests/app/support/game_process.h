@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 // Running the built game as a user would, and reading the PNGs it writes.
@@ -37,6 +39,14 @@ inline Outcome RunGame(const std::string& arguments, const std::string& environm
   const int status = pclose(pipe);
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+// The whole of a file the game wrote (empty when there is none).
+inline std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // A PNG read back as 24-bit RGB rows.
