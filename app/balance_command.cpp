@@ -14,6 +14,7 @@
 #include "app/balance_run.h"
 #include "app/cli_parse.h"
 #include "app/config_check.h"
+#include "app/economy_report.h"
 #include "app/output_path.h"
 #include "app/printf_text.h"
 #include "app/remote_values_file.h"
@@ -23,6 +24,9 @@
 namespace app {
 
 namespace {
+
+// The economy follows a player through the first levels of a career.
+constexpr int kEconomyLevels = 50;
 
 int Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
@@ -37,6 +41,7 @@ int RunBalance(int argc, char** argv) {
   std::string remoteValues, csvPath, plotPath, shardText;
   BalanceRun run;
   int jobs = Cores();
+  bool economy = false;
   CLI::App cli{engine::Str("The autoplay bot plays every level index 0..", kLevelsInCycle - 1,
                            " headless, RUNS times each, and the win rate, the median and 90th-percentile game "
                            "seconds, throws, hits and damage taken are printed per index."),
@@ -52,6 +57,9 @@ int RunBalance(int argc, char** argv) {
   cli.add_option("--shard", shardText,
                  "Play only shard K of N of the run (its levels numbered K, K+N, K+2N, ...), into the --csv "
                  "file that pebblemoor balance-merge joins with the other shards");
+  cli.add_flag("--economy", economy,
+               "Also print the economy of the first 50 levels: the coins a player earns without videos and with "
+               "the bot's video habits, the wheel's share, and when each item is bought; --csv then holds it");
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (run.runs < 1 || run.runs > BalanceRun::kMaxRuns) {
     return UsageError("--runs must be 1 to " + std::to_string(BalanceRun::kMaxRuns));
@@ -66,6 +74,7 @@ int RunBalance(int argc, char** argv) {
                         " levels to share out");
     }
     if (csvPath.empty()) return UsageError("--shard needs --csv: the shard's CSV is what balance-merge joins");
+    if (economy) return UsageError("--economy reads the whole run: give it without --shard");
   }
   if (jobs < 1 || jobs > Cores()) {
     return UsageError("--jobs must be 1 to " + std::to_string(Cores()) + ", the number of cores here");
@@ -118,8 +127,14 @@ int RunBalance(int argc, char** argv) {
       "time and %.3f s of processor time, its screens included\n",
       levels.size(), wall, jobs, jobs == 1 ? "" : "s", levelWall * per30, levelCpu * per30);
 
-  return WriteBalanceOutputs("balance", run, indices, shard ? BalanceShardCsv(run, *shard, levels) : BalanceCsv(levels),
-                             csvPath, plotPath);
+  std::string csv = shard ? BalanceShardCsv(run, *shard, levels) : BalanceCsv(levels);
+  if (economy) {
+    const EconomyInputs inputs = ReadEconomyInputs(values ? &*values : nullptr);
+    const Economy report = ComputeEconomy(inputs, VideoClaimShare(levels), kEconomyLevels);
+    std::printf("%s", EconomyTable(inputs, report).c_str());
+    csv = EconomyCsv(report);
+  }
+  return WriteBalanceOutputs("balance", run, indices, csv, csvPath, plotPath);
 }
 
 }  // namespace app

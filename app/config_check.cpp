@@ -3,15 +3,12 @@
 #include <set>
 #include <string>
 
-#include "content/deployment_defaults.h"
-#include "content/remote_config_tables.h"
+#include "app/loaded_config.h"
 #include "engine/core/log.h"
 #include "engine/json/outside_json.h"
-#include "engine/runtime/runtime.h"
 #include "game/config/level_enemy_table.h"
 #include "game/config/remote_config.h"
 #include "game/data/level_cycle.h"
-#include "platform/cloud/embedded_remote_config_service.h"
 #include "remote_config/json_object.h"
 #include "remote_config/member_problem.h"
 
@@ -21,9 +18,6 @@ namespace {
 
 using engine::json::Dump;
 using json_object::Json;
-
-// Frames the in-process load may take; it ends in two.
-constexpr int kMaxLoadFrames = 60;
 
 class Checker {
  public:
@@ -133,28 +127,22 @@ class Checker {
 
 std::vector<ConfigProblem> CheckRemoteValues(const platform::ConfigValues& values) {
   std::vector<ConfigProblem> problems;
-  engine::Runtime runtime;
-  runtime.AddSystemAs<platform::RemoteConfigService, platform::EmbeddedRemoteConfigService>(runtime, values);
-  RemoteConfig& config = runtime.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
-  content::SetBuiltInRemoteConfig(config, content::DefaultDeploymentSettings());
   // The walk reports every field it leaves unchanged; one whose key the file
   // does not hold keeps its built-in value, as it should.
-  config.ReportProblemsTo([&](const ConfigProblem& problem) {
+  const auto walked = [&](const ConfigProblem& problem) {
     if (values.count(problem.key) || !problem.value.empty()) problems.push_back(problem);
-  });
-  config.InitRemoteConfig(true);
-  for (int frame = 0; frame < kMaxLoadFrames && !config.IsLoaded(); ++frame) runtime.Tick(1.0 / 60.0);
-  config.ReportProblemsTo({});
-  if (!config.IsLoaded()) {
-    problems.push_back({"", "", "the configuration did not finish loading", "the built-in values"});
-    return problems;
-  }
-
-  Checker checker(values, problems);
-  checker.Keys(config);
-  checker.UnlockRecord(config);
-  checker.VideoTable(config);
-  checker.LevelTable(config);
+  };
+  const bool loaded = WithLoadedConfig(
+      values,
+      [&](RemoteConfig& config) {
+        Checker checker(values, problems);
+        checker.Keys(config);
+        checker.UnlockRecord(config);
+        checker.VideoTable(config);
+        checker.LevelTable(config);
+      },
+      walked);
+  if (!loaded) problems.push_back({"", "", "the configuration did not finish loading", "the built-in values"});
   return problems;
 }
 

@@ -91,7 +91,7 @@ void LuckySpinPopup::OnFrame() {
 void LuckySpinPopup::GiveAwardByAngle(float angle) {
   for (const auto& [restAngle, sector] : kRestAngles) {
     if (angle != restAngle) continue;
-    if (sector == 1 && _item) {
+    if (sector == kSkinSector && _item) {
       RewardItem();
     } else {
       RewardCoin(kSectorCoins[static_cast<std::size_t>(sector)]);

@@ -28,6 +28,11 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   // The currency each sector pays (sector 1's is the fallback when no skin
   // is on offer).
   static constexpr std::array<std::int32_t, kSectors> kSectorCoins{500, 3500, 3500, 3000, 2500, 2000, 1500, 1000};
+  // The sectors' weights in the draw: sector k comes up kSectorWeights[k]
+  // times in their sum.
+  static constexpr std::array<std::int32_t, kSectors> kSectorWeights{100, 200, 200, 300, 400, 500, 500, 500};
+  // The sector that gives the skin on offer.
+  static constexpr int kSkinSector = 1;
   static constexpr float kSpinSeconds = 4.0f;
 
   engine::Ref<engine::Transform> wheel;
@@ -42,7 +47,7 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   bool oneTime = false;
   IItem* unlockSkin = nullptr;  // catalogue entries, owned by the catalogue
   JPChoice jPChoice;
-  std::array<std::int32_t, kSectors> pools{100, 200, 200, 300, 400, 500, 500, 500};
+  std::array<std::int32_t, kSectors> pools{kSectorWeights};
   IItem* _item = nullptr;
 
   void SetUpSkin();

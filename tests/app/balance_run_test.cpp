@@ -107,6 +107,7 @@ TEST(BalanceRun, BadArgumentsAndFilesAreRefused) {
       {"balance --shard 1/2x --csv x.csv", 2, "two whole numbers"},
       {"balance --shard 0/11 --runs 1 --csv x.csv", 2, "only 10 levels"},
       {"balance --shard 1/4", 2, "--shard needs --csv"},
+      {"balance --economy --shard 0/2 --csv x.csv", 2, "--economy reads the whole run"},
   };
   for (const auto& c : cases) {
     const testing::Outcome run = RunGame(c.arguments);
