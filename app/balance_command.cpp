@@ -28,8 +28,6 @@ namespace {
 // The economy follows a player through the first levels of a career.
 constexpr int kEconomyLevels = 50;
 
-int Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
-
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "pebblemoor balance: %s\n", message.c_str());
   return 2;
@@ -40,7 +38,7 @@ int UsageError(const std::string& message) {
 int RunBalance(int argc, char** argv) {
   std::string remoteValues, csvPath, plotPath, shardText;
   BalanceRun run;
-  int jobs = Cores();
+  int jobs = CoreCount();
   bool economy = false;
   CLI::App cli{engine::Str("The autoplay bot plays every level index 0..", kLevelsInCycle - 1,
                            " headless, RUNS times each, and the win rate, the median and 90th-percentile game "
@@ -76,8 +74,8 @@ int RunBalance(int argc, char** argv) {
     if (csvPath.empty()) return UsageError("--shard needs --csv: the shard's CSV is what balance-merge joins");
     if (economy) return UsageError("--economy reads the whole run: give it without --shard");
   }
-  if (jobs < 1 || jobs > Cores()) {
-    return UsageError("--jobs must be 1 to " + std::to_string(Cores()) + ", the number of cores here");
+  if (jobs < 1 || jobs > CoreCount()) {
+    return UsageError("--jobs must be 1 to " + std::to_string(CoreCount()) + ", the number of cores here");
   }
   if (const std::string why = UnwritableOutputs({csvPath, plotPath}); !why.empty()) return UsageError(why);
 

@@ -1,5 +1,6 @@
 #include "app/balance_level.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -106,13 +107,16 @@ BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const plat
   return level;
 }
 
+int CoreCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+
 std::vector<BalanceLevel> PlayBalanceLevels(const std::vector<LevelSlot>& slots, std::uint64_t seed, int jobs,
                                             const platform::ConfigValues* values) {
   std::vector<BalanceLevel> levels(slots.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < slots.size(); i = next++) {
-      levels[i] = PlayBalanceLevel(slots[i].index, slots[i].run, seed, values);
+      const LevelSlot& slot = slots[i];
+      levels[i] = PlayBalanceLevel(slot.index, slot.run, seed, slot.values ? slot.values : values);
     }
   };
   std::vector<std::thread> workers;

@@ -38,14 +38,21 @@ std::uint64_t BalanceLevelSeed(std::uint64_t seed, int index, int run);
 // that figures computed from a CSV equal those of the run that wrote it.
 BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const platform::ConfigValues* values);
 
-// One level of a run to play: its level index and run number.
+// One level of a run to play: its level index and run number, and the remote
+// values it is played against when they are not the whole run's.
 struct LevelSlot {
   int index = 0;
   int run = 0;
+  const platform::ConfigValues* values = nullptr;
 };
 
-// Plays every slot on `jobs` worker threads. Each result lands at its slot's
-// place, so the order never depends on which worker finished first.
+// Plays every slot on `jobs` worker threads, against the slot's values or
+// else `values`. Each result lands at its slot's place, so the order never
+// depends on which worker finished first.
+// The cores here: the most worker threads the tools play levels on, and their
+// default.
+int CoreCount();
+
 std::vector<BalanceLevel> PlayBalanceLevels(const std::vector<LevelSlot>& slots, std::uint64_t seed, int jobs,
                                             const platform::ConfigValues* values);
 

@@ -9,8 +9,8 @@
 #include "engine/runtime/runtime.h"
 #include "game/config/remote_config.h"
 #include "game/data/items/global_config.h"
-#include "game/screens/lucky_spin_popup.h"
 #include "game/data/level_cycle.h"
+#include "game/screens/lucky_spin_popup.h"
 
 namespace app {
 

@@ -44,3 +44,9 @@ std::optional<std::vector<LevelEnemyData>> EnemyLevelContainer::JsonDecode(std::
   }
   return entries;
 }
+
+std::string EnemyLevelContainer::JsonEncode(const std::vector<LevelEnemyData>& entries) {
+  EnemyLevelContainer container;
+  container.lvEnemyDesign = entries;
+  return engine::json::Dump(json_object::Write(container));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -31,4 +32,7 @@ class EnemyLevelContainer {
   //     ("health": "3"): the entry plays it as 0, as the member's default.
   [[nodiscard]] static std::optional<std::vector<LevelEnemyData>> JsonDecode(std::string_view json,
                                                                              const ConfigProblemSink& problems = {});
+  // The text of `entries`, every member written (a decimal in its shortest
+  // form: 3.6, not 3.5999999), which JsonDecode reads back as they are.
+  static std::string JsonEncode(const std::vector<LevelEnemyData>& entries);
 };

@@ -68,4 +68,15 @@ TEST(RemoteConfigTables, UnlockAndLevelTablesReadByMemberName) {
   EXPECT_FALSE(EnemyLevelContainer::JsonDecode(""));
 }
 
+TEST(RemoteConfigTables, LevelTableEncodeReadsBackAsItWas) {
+  const std::vector<LevelEnemyData> entries = {{1, 3.6f, 5.4f, 3.0f, 1.0f, 2}, {2, 0.1f, 10.0f, 15.0f, 2.0f, 0}};
+  const std::string text = EnemyLevelContainer::JsonEncode(entries);
+  EXPECT_EQ(text.rfind(R"({"lvEnemyDesign":[{"lv":1,"minTimeThrow":3.6,"maxTimeThrow":5.4,"health":3,"dame":1,)", 0),
+            0u)
+      << text;
+  const auto back = EnemyLevelContainer::JsonDecode(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, entries);
+}
+
 }  // namespace
