@@ -9,8 +9,6 @@ namespace app {
 
 namespace {
 
-// Coarse moves (a bomb more or less, a damage step) before the search gives up.
-constexpr int kMaxCoarseMoves = 12;
 // Halvings of the throw times' way to their bound.
 constexpr int kThrowSteps = 5;
 
@@ -42,8 +40,9 @@ std::string Describe(const LevelEnemyData& e) {
 
 class Search {
  public:
-  Search(int index, double target, const TuneBounds& bounds, const LevelEnemyData& start, const TuneEvaluator& evaluate)
-      : target_(target), bounds_(bounds), start_(Normal(start, bounds)), evaluate_(evaluate) {
+  Search(int index, double target, double tolerance, const TuneBounds& bounds, const LevelEnemyData& start,
+         const TuneEvaluator& evaluate)
+      : target_(target), tolerance_(tolerance), bounds_(bounds), start_(Normal(start, bounds)), evaluate_(evaluate) {
     result_.index = index;
     result_.target = target;
   }
@@ -75,13 +74,13 @@ class Search {
                      "easiest entry the bounds allow to the hardest",
                      easy.winRate));
     }
-    if (target_ > easy.winRate + kTunePointsTolerance) {
+    if (target_ > easy.winRate + tolerance_) {
       return Finish(
           PrintfText("the bot wins at most %.0f%% here, with the easiest entry the bounds allow (%s: every "
                      "field at its bound)",
                      easy.winRate, Describe(easiest).c_str()));
     }
-    if (target_ < hard.winRate - kTunePointsTolerance) {
+    if (target_ < hard.winRate - tolerance_) {
       return Finish(
           PrintfText("the bot wins at least %.0f%% here, with the hardest entry the bounds allow (%s: every "
                      "field at its bound)",
@@ -90,20 +89,28 @@ class Search {
 
     // The entry in force may do already.
     if (Close(tried_.front())) return Finish({});
-    LevelEnemyData current = start_;
-    int direction = 0;  // -1 easier, +1 harder: coarse moves never turn back
-    for (int move = 0; move < kMaxCoarseMoves; ++move) {
-      const auto [lowest, highest] = SearchHealth(current);
-      if (Close(Best())) return Finish({});
-      const bool tooHard = lowest.winRate < target_ - kTunePointsTolerance;
-      const bool tooEasy = highest.winRate > target_ + kTunePointsTolerance;
-      if (!tooHard && !tooEasy) break;
-      const int want = tooHard ? -1 : +1;
-      if (direction == -want || !MoveCoarse(current, want)) break;
-      direction = want;
+    // Every bomb count and damage the bounds allow, the nearest to the entry
+    // in force first: the health for each, then the throw times between two
+    // health steps of each.
+    std::vector<LevelEnemyData> coarse;
+    for (int bombs = static_cast<int>(bounds_.amountBombEnemy.lo); bombs <= bounds_.amountBombEnemy.hi; ++bombs) {
+      for (int dame = static_cast<int>(bounds_.dame.lo); dame <= bounds_.dame.hi; ++dame) {
+        LevelEnemyData e = start_;
+        e.amountBombEnemy = bombs;
+        e.dame = static_cast<float>(dame);
+        coarse.push_back(Normal(e, bounds_));
+      }
     }
-    TuneThrows();
-    if (Close(Best())) return Finish({});
+    std::stable_sort(coarse.begin(), coarse.end(),
+                     [&](const LevelEnemyData& a, const LevelEnemyData& b) { return Change(a) < Change(b); });
+    for (const LevelEnemyData& c : coarse) {
+      SearchHealth(c);
+      if (Close(Best())) return Finish({});
+    }
+    for (const LevelEnemyData& c : coarse) {
+      TuneThrows(BestLike(c));
+      if (Close(Best())) return Finish({});
+    }
     const LevelEnemyData& best = Best().entry;
     return Finish(
         PrintfText("the closest the search came is %.0f%% (%s): the health steps, bombs and damage move the "
@@ -118,7 +125,7 @@ class Search {
   };
 
   double Miss(const Tried& t) const { return std::abs(t.eval.winRate - target_); }
-  bool Close(const Tried& t) const { return Miss(t) <= kTunePointsTolerance; }
+  bool Close(const Tried& t) const { return Miss(t) <= tolerance_; }
 
   // How far an entry is from the one in force, for choosing between two
   // candidates equally close to the target: the smaller change wins.
@@ -173,39 +180,33 @@ class Search {
   }
 
   // The health whose win rate is nearest the target, by halving the range
-  // between the bounds (the win rate falls as the health rises). Returns the
-  // evaluations at the two bounds.
-  std::pair<TuneEvaluation, TuneEvaluation> SearchHealth(const LevelEnemyData& current) {
+  // between the bounds (the win rate falls as the health rises).
+  void SearchHealth(const LevelEnemyData& current) {
     int lo = static_cast<int>(bounds_.health.lo), hi = static_cast<int>(bounds_.health.hi);
     const std::vector<TuneEvaluation> ends = Evaluate({WithHealth(current, lo), WithHealth(current, hi)});
-    if (ends[0].winRate >= target_ && ends[1].winRate < target_) {
-      while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        (Rate(WithHealth(current, mid)).winRate >= target_ ? lo : hi) = mid;
-      }
+    if (ends[0].winRate < target_ || ends[1].winRate >= target_) return;
+    while (hi - lo > 1) {
+      const int mid = (lo + hi) / 2;
+      (Rate(WithHealth(current, mid)).winRate >= target_ ? lo : hi) = mid;
     }
-    return {ends[0], ends[1]};
   }
 
-  // One bomb more (harder, +1) or less, else one damage step: false when
-  // both are at their bound.
-  bool MoveCoarse(LevelEnemyData& e, int harder) const {
-    const LevelEnemyData before = e;
-    e.amountBombEnemy += harder;
-    if (Normal(e, bounds_) == before) {
-      e = before;
-      e.dame += static_cast<float>(harder);
+  // The candidate nearest the target among those with `like`'s bombs and
+  // damage.
+  LevelEnemyData BestLike(const LevelEnemyData& like) const {
+    const Tried* best = nullptr;
+    for (const Tried& t : tried_) {
+      if (t.entry.amountBombEnemy != like.amountBombEnemy || t.entry.dame != like.dame) continue;
+      if (!best || Miss(t) < Miss(*best)) best = &t;
     }
-    e = Normal(e, bounds_);
-    return !(e == before);
+    return best ? best->entry : like;
   }
 
-  // Between the best health and its neighbour on the other side of the
-  // target, moves the throw times toward their bound: shorter waits make a
-  // level harder, longer ones easier.
-  void TuneThrows() {
-    const LevelEnemyData best = Best().entry;
-    const bool tooEasy = Best().eval.winRate > target_;
+  // From `best` and its health neighbour on the other side of the target,
+  // moves the throw times toward their bound, halving the way: shorter waits
+  // make a level harder, longer ones easier.
+  void TuneThrows(const LevelEnemyData& best) {
+    const bool tooEasy = Rate(best).winRate > target_;
     const LevelEnemyData neighbour = WithHealth(best, best.health + (tooEasy ? 1 : -1));
     for (const LevelEnemyData& from : {best, neighbour}) {
       const TuneEvaluation at = Rate(from);
@@ -237,6 +238,7 @@ class Search {
   }
 
   const double target_;
+  const double tolerance_;
   const TuneBounds bounds_;
   const LevelEnemyData start_;
   const TuneEvaluator& evaluate_;
@@ -246,9 +248,9 @@ class Search {
 
 }  // namespace
 
-IndexTuning TuneLevelIndex(int index, double target, const TuneBounds& bounds, const LevelEnemyData& start,
-                           const TuneEvaluator& evaluate) {
-  return Search(index, target, bounds, start, evaluate).Run();
+IndexTuning TuneLevelIndex(int index, double target, double tolerance, const TuneBounds& bounds,
+                           const LevelEnemyData& start, const TuneEvaluator& evaluate) {
+  return Search(index, target, tolerance, bounds, start, evaluate).Run();
 }
 
 }  // namespace app

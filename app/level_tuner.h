@@ -29,23 +29,22 @@ struct IndexTuning {
   LevelEnemyData chosen;
   TuneEvaluation achieved;
   int evaluations = 0;   // candidates played
-  bool reached = false;  // within kTolerance of the target
+  bool reached = false;  // within the tolerance of the target
   // Why not, when not: which field stopped at which bound, or that nothing
   // of the entry changes the level.
   std::string why;
 };
 
-// Points of win rate a tuned index may miss its target by.
-inline constexpr double kTunePointsTolerance = 5.0;
-
 // Searches the entry of level index `index` for a win rate within
-// kTunePointsTolerance of `target`, within `bounds`, from `start` (the entry
+// `tolerance` points of `target`, within `bounds`, from `start` (the entry
 // in force, clamped into the bounds): the extremes the bounds allow first, so
-// that a target out of reach is known at once; then the health, in halving
-// steps; the bomb count, and then the damage, when no health reaches; the
-// throw times last, between two health steps. Keeps the candidate closest to
-// the target. Deterministic: the same evaluator gives the same result.
-IndexTuning TuneLevelIndex(int index, double target, const TuneBounds& bounds, const LevelEnemyData& start,
-                           const TuneEvaluator& evaluate);
+// that a target out of reach is known at once; then, for each bomb count and
+// damage the bounds allow, the nearest to `start` first, the health in
+// halving steps; the throw times last, between two health steps. Of the
+// candidates within the tolerance it keeps the one that changes `start`
+// least, else the one nearest the target. Deterministic: the same evaluator
+// gives the same result.
+IndexTuning TuneLevelIndex(int index, double target, double tolerance, const TuneBounds& bounds,
+                           const LevelEnemyData& start, const TuneEvaluator& evaluate);
 
 }  // namespace app

@@ -164,8 +164,8 @@ int RunTune(int argc, char** argv) {
       return out;
     };
     const TuneTarget::Level& asked = target->levels[static_cast<std::size_t>(index)];
-    IndexTuning t =
-        TuneLevelIndex(index, asked.winRate, asked.bounds, table[static_cast<std::size_t>(index)], evaluate);
+    IndexTuning t = TuneLevelIndex(index, asked.winRate, target->tolerance, asked.bounds,
+                                   table[static_cast<std::size_t>(index)], evaluate);
     evaluations += t.evaluations;
     t.chosen.lv = table[static_cast<std::size_t>(index)].lv;
     table[static_cast<std::size_t>(index)] = t.chosen;
@@ -182,10 +182,10 @@ int RunTune(int argc, char** argv) {
     if (!t.reached) missed += (missed.empty() ? "" : ", ") + std::to_string(t.index);
   }
   if (missed.empty()) {
-    std::printf("tune: every index within %.0f points of its target\n", kTunePointsTolerance);
+    std::printf("tune: every index within %g points of its target\n", target->tolerance);
   } else {
-    std::printf("tune: out of reach within %.0f points: index %s (the closest entries found are written)\n",
-                kTunePointsTolerance, missed.c_str());
+    std::printf("tune: out of reach within %g points: index %s (the closest entries found are written)\n",
+                target->tolerance, missed.c_str());
   }
   std::printf("tune: %d candidates evaluated (%lld levels) in %.1f s of wall time on %d job%s\n", evaluations,
               static_cast<long long>(evaluations) * runs, wall, jobs, jobs == 1 ? "" : "s");

@@ -80,7 +80,15 @@ bool OnlyKeys(const json& object, std::initializer_list<const char*> keys, const
 
 bool ReadTarget(const json& root, TuneTarget& target, std::string* why) {
   if (!root.is_object()) return Fail(why, "is not a JSON object");
-  if (!OnlyKeys(root, {"levels", "bounds"}, "the file", why)) return false;
+  if (!OnlyKeys(root, {"levels", "bounds", "tolerance"}, "the file", why)) return false;
+  if (const auto it = root.find("tolerance"); it != root.end()) {
+    if (!it->is_number() || !(it->get<double>() >= TuneTarget::kMinTolerance) ||
+        !(it->get<double>() <= TuneTarget::kMaxTolerance)) {
+      return Fail(why, PrintfText("gives a \"tolerance\" that is not a number of points from %g to %g",
+                                  TuneTarget::kMinTolerance, TuneTarget::kMaxTolerance));
+    }
+    target.tolerance = it->get<double>();
+  }
   TuneBounds common;
   if (const auto it = root.find("bounds"); it != root.end() && !ReadBounds(*it, "bounds", common, why)) return false;
   const auto levels = root.find("levels");

@@ -35,23 +35,32 @@ struct TuneBounds {
 //   {"levels": [{"index": 0, "winRate": 97},
 //               {"index": 5, "winRate": 65, "bounds": {"health": [4, 15]}}, ...],
 //    "bounds": {"health": [1, 15], "amountBombEnemy": [1, 3], "dame": [1, 1],
-//               "minTimeThrow": [0.5, 8], "maxTimeThrow": [0.5, 10]}}
+//               "minTimeThrow": [0.5, 8], "maxTimeThrow": [0.5, 10]},
+//    "tolerance": 5}
 //
 // with every index of the cycle exactly once; a field the file does not
-// bound keeps the range of TuneBounds (the file's own, for an index).
+// bound keeps the range of TuneBounds (the file's own, for an index). The
+// tolerance, in points of win rate, is how near an index must come to its
+// target (5 when not given).
 struct TuneTarget {
+  static constexpr double kDefaultTolerance = 5.0;
+  static constexpr double kMinTolerance = 0.5;
+  static constexpr double kMaxTolerance = 50.0;
+
   struct Level {
     double winRate = 0.0;  // percent
     TuneBounds bounds;
   };
   std::array<Level, kLevelsInCycle> levels;
+  double tolerance = kDefaultTolerance;
 };
 
 // Reads a target file's text. Nothing, with the reason in `why`, when it is
 // not JSON, nests deeper than the outside-JSON limit, misses or repeats an
 // index, gives a win rate outside 0..100, a bound outside what the game can
 // play (health 0..15, 0..6 bombs, damage 0..5, throw times 0..60 s) or
-// upside down, or holds a key it does not know. Never throws.
+// upside down, a tolerance outside 0.5..50, or holds a key it does not know.
+// Never throws.
 std::optional<TuneTarget> ReadTuneTarget(std::string_view text, std::string* why);
 
 }  // namespace app

@@ -39,9 +39,9 @@ TEST(LevelTuner, ReachesATargetThroughHealthAndThrowTimes) {
   };
   for (const auto& c : cases) {
     int evaluations = 0;
-    const IndexTuning t = TuneLevelIndex(2, c.target, c.bounds, kStart, Model(&evaluations));
+    const IndexTuning t = TuneLevelIndex(2, c.target, 5.0, c.bounds, kStart, Model(&evaluations));
     EXPECT_TRUE(t.reached) << c.target << ": " << t.why;
-    EXPECT_LE(std::abs(t.achieved.winRate - c.target), kTunePointsTolerance) << c.target;
+    EXPECT_LE(std::abs(t.achieved.winRate - c.target), 5.0) << c.target;
     EXPECT_EQ(t.evaluations, evaluations) << "each candidate played once";
     EXPECT_GE(t.chosen.health, c.bounds.health.lo);
     EXPECT_LE(t.chosen.amountBombEnemy, c.bounds.amountBombEnemy.hi);
@@ -51,7 +51,7 @@ TEST(LevelTuner, ReachesATargetThroughHealthAndThrowTimes) {
 
 TEST(LevelTuner, KeepsTheEntryInForceWhenItIsCloseEnough) {
   int evaluations = 0;
-  const IndexTuning t = TuneLevelIndex(0, 64.0, {}, kStart, Model(&evaluations));
+  const IndexTuning t = TuneLevelIndex(0, 64.0, 5.0, {}, kStart, Model(&evaluations));
   EXPECT_TRUE(t.reached);
   EXPECT_EQ(t.chosen, kStart);
   EXPECT_EQ(evaluations, 3) << "the entry and the two extremes of the bounds";
@@ -68,7 +68,7 @@ TEST(LevelTuner, SaysWhyATargetIsOutOfReach) {
   };
   for (const auto& c : cases) {
     int evaluations = 0;
-    const IndexTuning t = TuneLevelIndex(5, c.target, c.bounds, kStart, Model(&evaluations));
+    const IndexTuning t = TuneLevelIndex(5, c.target, 5.0, c.bounds, kStart, Model(&evaluations));
     EXPECT_FALSE(t.reached) << c.target;
     EXPECT_NE(t.why.find(c.says), std::string::npos) << t.why;
     EXPECT_NE(t.why.find("every field at its bound"), std::string::npos) << t.why;
@@ -79,7 +79,7 @@ TEST(LevelTuner, SaysWhyATargetIsOutOfReach) {
   const TuneEvaluator fixed = [](const std::vector<LevelEnemyData>& candidates) {
     return std::vector<TuneEvaluation>(candidates.size(), {80.0, 42});
   };
-  const IndexTuning boss = TuneLevelIndex(9, 50.0, {}, kStart, fixed);
+  const IndexTuning boss = TuneLevelIndex(9, 50.0, 5.0, {}, kStart, fixed);
   EXPECT_FALSE(boss.reached);
   EXPECT_NE(boss.why.find("nothing of its level-table entry changes this level: the bot wins 80%"), std::string::npos)
       << boss.why;

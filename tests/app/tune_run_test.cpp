@@ -158,6 +158,8 @@ TEST(TuneRun, RefusesBadTargetFilesAndArguments) {
        "names \"speed\", which is not a field the tuner moves"},
       {"--target " + Write(temp, "key.json", json{{"levels", all}, {"runs", 5}}.dump()) + out,
        "holds \"runs\", which a target file does not"},
+      {"--target " + Write(temp, "tolerance.json", json{{"levels", all}, {"tolerance", 0}}.dump()) + out,
+       "gives a \"tolerance\" that is not a number of points from 0.5 to 50"},
       {"--target " + Write(temp, "text.json", "winRate 50") + out, "is not JSON"},
       {"--target '" + temp.File("none.json") + "'" + out, "cannot read"},
       {"--target " + Write(temp, "good.json", json{{"levels", all}}.dump()), "--out is required"},
