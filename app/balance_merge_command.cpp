@@ -138,7 +138,7 @@ int RunBalanceMerge(int argc, char** argv) {
 
   const int exitCode = WriteBalanceOutputs("balance-merge", run, indices, BalanceCsv(*levels), csvPath, plotPath);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%zu levels merged in %.1f s\n", levels->size(), wall);
+  std::printf("%zu levels merged in %.1f s of wall time\n", levels->size(), wall);
   return exitCode;
 }
 

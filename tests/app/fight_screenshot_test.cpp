@@ -68,7 +68,7 @@ class FightScreenshot : public ::testing::Test {
 };
 
 TEST_F(FightScreenshot, AnEnemyLevelShowsTheArenaBothSidesAndTheHud) {
-  const Picture shot = Shoot(2, 6.0);  // two enemies
+  const Picture shot = Shoot(2, 1.5);  // two enemies, before either is hit
   ASSERT_TRUE(shot.valid());
   ASSERT_EQ(shot.width(), 1080);
   EXPECT_GT(Count(shot, kWhole, Grass), 600000);

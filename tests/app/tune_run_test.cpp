@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/input_file.h"
+#include "app/tune_target.h"
 #include "content/remote_config_tables.h"
 #include "game/config/enemy_level_container.h"
 #include "game/data/level_cycle.h"
@@ -171,6 +173,32 @@ TEST(TuneRun, RefusesBadTargetFilesAndArguments) {
     const testing::Outcome tune = RunGame("tune " + c.arguments);
     EXPECT_EQ(tune.exitCode, 2) << c.arguments << "\n" << tune.output;
     EXPECT_NE(tune.output.find(c.says), std::string::npos) << c.arguments << "\n" << tune.output;
+  }
+}
+
+// The curve the built-in level table was tuned to: the first level won
+// nearly always, no level a wall, the difficulty rising along each half of
+// the cycle, the mini boss and the boss harder than the levels around them
+// (the boss's next neighbour is the next cycle's first level).
+TEST(TuneTarget, TheBuiltInCurveIsOneOfRisingDifficultyWithTwoPeaks) {
+  std::string why;
+  const std::optional<std::string> text =
+      ReadInputFile(std::string(PM_SOURCE_DIR) + "/content/level_curve_target.json", 1u << 20, &why);
+  ASSERT_TRUE(text) << why;
+  const std::optional<TuneTarget> target = ReadTuneTarget(*text, &why);
+  ASSERT_TRUE(target) << why;
+  auto rate = [&](int index) { return target->levels[static_cast<std::size_t>(index % kLevelsInCycle)].winRate; };
+  EXPECT_GE(rate(0), 95.0);
+  for (int i = 0; i < kLevelsInCycle; ++i) {
+    EXPECT_GE(rate(i) - target->tolerance, 45.0) << i;
+    const bool peak = i == kMiniBossLevelIndex || i == kBossLevelIndex;
+    const bool climb = i > 0 && i != kMiniBossLevelIndex + 1;
+    if (peak) {
+      EXPECT_LT(rate(i) + target->tolerance, rate(i - 1) - target->tolerance) << i;
+      EXPECT_LT(rate(i) + target->tolerance, rate(i + 1) - target->tolerance) << i;
+    } else if (climb) {
+      EXPECT_LT(rate(i), rate(i - 1)) << i;
+    }
   }
 }
 

@@ -13,8 +13,11 @@
 
 namespace {
 
-// One complete entry per level index of the cycle.
-TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairCurveOverTheCycle) {
+// One complete entry per level index of the cycle, within what the game and
+// the tuner play. The curve itself is measured, not read off the fields: the
+// table is what `pebblemoor tune --target content/level_curve_target.json`
+// found for the bot's win rates that file asks for.
+TEST(BuiltInRemoteConfigTables, TheLevelTableHoldsAPlayableEntryPerIndex) {
   const auto levels = EnemyLevelContainer::JsonDecode(content::BuiltInLevelEnemyTable());
   ASSERT_TRUE(levels);
   ASSERT_EQ(levels->size(), static_cast<std::size_t>(kLevelsInCycle));
@@ -31,14 +34,7 @@ TEST(BuiltInRemoteConfigTables, TheLevelTableIsAFairCurveOverTheCycle) {
     EXPECT_LT(level.minTimeThrow, level.maxTimeThrow);
     EXPECT_GE(level.amountBombEnemy, 1);
     EXPECT_LE(level.amountBombEnemy, 3);
-    if (i > 0) {
-      const LevelEnemyData& before = (*levels)[i - 1];
-      EXPECT_LT(level.minTimeThrow, before.minTimeThrow);  // enemies throw sooner
-      EXPECT_LT(level.maxTimeThrow, before.maxTimeThrow);
-      EXPECT_GE(level.amountBombEnemy, before.amountBombEnemy);
-    }
   }
-  EXPECT_LT(levels->front().amountBombEnemy, levels->back().amountBombEnemy);
   const LevelEnemyData& miniBoss = (*levels)[kMiniBossLevelIndex];  // outlasts its neighbours
   EXPECT_GT(miniBoss.health, (*levels)[kMiniBossLevelIndex - 1].health);
   EXPECT_GT(miniBoss.health, (*levels)[kMiniBossLevelIndex + 1].health);
@@ -86,7 +82,7 @@ TEST(BuiltInRemoteConfigTables, ThePlacedConfigurationDecodesItsBuiltInsCleanly)
   config.InitRemoteConfig(false);
   EXPECT_EQ(config.levelEnemyDatas.size(), static_cast<std::size_t>(kLevelsInCycle));
   EXPECT_EQ(config.rewardVideoCurrencyData.Count(), 5u);
-  EXPECT_EQ(config.rewardUnlockData.percentBonusRewardPerGame, 20);
+  EXPECT_EQ(config.rewardUnlockData, *RewardUnlockContainer::JsonDecode(content::BuiltInRewardUnlockTable()));
   EXPECT_TRUE(log.Lines().empty());
 }
 

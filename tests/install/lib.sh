@@ -77,7 +77,7 @@ pm_check_installed_files() {
   # Every option the game and its commands take is in it.
   local text help option
   text=$(gzip -dc "$manual" | groff -man -Tascii -P-cbu 2>/dev/null)
-  for help in "" balance check-config; do
+  for help in "" balance check-config balance-merge tune; do
     for option in $("$prefix/bin/pebblemoor" $help --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
       grep -qF -- "$option" <<<"$text" || fail "the manual does not describe ${help:+$help }$option"
     done
