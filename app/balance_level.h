@@ -33,9 +33,9 @@ std::uint64_t BalanceLevelSeed(std::uint64_t seed, int index, int run);
 // fresh installation (an empty preference store and data folder, removed
 // afterwards) with no services configured. `values`, when given, are served
 // as the remote configuration's answer. The runtime is made and ended on the
-// calling thread; several threads may each play one at once.
-// Its game seconds are kept to the millisecond, as the CSV writes them, so
-// that figures computed from a CSV equal those of the run that wrote it.
+// calling thread; several threads may each play one at once. Its game
+// seconds are kept to the millisecond, as the CSV writes them, so that
+// figures computed from a CSV equal those of the run that wrote it.
 BalanceLevel PlayBalanceLevel(int index, int run, std::uint64_t seed, const platform::ConfigValues* values);
 
 // One level of a run to play: its level index and run number, and the remote
@@ -46,13 +46,13 @@ struct LevelSlot {
   const platform::ConfigValues* values = nullptr;
 };
 
-// Plays every slot on `jobs` worker threads, against the slot's values or
-// else `values`. Each result lands at its slot's place, so the order never
-// depends on which worker finished first.
 // The cores here: the most worker threads the tools play levels on, and their
 // default.
 int CoreCount();
 
+// Plays every slot on `jobs` worker threads, against the slot's values or
+// else `values`. Each result lands at its slot's place, so the order never
+// depends on which worker finished first.
 std::vector<BalanceLevel> PlayBalanceLevels(const std::vector<LevelSlot>& slots, std::uint64_t seed, int jobs,
                                             const platform::ConfigValues* values);
 
