@@ -31,6 +31,6 @@ struct BalanceShardFile {
 // unless it is whole and ours: the first line as above, the header, and one
 // well-formed line for each of the shard's levels, in order, with the seed
 // its run gives that level, ending with a line feed. Never throws.
-std::optional<BalanceShardFile> ReadBalanceShardCsv(std::string_view text, std::string* why);
+[[nodiscard]] std::optional<BalanceShardFile> ReadBalanceShardCsv(std::string_view text, std::string* why);
 
 }  // namespace app

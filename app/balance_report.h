@@ -40,7 +40,7 @@ std::string BalanceTable(const std::vector<BalanceIndex>& indices);
 // Writes what a balance tool was asked for: `csv` to `csvPath` and the chart
 // of `indices` to `plotPath` (either skipped when empty), a failure said on
 // stderr under `tool`'s name. Returns the exit code: 0, or 1 after a failure.
-int WriteBalanceOutputs(const char* tool, const BalanceRun& run, const std::vector<BalanceIndex>& indices,
-                        const std::string& csv, const std::string& csvPath, const std::string& plotPath);
+[[nodiscard]] int WriteBalanceOutputs(const char* tool, const BalanceRun& run, const std::vector<BalanceIndex>& indices,
+                                      const std::string& csv, const std::string& csvPath, const std::string& plotPath);
 
 }  // namespace app

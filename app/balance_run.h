@@ -38,7 +38,7 @@ struct BalanceShard {
 };
 
 // "K/N" with 0 <= K < N, both decimal; nothing, with the reason, otherwise.
-std::optional<BalanceShard> ParseBalanceShard(std::string_view text, std::string* why);
+[[nodiscard]] std::optional<BalanceShard> ParseBalanceShard(std::string_view text, std::string* why);
 
 // The levels of `shard` of a run of `runs` per index, in number order.
 std::vector<LevelSlot> BalanceShardSlots(int runs, BalanceShard shard);

@@ -6,6 +6,7 @@
 #include "app/loaded_config.h"
 #include "app/printf_text.h"
 #include "content/item_catalogue.h"
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/config/remote_config.h"
 #include "game/data/items/global_config.h"
@@ -73,12 +74,13 @@ std::string Joined(const std::vector<std::string>& names) {
 
 EconomyInputs ReadEconomyInputs(const platform::ConfigValues* values) {
   EconomyInputs in;
-  WithLoadedConfig(values ? *values : platform::ConfigValues{}, [&](RemoteConfig& config) {
+  const bool loaded = WithLoadedConfig(values ? *values : platform::ConfigValues{}, [&](RemoteConfig& config) {
     const RewardUnlockData& unlock = config.rewardUnlockData;
     in.winBonus = unlock.currencyBonusWinGame;
     in.videoMultiplier = unlock.multiplyBonusCurrencyReward;
     in.unlockPercent = unlock.percentBonusRewardPerGame;
   });
+  if (!loaded) engine::log::Error("economy: the configuration did not finish loading; no reward values are counted");
   in.wheelCoins.assign(LuckySpinPopup::kSectorCoins.begin(), LuckySpinPopup::kSectorCoins.end());
   in.wheelWeights.assign(LuckySpinPopup::kSectorWeights.begin(), LuckySpinPopup::kSectorWeights.end());
   in.wheelSkinSector = LuckySpinPopup::kSkinSector;

@@ -37,8 +37,8 @@ class IndexChart {
   // A chart titled `title`, with a slot per entry of `kinds` (the level
   // kinds, "enemy", "mini boss" or "boss"). Nothing, with `error` set, when
   // it cannot be drawn.
-  static std::unique_ptr<IndexChart> Create(const std::string& title, std::vector<std::string> kinds,
-                                            std::string* error);
+  [[nodiscard]] static std::unique_ptr<IndexChart> Create(const std::string& title, std::vector<std::string> kinds,
+                                                          std::string* error);
 
   // The value grid of `panel` from 0 to `top` in four steps, its name above
   // it and the index and kind under each slot.
@@ -51,7 +51,7 @@ class IndexChart {
   // `text` over slot `slot`, just above `share` of the panel's height.
   void Label(const Panel& panel, int slot, double share, const std::string& text);
   void Caption(const std::string& text);
-  bool Save(const std::string& path, std::string* error) const;
+  [[nodiscard]] bool Save(const std::string& path, std::string* error) const;
 
  private:
   IndexChart(std::unique_ptr<platform::OffscreenTarget> target, std::vector<std::string> kinds);

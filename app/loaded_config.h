@@ -18,7 +18,7 @@ namespace app {
 //
 //   int bonus = 0;
 //   WithLoadedConfig(values, [&](RemoteConfig& c) { bonus = c.rewardUnlockData.currencyBonusWinGame; });
-bool WithLoadedConfig(const platform::ConfigValues& values, const std::function<void(RemoteConfig&)>& use,
-                      const std::function<void(const ConfigProblem&)>& problems = {});
+[[nodiscard]] bool WithLoadedConfig(const platform::ConfigValues& values, const std::function<void(RemoteConfig&)>& use,
+                                    const std::function<void(const ConfigProblem&)>& problems = {});
 
 }  // namespace app

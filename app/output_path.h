@@ -13,6 +13,6 @@ namespace app {
 
 // The reason of the first path that cannot be written, "cannot write ...",
 // or empty; empty paths (outputs not asked for) are skipped.
-std::string UnwritableOutputs(std::initializer_list<std::string> paths);
+[[nodiscard]] std::string UnwritableOutputs(std::initializer_list<std::string> paths);
 
 }  // namespace app

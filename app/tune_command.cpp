@@ -54,15 +54,16 @@ platform::ConfigValues ValuesOf(const std::vector<LevelEnemyData>& table) {
   return {{LevelEnemyTable::kTableKey, EnemyLevelContainer::JsonEncode(table)}};
 }
 
-// What each index plays with under the built-in configuration.
+// What each index plays with under the built-in configuration; empty when it
+// did not load.
 std::vector<LevelEnemyData> TableInForce() {
   std::vector<LevelEnemyData> table;
-  WithLoadedConfig({}, [&](RemoteConfig& config) {
+  const bool loaded = WithLoadedConfig({}, [&](RemoteConfig& config) {
     for (int index = 0; index < kLevelsInCycle; ++index) {
       table.push_back(LevelEnemyTable::Resolve(config.levelEnemyDatas, index, [](const std::string&) {}));
     }
   });
-  return table;
+  return loaded ? table : std::vector<LevelEnemyData>{};
 }
 
 std::string EntryColumns(const LevelEnemyData& e) {

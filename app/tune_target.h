@@ -61,6 +61,6 @@ struct TuneTarget {
 // play (health 0..15, 0..6 bombs, damage 0..5, throw times 0..60 s) or
 // upside down, a tolerance outside 0.5..50, or holds a key it does not know.
 // Never throws.
-std::optional<TuneTarget> ReadTuneTarget(std::string_view text, std::string* why);
+[[nodiscard]] std::optional<TuneTarget> ReadTuneTarget(std::string_view text, std::string* why);
 
 }  // namespace app
