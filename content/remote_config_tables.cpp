@@ -33,8 +33,8 @@ std::string_view BuiltInLevelEnemyTable() {
   //   pebblemoor tune --target content/level_curve_target.json --runs 200
   // for the curve of bot win rates that file asks for: the first level won
   // nearly always (96%), the difficulty rising to index 4 (86%), the mini boss
-  // a peak (72%), a breather after it (91%) and a climb again to the boss
-  // (79%), itself harder than the level before it (83%) and the first of the
+  // a peak (71%), a breather after it (91%) and a climb again to the boss
+  // (79%), itself harder than the level before it (84%) and the first of the
   // next cycle. Health is per enemy, against the layouts' 1, 1, 2, 2, 3
   // enemies, the mini boss, 2, 3, 3: the ordinary levels past the first two
   // fall to one hit per enemy and get their danger from the number of enemy
@@ -43,14 +43,14 @@ std::string_view BuiltInLevelEnemyTable() {
   // entry changes nothing and only needs to stay in range.
   return R"({"lvEnemyDesign": [
     {"lv": 1,  "minTimeThrow": 4.0, "maxTimeThrow": 6.0, "health": 2,  "dame": 1, "amountBombEnemy": 1},
-    {"lv": 2,  "minTimeThrow": 3.6, "maxTimeThrow": 5.4, "health": 3,  "dame": 1, "amountBombEnemy": 1},
+    {"lv": 2,  "minTimeThrow": 3.6, "maxTimeThrow": 5.4, "health": 2,  "dame": 1, "amountBombEnemy": 1},
     {"lv": 3,  "minTimeThrow": 3.0, "maxTimeThrow": 4.6, "health": 1,  "dame": 1, "amountBombEnemy": 3},
     {"lv": 4,  "minTimeThrow": 2.8, "maxTimeThrow": 4.4, "health": 1,  "dame": 1, "amountBombEnemy": 3},
     {"lv": 5,  "minTimeThrow": 1.7, "maxTimeThrow": 2.8, "health": 1,  "dame": 1, "amountBombEnemy": 2},
     {"lv": 6,  "minTimeThrow": 1.0, "maxTimeThrow": 1.6, "health": 5,  "dame": 1, "amountBombEnemy": 1},
     {"lv": 7,  "minTimeThrow": 2.1, "maxTimeThrow": 3.4, "health": 1,  "dame": 1, "amountBombEnemy": 2},
     {"lv": 8,  "minTimeThrow": 2.0, "maxTimeThrow": 3.2, "health": 1,  "dame": 1, "amountBombEnemy": 2},
-    {"lv": 9,  "minTimeThrow": 1.8, "maxTimeThrow": 3.0, "health": 1,  "dame": 1, "amountBombEnemy": 2},
+    {"lv": 9,  "minTimeThrow": 3.9, "maxTimeThrow": 5.5, "health": 1,  "dame": 1, "amountBombEnemy": 2},
     {"lv": 10, "minTimeThrow": 1.2, "maxTimeThrow": 2.2, "health": 15, "dame": 1, "amountBombEnemy": 3}
   ]})";
 }
