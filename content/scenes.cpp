@@ -3,6 +3,7 @@
 #include "content/game_scene.h"
 #include "content/home_scene.h"
 #include "content/init_scene.h"
+#include "content/item_catalogue.h"
 #include "content/popups/admin_popups.h"
 #include "content/popups/level_end_popups.h"
 #include "content/popups/message_popups.h"
@@ -26,6 +27,7 @@ void RegisterContent(engine::Runtime& runtime) {
   RegisterAdminPopups(runtime);
   RegisterLevelEndPopups(runtime);
   RegisterShopPopups(runtime);
+  RegisterItemSprites(runtime);
 }
 
 }  // namespace content

@@ -195,7 +195,7 @@ inline constexpr engine::Vec2 kTab{400.0f, 120.0f};
 inline constexpr engine::Vec2 kPage{1000.0f, 540.0f};
 inline constexpr engine::Vec2 kCell{220.0f, 220.0f};
 inline constexpr float kCellGap = 24.0f;
-inline constexpr engine::Vec2 kPreview{140.0f, 140.0f};
+inline constexpr engine::Vec2 kPreview{190.0f, 190.0f};
 inline constexpr engine::Vec2 kAction{440.0f, 150.0f};
 inline constexpr engine::Vec2 kOffer{780.0f, 170.0f};
 inline constexpr engine::Vec2 kLevelBar{640.0f, 56.0f};

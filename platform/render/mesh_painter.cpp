@@ -150,7 +150,7 @@ void MeshPainter::Add(std::span<engine::MeshRenderer* const> meshes, const Camer
   for (const engine::MeshRenderer* mesh : meshes) {
     const engine::Mat4 toView = view.worldToView() * mesh->transform().WorldMatrix() *
                                 engine::Mat4::TRS(mesh->offset(), engine::Quat::Identity(), Vec3::One());
-    AddShape(mesh->kind(), mesh->material(), toView, mesh->size(), view, out);
+    AddShape(mesh->kind(), mesh->material(), toView, mesh->size(), mesh->depthBias(), view, out);
   }
 }
 
@@ -159,7 +159,7 @@ void MeshPainter::Add(std::span<const engine::ModelShape> shapes, const engine::
   BeginView(view);
   const engine::Mat4 toView = view.worldToView() * modelToWorld;
   for (const engine::ModelShape& shape : shapes) {
-    AddShape(shape.kind, shape.material, toView * shape.placement, shape.size, view, out);
+    AddShape(shape.kind, shape.material, toView * shape.placement, shape.size, shape.depthBias, view, out);
   }
 }
 
@@ -168,7 +168,7 @@ float MeshPainter::Shade(const Vec3& n) const {
 }
 
 void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* material, const engine::Mat4& toView,
-                           const Vec3& size, const CameraView& view, TriangleList& out) {
+                           const Vec3& size, float depthBias, const CameraView& view, TriangleList& out) {
   // The detail its size on screen needs, judged by the circles its segments
   // go round (about y; a sphere is round every way): a shape reaching behind
   // the near plane is as large as shapes get.
@@ -180,6 +180,7 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
                          ? MeshLibrary::DetailFor(radius * view.PixelsPerUnit(centre.z - radius))
                          : MeshLibrary::kDetailLevels - 1;
   const UnitMesh& unit = library_.Get(kind, detail);
+  const float bias = depthBias * LargestStretch(toView);
 
   viewVertices_.resize(unit.vertices.size());
   bool anyAhead = false;
@@ -215,16 +216,16 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
     if (facesAway && unit.closed) continue;
     if (litAtCorners) {
       const SDL_Color colours[3] = {vertexColours_[t[0]], vertexColours_[t[1]], vertexColours_[t[2]]};
-      AddCorners(tri, colours, view, out);
+      AddCorners(tri, colours, bias, view, out);
       continue;
     }
     if (facesAway) std::swap(tri[1], tri[2]);  // the other side of an open shape
-    AddFlat(tri, color, emissive, view, out);
+    AddFlat(tri, color, emissive, bias, view, out);
   }
 }
 
-void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool emissive, const CameraView& view,
-                          TriangleList& out) const {
+void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool emissive, float depthBias,
+                          const CameraView& view, TriangleList& out) const {
   if (Behind(tri, view)) return;
   engine::Color lit = color;
   if (!emissive) {
@@ -235,7 +236,7 @@ void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool
     lit = {color.r * shade, color.g * shade, color.b * shade, color.a};
   }
   const SDL_Color sdl = ToSdlColor(lit);
-  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z});
+  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
   Vec3 clipped[4];
   SDL_Color unused[4];
   const int count = ClipNear(tri, nullptr, view.nearClip(), clipped, unused);
@@ -245,10 +246,10 @@ void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool
   for (int i = 1; i + 1 < kept; ++i) out.Add(screen[0], screen[i], screen[i + 1], sdl, depth);
 }
 
-void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], const CameraView& view,
-                             TriangleList& out) const {
+void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], float depthBias,
+                             const CameraView& view, TriangleList& out) const {
   if (Behind(tri, view)) return;
-  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z});
+  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
   Vec3 clipped[4];
   SDL_Color clippedColours[4];
   const int count = ClipNear(tri, colours, view.nearClip(), clipped, clippedColours);

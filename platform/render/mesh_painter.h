@@ -31,9 +31,9 @@ class TriangleList;
 // while a box's faces, whose corners share their face's normal, stay flat.
 // Round shapes are drawn at the detail level their size on screen needs.
 //
-// Each triangle's depth for the painter's sort is its farthest vertex: a
-// floor or a wall that reaches behind a character is drawn before it, which
-// the centre of a large face would get wrong.
+// Each triangle's depth for the painter's sort is its farthest vertex, less
+// its shape's depth bias: a floor or a wall that reaches behind a character
+// is drawn before it, which the centre of a large face would get wrong.
 class MeshPainter {
  public:
   // The look of a mesh renderer without a material.
@@ -47,13 +47,13 @@ class MeshPainter {
  private:
   void BeginView(const CameraView& view);
   void AddShape(engine::MeshKind kind, const engine::Material* material, const engine::Mat4& toView,
-                const engine::Vec3& size, const CameraView& view, TriangleList& out);
+                const engine::Vec3& size, float depthBias, const CameraView& view, TriangleList& out);
   // The light a surface facing `normal` (view space, unit) gets.
   float Shade(const engine::Vec3& normal) const;
-  void AddFlat(const engine::Vec3 (&triangle)[3], const engine::Color& color, bool emissive, const CameraView& view,
-               TriangleList& out) const;
-  void AddCorners(const engine::Vec3 (&triangle)[3], const SDL_Color (&colours)[3], const CameraView& view,
-                  TriangleList& out) const;
+  void AddFlat(const engine::Vec3 (&triangle)[3], const engine::Color& color, bool emissive, float depthBias,
+               const CameraView& view, TriangleList& out) const;
+  void AddCorners(const engine::Vec3 (&triangle)[3], const SDL_Color (&colours)[3], float depthBias,
+                  const CameraView& view, TriangleList& out) const;
 
   MeshLibrary library_;
   std::vector<engine::Vec3> viewVertices_;  // scratch, reused by every mesh
