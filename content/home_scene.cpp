@@ -5,6 +5,7 @@
 #include "content/game_hud.h"
 #include "content/materials.h"
 #include "content/names/home_names.h"
+#include "content/title_logo.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/render/camera.h"
@@ -17,7 +18,7 @@
 // The home screen, in canvas units of the portrait reference:
 //
 //   top row       settings | currency counter (the top bar)
-//   below it      the level plate: "LEVEL" over the number
+//   below it      the title logo, then the level plate: "LEVEL" over the number
 //   middle        the figure on its stage (3D), the skin button on its left
 //                 and the video button with its "+N" on its right
 //   bottom band   PLAY
@@ -40,7 +41,9 @@ constexpr Vec3 kCameraEuler{10.0f, 180.0f, 0.0f};
 constexpr float kCameraFieldOfView = 50.0f;
 constexpr Vec3 kStageSize{3.2f, 0.2f, 3.2f};
 
-constexpr float kLevelPlateTop = ui::size::kEdgeMargin + ui::size::kTopButton + 2 * ui::size::kGap;
+constexpr float kLogoTop = ui::size::kEdgeMargin + ui::size::kTopButton + ui::size::kGap;
+constexpr float kLogoWidth = 720.0f;
+constexpr float kLevelPlateTop = kLogoTop + kLogoWidth / 3.0f + ui::size::kGap;
 constexpr float kPlayBottom = ui::size::kBannerReserve + 40.0f;
 constexpr float kSideButtonsBottom = kPlayBottom + ui::size::kPlayButton.y + 220.0f;
 constexpr float kSideButtonsInset = 60.0f;
@@ -103,6 +106,7 @@ void BuildHomeScene(engine::Runtime& rt) {
   engine::SceneObject& safe = ui::SafePanel(rt, canvas);
   auto& panel = canvas.AddComponent<HomePanel>();
   BuildStage(rt, panel);
+  BuildTitleLogo(rt, safe, ui::kTopCentre, {0, -kLogoTop}, kLogoWidth);
   BuildLevelPlate(rt, safe, panel);
   BuildButtons(rt, safe, panel);
   BuildTopBar(rt);

@@ -9,6 +9,7 @@
 #include "content/popups/message_popups.h"
 #include "content/popups/pause_popups.h"
 #include "content/popups/shop_popups.h"
+#include "content/title_logo.h"
 #include "engine/runtime/runtime.h"
 #include "game/screens/screen_hooks.h"
 #include "game/services/framework_hooks.h"
@@ -28,6 +29,7 @@ void RegisterContent(engine::Runtime& runtime) {
   RegisterLevelEndPopups(runtime);
   RegisterShopPopups(runtime);
   RegisterItemSprites(runtime);
+  RegisterTitleSprites(runtime);
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/drawn_sprites.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/particle_painter.h"
 #include "platform/render/sdl_color.h"
@@ -94,6 +95,7 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
   const std::optional<PixelTarget> pixels = DirectPixels(area);
   ui_.SetPixels(pixels ? &*pixels : nullptr);
   ui_.SetModelSprites(&engine::ModelSprites::Of(runtime));
+  ui_.SetDrawnSprites(&DrawnSprites::Of(runtime));
   scene_.Clear();
   std::optional<CameraView> view;
   if (camera) {

@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/render/drawn_sprites.h"
 #include "platform/render/icon_cache.h"
 #include "platform/render/model_icons.h"
 #include "platform/render/pixel_target.h"
@@ -162,7 +163,9 @@ void UiPainter::DrawImage(const engine::Image& image, const Color& color, const 
   if (const engine::ModelSprite* model = modelSprites_ ? modelSprites_->Find(image.sprite()) : nullptr) {
     if (BlitModel(*model, image.sprite(), fill, color, rect, toScreen)) return;
   }
-  std::span<const UnitTriangle> shape = icons_.Find(image.sprite());
+  std::span<const UnitTriangle> shape =
+      drawnSprites_ ? drawnSprites_->Find(image.sprite()) : std::span<const UnitTriangle>{};
+  if (shape.empty()) shape = icons_.Find(image.sprite());
   const bool plain = shape.empty();
   if (plain && toScreen.AxisAligned() && FillClip::KeepsRectangle(fill)) {
     // A plain rectangle is one fill call rather than two triangles.

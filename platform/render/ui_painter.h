@@ -22,6 +22,7 @@ class Text;
 
 namespace platform {
 
+class DrawnSprites;
 class IconCache;
 class ModelIcons;
 class PixelTarget;
@@ -33,9 +34,9 @@ class TextCache;
 // overlay and world-space canvases alike).
 //
 // - Images: a plain colour quad, a picture of a model for a sprite name the
-//   model sprites know (ModelIcons), or a built-in icon for a known sprite
-//   name (SpriteIcons, drawn from IconCache's textures), with alpha; a filled
-//   image shows only its fill.
+//   model sprites know (ModelIcons), or a flat icon for a sprite name the
+//   game drew (DrawnSprites) or the renderer knows (SpriteIcons), drawn from
+//   IconCache's textures, with alpha; a filled image shows only its fill.
 // - Texts: rendered strings (TextCache) placed by their alignment in the
 //   rectangle, wrapped to its width, bold on buttons and toggles and for large
 //   titles; a focused input field shows a blinking caret after its text.
@@ -59,8 +60,10 @@ class UiPainter {
   // Where untextured shapes go straight into pixels (the renderer's software
   // path), or nullptr for SDL; textures always go through SDL.
   void SetPixels(const PixelTarget* pixels) { pixels_ = pixels; }
-  // The model sprites of the runtime being drawn (nullptr: none).
+  // The model sprites and the drawn sprites of the runtime being drawn
+  // (nullptr: none).
   void SetModelSprites(const engine::ModelSprites* sprites) { modelSprites_ = sprites; }
+  void SetDrawnSprites(const DrawnSprites* sprites) { drawnSprites_ = sprites; }
 
   // Texts drawn since the painter was made (for the renderer's statistics).
   int textsDrawn() const { return textsDrawn_; }
@@ -93,6 +96,7 @@ class UiPainter {
   IconCache& iconTextures_;
   ModelIcons& modelIcons_;
   const engine::ModelSprites* modelSprites_ = nullptr;
+  const DrawnSprites* drawnSprites_ = nullptr;
   TriangleList pending_;
   std::vector<UnitTriangle> clipped_;  // scratch
   int textsDrawn_ = 0;
