@@ -95,7 +95,7 @@ void BuildDressing(engine::Runtime& rt, engine::SceneObject& root) {
   engine::SceneObject& dressing = Child(rt, root, "Dressing");
   // The fence: posts on an arc behind the enemies, two rails between each.
   constexpr float kFenceRadius = 11.2f;
-  constexpr int kPosts = 13;
+  constexpr int kPosts = 9;
   constexpr float kFenceSpread = 66.0f;
   auto fenceAt = [&](float angle, float height) {
     return arena::ArcPoint(arena::Side::Enemies, angle, height, kFenceRadius);
@@ -124,12 +124,15 @@ void BuildDressing(engine::Runtime& rt, engine::SceneObject& root) {
   };
   const Rock rocks[] = {{-5.5f, 0.9f, 0.9f, 20}, {5.7f, -0.7f, 1.1f, 70},  {-6.2f, 7.4f, 0.8f, 140},
                         {6.5f, 8.2f, 1.0f, 200}, {2.7f, -9.1f, 0.6f, 250}, {-5.4f, -5.8f, 0.7f, 310}};
+  // A rock is two blocks turned across each other, chunky as moor stones
+  // are: a few faces each, lit flat.
   for (const Rock& r : rocks) {
-    engine::SceneObject& rock = Child(rt, dressing, "Rock", {r.x, 0.15f * r.size, r.z});
-    rock.transform().SetEulerAngles({8.0f, r.turn, 0.0f});
-    Mesh(rock, MeshKind::Sphere, &m.rock, Vec3{1.0f, 0.55f, 0.8f} * r.size);
-    Mesh(Child(rt, rock, "Pebble", {0.55f * r.size, -0.05f, 0.3f * r.size}), MeshKind::Sphere, &m.rock,
-         Vec3{0.4f, 0.25f, 0.35f} * r.size);
+    engine::SceneObject& rock = Child(rt, dressing, "Rock", {r.x, 0.2f * r.size, r.z});
+    rock.transform().SetEulerAngles({10.0f, r.turn, 14.0f});
+    Mesh(rock, MeshKind::Box, &m.rock, Vec3{0.9f, 0.5f, 0.7f} * r.size);
+    engine::SceneObject& cap = Child(rt, rock, "Top", Vec3{0.05f, 0.12f, -0.05f} * r.size);
+    cap.transform().SetLocalEulerAngles({-18.0f, 40.0f, 10.0f});
+    Mesh(cap, MeshKind::Box, &m.rockLight, Vec3{0.62f, 0.4f, 0.56f} * r.size);
   }
   const Vec3 tufts[] = {{-5.2f, 0, 2.4f}, {5.3f, 0, 1.3f},   {-5.9f, 0, -1.6f}, {6.1f, 0, 3.4f},
                         {-5.0f, 0, 6.8f}, {5.4f, 0, 6.4f},   {-3.6f, 0, 9.6f},  {3.2f, 0, 9.8f},
@@ -137,12 +140,12 @@ void BuildDressing(engine::Runtime& rt, engine::SceneObject& root) {
   for (std::size_t i = 0; i < std::size(tufts); ++i) {
     engine::SceneObject& tuft = Child(rt, dressing, "Tuft", tufts[i]);
     tuft.transform().SetEulerAngles({0.0f, 37.0f * static_cast<float>(i), 0.0f});
-    const Vec3 blades[] = {{0.0f, 0.0f, 0.0f}, {0.14f, 0.0f, 0.06f}, {-0.12f, 0.0f, 0.08f}};
-    const float lean[] = {0.0f, 18.0f, -16.0f};
-    for (int b = 0; b < 3; ++b) {
-      engine::SceneObject& blade = Child(rt, tuft, "Blade", blades[b] + Vec3{0.0f, 0.22f, 0.0f});
+    const Vec3 blades[] = {{0.06f, 0.0f, 0.0f}, {-0.07f, 0.0f, 0.05f}};
+    const float lean[] = {12.0f, -16.0f};
+    for (int b = 0; b < 2; ++b) {
+      engine::SceneObject& blade = Child(rt, tuft, "Blade", blades[b] + Vec3{0.0f, 0.18f, 0.0f});
       blade.transform().SetLocalEulerAngles({0.0f, 0.0f, lean[b]});
-      Mesh(blade, MeshKind::Cone, b == 0 ? &m.grassDark : &m.grass, {0.14f, 0.44f, 0.14f});
+      Mesh(blade, MeshKind::Cone, b == 0 ? &m.grassDark : &m.grass, {0.13f, 0.36f, 0.13f});
     }
   }
 }

@@ -45,7 +45,8 @@ GameMaterials Build() {
   m.beak = Make("beak", Color::Bytes(246, 176, 50));
   m.grass = Make("grass", Color::Bytes(88, 140, 58));
   m.grassDark = Make("grass dark", Color::Bytes(64, 112, 46));
-  m.rock = Make("rock", Color::Bytes(140, 136, 128));
+  m.rock = Make("rock", Color::Bytes(128, 124, 118));
+  m.rockLight = Make("rock light", Color::Bytes(158, 154, 146));
   m.fence = Make("fence", Color::Bytes(150, 108, 66));
   m.fuseGlow = Make("fuse glow", Color::Bytes(255, 200, 50), true);
   m.hitFlash = Make("hit flash", Color::White(), true);

@@ -50,6 +50,7 @@ struct GameMaterials {
   engine::Material grass;
   engine::Material grassDark;
   engine::Material rock;
+  engine::Material rockLight;
   engine::Material fence;
   // The lit fuse of a held or flying bomb.
   engine::Material fuseGlow;

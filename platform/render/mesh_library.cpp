@@ -14,7 +14,7 @@ using engine::Vec3;
 
 // Rings from pole to pole of a sphere, by detail level: about as tall as
 // the segments around it are wide.
-constexpr std::array<int, MeshLibrary::kDetailLevels> kStacks = {4, 5, 7, 10, 14, 20};
+constexpr std::array<int, MeshLibrary::kDetailLevels> kStacks = {3, 4, 5, 6, 7, 10, 14, 20};
 
 class Builder {
  public:
@@ -48,6 +48,31 @@ class Builder {
 float Angle(float i, int segments) { return 2.0f * engine::mathf::kPi * i / static_cast<float>(segments); }
 
 Vec3 OnCircle(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+
+// A flat cap over a ring of rim vertices, as a strip zig-zagging across it
+// rather than a fan from its centre: seen from above, each row of pixels
+// crosses about two of its triangles, where a fan has every row near the
+// centre cross half of them, and the rasterizer pays for every row a
+// triangle crosses. A floor's rim spanning the screen is a cap like this.
+void Cap(Builder& b, const std::vector<std::uint16_t>& rim) {
+  // Swept from the rim's +z point to its -z one, across x: cameras look at
+  // caps from above and ahead, so rows run along x.
+  const int n = static_cast<int>(rim.size());
+  auto at = [&](int i) { return rim[static_cast<std::size_t>(((i % n) + n) % n)]; };
+  const int start = n / 4;
+  int l = start + 1;
+  int r = start - 1;
+  b.Triangle(at(start), at(l), at(r));
+  for (int made = 1; made < n - 2; ++made) {
+    if (made % 2 == 1) {
+      b.Triangle(at(l), at(l + 1), at(r));
+      ++l;
+    } else {
+      b.Triangle(at(r), at(l), at(r - 1));
+      --r;
+    }
+  }
+}
 
 UnitMesh BuildBox() {
   UnitMesh mesh;
@@ -130,14 +155,14 @@ UnitMesh BuildCylinder(int segments) {
     topSide.push_back(b.Vertex(OnCircle(a, 0.5f, 0.5f), out));
     bottomSide.push_back(b.Vertex(OnCircle(a, 0.5f, -0.5f), out));
   }
-  const std::uint16_t top = b.Vertex({0, 0.5f, 0}, Vec3::Up());
-  const std::uint16_t bottom = b.Vertex({0, -0.5f, 0}, -Vec3::Up());
+  Cap(b, topCap);
+  Cap(b, bottomCap);
   for (int i = 0; i < segments; ++i) {
     const int j = (i + 1) % segments;
-    b.Triangle(top, topCap[i], topCap[j]);
-    b.Triangle(bottom, bottomCap[j], bottomCap[i]);
     b.Quad(topSide[i], topSide[j], bottomSide[j], bottomSide[i]);
   }
+  // The caps' triangles have their centroids off the axis, but each lies in
+  // its cap's plane, which the centre sees from inside.
   b.OrientOutward({});
   return mesh;
 }
@@ -157,11 +182,10 @@ UnitMesh BuildCone(int segments) {
     side.push_back(b.Vertex(OnCircle(a, 0.5f, -0.5f), sideNormal(a)));
     tips.push_back(b.Vertex({0, 0.5f, 0}, sideNormal(Angle(static_cast<float>(i) + 0.5f, segments))));
   }
-  const std::uint16_t centre = b.Vertex({0, -0.5f, 0}, -Vec3::Up());
+  Cap(b, base);
   for (int i = 0; i < segments; ++i) {
     const int j = (i + 1) % segments;
     b.Triangle(tips[i], side[i], side[j]);
-    b.Triangle(centre, base[j], base[i]);
   }
   // The centroid of a cone's volume, which every face keeps on its inner side.
   b.OrientOutward({0, -0.25f, 0});
@@ -219,7 +243,7 @@ const UnitMesh& MeshLibrary::Get(MeshKind kind, int detail) const {
 
 int MeshLibrary::DetailFor(float radiusPixels) {
   // A chord of n segments falls short of its circle by r (1 - cos(pi / n)).
-  constexpr float kTolerance = 1.0f;
+  constexpr float kTolerance = 2.0f;
   for (int d = 0; d < kDetailLevels; ++d) {
     const float n = static_cast<float>(kSegments[static_cast<std::size_t>(d)]);
     if (radiusPixels * (1.0f - std::cos(engine::mathf::kPi / n)) <= kTolerance) return d;

@@ -39,18 +39,18 @@ struct UnitMesh {
 class MeshLibrary {
  public:
   // Segments around a round shape, by detail level.
-  static constexpr std::array<int, 6> kSegments = {6, 8, 12, 16, 24, 32};
+  static constexpr std::array<int, 8> kSegments = {4, 6, 8, 10, 12, 16, 24, 32};
   static constexpr int kDetailLevels = static_cast<int>(kSegments.size());
   // The level of Get(kind) without one: 16 segments.
-  static constexpr int kDefaultDetail = 3;
+  static constexpr int kDefaultDetail = 5;
 
   MeshLibrary();
 
   // `detail` is clamped to the levels there are; boxes and planes have one.
   const UnitMesh& Get(engine::MeshKind kind, int detail = kDefaultDetail) const;
 
-  // The coarsest level whose outline stays within a pixel of a true circle
-  // of `radiusPixels` on screen (a NaN or a huge radius: the finest).
+  // The coarsest level whose outline stays within about a pixel of a true
+  // circle of `radiusPixels` on screen (a NaN or a huge radius: the finest).
   static int DetailFor(float radiusPixels);
 
   // Where a vertex of `mesh` lies in the mesh renderer's local space for a

@@ -81,7 +81,7 @@ SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
 // Corners this close in colour show no gradient worth its cost: the face is
 // drawn in one colour.
 bool NearlySame(SDL_Color a, SDL_Color b) {
-  constexpr int kSteps = 2;
+  constexpr int kSteps = 4;
   return std::abs(a.r - b.r) <= kSteps && std::abs(a.g - b.g) <= kSteps && std::abs(a.b - b.b) <= kSteps && a.a == b.a;
 }
 
@@ -124,6 +124,41 @@ int ToScreen(const Vec3 (&clipped)[4], int count, const CameraView& view, Vec2 (
   if (maxX < 0.0f || maxY < 0.0f || minX > width || minY > height) return 0;
   const GuardBand band{width, height};
   return band.Contains(minX, minY, maxX, maxY) ? count : band.Clip(screen, count);
+}
+
+SDL_Color Mean(const SDL_Color (&c)[3]) {
+  auto mean = [&](Uint8 SDL_Color::*channel) {
+    return static_cast<Uint8>((c[0].*channel + c[1].*channel + c[2].*channel + 1) / 3);
+  };
+  return {mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b), mean(&SDL_Color::a)};
+}
+
+// The triangles of a convex screen polygon, as a strip swept down from its
+// top corner, each step taking the side whose next corner is higher: a row
+// crosses about two of them. A fan from one corner, as a polygon cut to the
+// near plane and the guard band comes out, has the rows near that corner
+// cross nearly all, and rows are what the rasterizer pays for.
+template <class Emit>
+void ForEachStripTriangle(const Vec2 (&p)[12], int n, Emit&& emit) {
+  if (n < 3) return;
+  int top = 0;
+  for (int i = 1; i < n; ++i) {
+    if (p[i].y < p[top].y) top = i;
+  }
+  int l = (top + 1) % n;
+  int r = (top + n - 1) % n;
+  emit(top, l, r);
+  for (int made = 1; made < n - 2; ++made) {
+    const int nl = (l + 1) % n;
+    const int nr = (r + n - 1) % n;
+    if (p[nl].y <= p[nr].y) {
+      emit(l, nl, r);
+      l = nl;
+    } else {
+      emit(r, l, nr);
+      r = nr;
+    }
+  }
 }
 
 bool Behind(const Vec3 (&tri)[3], const CameraView& view) {
@@ -176,9 +211,14 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
   const float across = std::max(std::fabs(size.x), std::fabs(size.z));
   const float round = kind == engine::MeshKind::Sphere ? std::max(across, std::fabs(size.y)) : across;
   const float radius = 0.5f * round * LargestStretch(toView);
-  const int detail = centre.z - radius > view.nearClip()
-                         ? MeshLibrary::DetailFor(radius * view.PixelsPerUnit(centre.z - radius))
-                         : MeshLibrary::kDetailLevels - 1;
+  int detail = centre.z - radius > view.nearClip()
+                   ? MeshLibrary::DetailFor(radius * view.PixelsPerUnit(centre.z - radius))
+                   : MeshLibrary::kDetailLevels - 1;
+  // Cylinders and cones are props (a floor's rim, a stage, a hat): finer
+  // than the default, a large one's caps become fans of long slivers, each
+  // costing its rows however little of it shows.
+  if (kind == engine::MeshKind::Cylinder || kind == engine::MeshKind::Cone)
+    detail = std::min(detail, MeshLibrary::kDefaultDetail);
   const UnitMesh& unit = library_.Get(kind, detail);
   const float bias = depthBias * LargestStretch(toView);
 
@@ -196,15 +236,22 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
   const engine::Color color = material ? material->color : kFallbackColor;
   const bool emissive = material && material->emissive;
   const bool litAtCorners = unit.closed && !emissive;
+  // Corners are lit when a face turned to the camera first needs them: the
+  // far half of a shape costs no lighting.
+  const NormalMap normals(toView);
   if (litAtCorners) {
-    const NormalMap normals(toView);
     vertexColours_.resize(unit.vertices.size());
-    for (std::size_t i = 0; i < unit.vertices.size(); ++i) {
+    vertexLit_.assign(unit.vertices.size(), 0);
+  }
+  auto colourOf = [&](std::uint16_t i) {
+    if (!vertexLit_[i]) {
       const Vec3 n = normals.Apply(MeshLibrary::PlaceNormal(unit.vertices[i], kind, size)).Normalized();
       const float shade = Shade(n);
       vertexColours_[i] = ToSdlColor({color.r * shade, color.g * shade, color.b * shade, color.a});
+      vertexLit_[i] = 1;
     }
-  }
+    return vertexColours_[i];
+  };
   // A mirroring transform (a negative scale) turns the winding inside out.
   const float outward = Determinant3(toView) * size.x * size.y * size.z < 0.0f ? -1.0f : 1.0f;
   for (const auto& t : unit.triangles) {
@@ -215,7 +262,7 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
     const bool facesAway = engine::Dot(normal, tri[0]) >= 0.0f;
     if (facesAway && unit.closed) continue;
     if (litAtCorners) {
-      const SDL_Color colours[3] = {vertexColours_[t[0]], vertexColours_[t[1]], vertexColours_[t[2]]};
+      const SDL_Color colours[3] = {colourOf(t[0]), colourOf(t[1]), colourOf(t[2])};
       AddCorners(tri, colours, bias, view, out);
       continue;
     }
@@ -243,7 +290,8 @@ void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool
   if (count < 3) return;
   Vec2 screen[12];
   const int kept = ToScreen(clipped, count, view, screen);
-  for (int i = 1; i + 1 < kept; ++i) out.Add(screen[0], screen[i], screen[i + 1], sdl, depth);
+  ForEachStripTriangle(screen, kept,
+                       [&](int a, int b, int c) { out.Add(screen[a], screen[b], screen[c], sdl, depth); });
 }
 
 void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], float depthBias,
@@ -257,8 +305,20 @@ void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3]
   Vec2 screen[12];
   const int kept = ToScreen(clipped, count, view, screen);
   if (kept < 3) return;
-  if (NearlySame(colours[0], colours[1]) && NearlySame(colours[0], colours[2]) && NearlySame(colours[1], colours[2])) {
-    for (int i = 1; i + 1 < kept; ++i) out.Add(screen[0], screen[i], screen[i + 1], colours[0], depth);
+  // A face of a few pixels shows no gradient either: its corners' average.
+  auto area = [&](int i) {
+    const Vec2 e1 = screen[i] - screen[0];
+    const Vec2 e2 = screen[i + 1] - screen[0];
+    return 0.5f * std::fabs(e1.x * e2.y - e1.y * e2.x);
+  };
+  float total = 0.0f;
+  for (int i = 1; i + 1 < kept; ++i) total += area(i);
+  constexpr float kSmallFace = 30.0f;  // pixels
+  if (total < kSmallFace || (NearlySame(colours[0], colours[1]) && NearlySame(colours[0], colours[2]) &&
+                             NearlySame(colours[1], colours[2]))) {
+    const SDL_Color mean = Mean(colours);
+    ForEachStripTriangle(screen, kept,
+                         [&](int a, int b, int c) { out.Add(screen[a], screen[b], screen[c], mean, depth); });
     return;
   }
   // Cut to the guard band, the polygon's points are new ones: their colours
@@ -274,10 +334,10 @@ void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3]
     const std::optional<ShadePlane> plane = ShadePlane::Through(through, first);
     for (int i = 0; i < kept; ++i) cornerColours[i] = plane ? plane->At(screen[i].x, screen[i].y) : colours[0];
   }
-  for (int i = 1; i + 1 < kept; ++i) {
-    const SDL_Color fan[3] = {cornerColours[0], cornerColours[i], cornerColours[i + 1]};
-    out.AddShaded(screen[0], screen[i], screen[i + 1], fan, depth);
-  }
+  ForEachStripTriangle(screen, kept, [&](int a, int b, int c) {
+    const SDL_Color corners[3] = {cornerColours[a], cornerColours[b], cornerColours[c]};
+    out.AddShaded(screen[a], screen[b], screen[c], corners, depth);
+  });
 }
 
 }  // namespace platform

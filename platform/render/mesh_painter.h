@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -58,6 +59,7 @@ class MeshPainter {
   MeshLibrary library_;
   std::vector<engine::Vec3> viewVertices_;  // scratch, reused by every mesh
   std::vector<SDL_Color> vertexColours_;    // the same
+  std::vector<std::uint8_t> vertexLit_;     // whether vertexColours_ holds a corner's colour yet
   engine::Vec3 toLight_;                    // in view space, for the frame being drawn
   engine::Vec3 up_;
 };
