@@ -143,6 +143,16 @@ Tracks LoserTracks() {
           T(joint::kArmR, {K(0, {-12, 0, -6})}), T(joint::kCape, {K(0, {2, 0, 0})})};
 }
 
+// The boss beaten: it reels with its arms flung wide, then sinks, its head
+// and its orbs hanging.
+Tracks BossDefeatTracks() {
+  return {T(joint::kPose, {K(0, {}), K(0.3f, {-14, 0, 6}, {0, 0.1f, 0}), K(1.0f, {30, 0, -4}, {0, -0.35f, 0})}),
+          T(joint::kArmL, {K(0, {}), K(0.3f, {-40, 0, -70}), K(1.0f, {-8, 0, -24})}),
+          T(joint::kArmR, {K(0, {}), K(0.3f, {-40, 0, 70}), K(1.0f, {-8, 0, 24})}),
+          T(joint::kHead, {K(0, {}), K(0.3f, {-20, 0, 0}), K(1.0f, {32, 0, 0})}),
+          T(joint::kCape, {K(0, {}), K(0.3f, {24, 0, 0}), K(1.0f, {4, 0, 0})})};
+}
+
 // Two turns in the air with the arms out; the new skin comes on half way.
 Tracks ChangeSkinTracks() {
   const float t = kChangeSkinSeconds;
@@ -270,7 +280,7 @@ std::shared_ptr<const engine::AnimatorDefinition> Boss() {
         Loop("Idle", 2.0f, std::move(idle)),
         Once("Skill", kBossSkillSeconds, {{kBossCastAt, "BeginSkill"}, {kBossSkillSeconds, "EndSkill"}},
              std::move(skill)),
-        Loop("Loser", 1.4f, LoserTracks()),
+        Once("Loser", 1.4f, {}, BossDefeatTracks()),
     };
     d.defaultState = "Idle";
     d.transitions = {

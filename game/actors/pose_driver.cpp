@@ -31,7 +31,7 @@ engine::Vec3 MixAngles(const engine::Vec3& a, const engine::Vec3& b, float t) {
 
 }  // namespace
 
-void PoseDriver::OnCreated() {
+void PoseDriver::OnFirstFrame() {
   _animator = GetComponent<engine::AnimationController>();
   const engine::AnimationController* animator = _animator.get();
   const engine::AnimatorDefinition* definition = animator ? animator->definition() : nullptr;

@@ -21,8 +21,7 @@
 // hand carries what the character carries, wherever the clip would have put
 // that arm. The hold point itself is never moved.
 //
-// Sits on the object of the AnimationController it reads, after the parts
-// are built.
+// Sits on the object of the AnimationController it reads.
 class PoseDriver : public engine::ScriptComponent {
  public:
   engine::Ref<engine::Transform> holdPoint;
@@ -32,7 +31,9 @@ class PoseDriver : public engine::ScriptComponent {
   static constexpr float kBlendSeconds = 0.12f;
 
  protected:
-  void OnCreated() override;
+  // The parts are looked up on the first frame, once whoever built the
+  // figure has set the fields.
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
