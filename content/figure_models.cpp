@@ -152,6 +152,7 @@ Parts MiniBoss(const Material* body) {
 Parts Boss(const Material* body) {
   const GameMaterials& m = Materials();
   Look look{body, &m.bossSkin, body, &m.trousers};
+  look.angry = true;
   look.slingshot = false;
   look.legs = false;
   Parts p = {Joint(joint::kPose, "", {})};

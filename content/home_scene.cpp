@@ -62,9 +62,9 @@ void BuildStage(engine::Runtime& rt, HomePanel& panel) {
   panel.playerModelling = &figure;
 }
 
-void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& panel) {
+void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& parent, HomePanel& panel) {
   engine::SceneObject& plate =
-      ui::Element(rt, safe, "LevelPlate", ui::kTopCentre, {0, -kLevelPlateTop}, ui::size::kLevelPlate);
+      ui::Element(rt, parent, "LevelPlate", ui::kTopCentre, {0, -kLevelPlateTop}, ui::size::kLevelPlate);
   ui::AddImage(plate, ui::sprite::kPanel, ui::palette::kLevelPlate, false);
   const float w = ui::size::kLevelPlate.x;
   ui::Caption(rt, plate, "LevelLabel", {0, 42}, {w, 50}, "LEVEL", ui::font::kDialogButton, ui::palette::kPaper);
@@ -106,8 +106,11 @@ void BuildHomeScene(engine::Runtime& rt) {
   engine::SceneObject& safe = ui::SafePanel(rt, canvas);
   auto& panel = canvas.AddComponent<HomePanel>();
   BuildStage(rt, panel);
-  BuildTitleLogo(rt, safe, ui::kTopCentre, {0, -kLogoTop}, kLogoWidth);
-  BuildLevelPlate(rt, safe, panel);
+  // The title and the level plate go with the figure when a popup hides it.
+  engine::SceneObject& titleBlock = ui::Stretched(rt, safe, "TitleBlock");
+  BuildTitleLogo(rt, titleBlock, ui::kTopCentre, {0, -kLogoTop}, kLogoWidth);
+  BuildLevelPlate(rt, titleBlock, panel);
+  panel.titleBlock = &titleBlock;
   BuildButtons(rt, safe, panel);
   BuildTopBar(rt);
   BuildPopupLayers(rt);
