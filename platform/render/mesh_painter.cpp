@@ -168,6 +168,25 @@ bool Behind(const Vec3 (&tri)[3], const CameraView& view) {
          (tri[0].z < nearZ && tri[1].z < nearZ && tri[2].z < nearZ);
 }
 
+// A face as the screen shows it: cut to the near plane (its corners'
+// colours along, when it has them), projected, and cut to the guard band.
+struct OnScreen {
+  Vec3 cut[4];  // in view space, at or beyond the near plane
+  SDL_Color cutColours[4];
+  int cutCount = 0;
+  Vec2 points[12];
+  int count = 0;  // 0: none of it shows
+};
+
+OnScreen Place(const Vec3 (&tri)[3], const SDL_Color* colours, const CameraView& view) {
+  OnScreen face;
+  if (Behind(tri, view)) return face;
+  face.cutCount = ClipNear(tri, colours, view.nearClip(), face.cut, face.cutColours);
+  if (face.cutCount >= 3) face.count = ToScreen(face.cut, face.cutCount, view, face.points);
+  if (face.count < 3) face.count = 0;
+  return face;
+}
+
 }  // namespace
 
 void MeshPainter::BeginView(const CameraView& view) {
@@ -273,7 +292,8 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
 
 void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool emissive, float depthBias,
                           const CameraView& view, TriangleList& out) const {
-  if (Behind(tri, view)) return;
+  const OnScreen face = Place(tri, nullptr, view);
+  if (!face.count) return;
   engine::Color lit = color;
   if (!emissive) {
     const Vec3 n = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]).Normalized();
@@ -284,59 +304,48 @@ void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool
   }
   const SDL_Color sdl = ToSdlColor(lit);
   const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
-  Vec3 clipped[4];
-  SDL_Color unused[4];
-  const int count = ClipNear(tri, nullptr, view.nearClip(), clipped, unused);
-  if (count < 3) return;
-  Vec2 screen[12];
-  const int kept = ToScreen(clipped, count, view, screen);
-  ForEachStripTriangle(screen, kept,
-                       [&](int a, int b, int c) { out.Add(screen[a], screen[b], screen[c], sdl, depth); });
+  const Vec2(&p)[12] = face.points;
+  ForEachStripTriangle(p, face.count, [&](int a, int b, int c) { out.Add(p[a], p[b], p[c], sdl, depth); });
 }
 
 void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], float depthBias,
                              const CameraView& view, TriangleList& out) const {
-  if (Behind(tri, view)) return;
+  const OnScreen face = Place(tri, colours, view);
+  if (!face.count) return;
   const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
-  Vec3 clipped[4];
-  SDL_Color clippedColours[4];
-  const int count = ClipNear(tri, colours, view.nearClip(), clipped, clippedColours);
-  if (count < 3) return;
-  Vec2 screen[12];
-  const int kept = ToScreen(clipped, count, view, screen);
-  if (kept < 3) return;
+  const Vec2(&p)[12] = face.points;
   // A face of a few pixels shows no gradient either: its corners' average.
-  auto area = [&](int i) {
-    const Vec2 e1 = screen[i] - screen[0];
-    const Vec2 e2 = screen[i + 1] - screen[0];
-    return 0.5f * std::fabs(e1.x * e2.y - e1.y * e2.x);
-  };
-  float total = 0.0f;
-  for (int i = 1; i + 1 < kept; ++i) total += area(i);
+  float area = 0.0f;
+  for (int i = 1; i + 1 < face.count; ++i) {
+    const Vec2 e1 = p[i] - p[0];
+    const Vec2 e2 = p[i + 1] - p[0];
+    area += 0.5f * std::fabs(e1.x * e2.y - e1.y * e2.x);
+  }
   constexpr float kSmallFace = 30.0f;  // pixels
-  if (total < kSmallFace || (NearlySame(colours[0], colours[1]) && NearlySame(colours[0], colours[2]) &&
-                             NearlySame(colours[1], colours[2]))) {
+  if (area < kSmallFace || (NearlySame(colours[0], colours[1]) && NearlySame(colours[0], colours[2]) &&
+                            NearlySame(colours[1], colours[2]))) {
     const SDL_Color mean = Mean(colours);
-    ForEachStripTriangle(screen, kept,
-                         [&](int a, int b, int c) { out.Add(screen[a], screen[b], screen[c], mean, depth); });
+    ForEachStripTriangle(p, face.count, [&](int a, int b, int c) { out.Add(p[a], p[b], p[c], mean, depth); });
     return;
   }
   // Cut to the guard band, the polygon's points are new ones: their colours
-  // come from the plane through the unclipped corners.
-  SDL_Color cornerColours[12];
-  if (kept == count) {
-    std::copy(clippedColours, clippedColours + count, cornerColours);
+  // come from the plane through the corners cut to the near plane.
+  SDL_Color corner[12];
+  if (face.count == face.cutCount) {
+    std::copy(face.cutColours, face.cutColours + face.cutCount, corner);
   } else {
-    const SDL_FPoint through[3] = {{view.Project(clipped[0]).x, view.Project(clipped[0]).y},
-                                   {view.Project(clipped[1]).x, view.Project(clipped[1]).y},
-                                   {view.Project(clipped[2]).x, view.Project(clipped[2]).y}};
-    const SDL_Color first[3] = {clippedColours[0], clippedColours[1], clippedColours[2]};
+    SDL_FPoint through[3];
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 q = view.Project(face.cut[i]);
+      through[i] = {q.x, q.y};
+    }
+    const SDL_Color first[3] = {face.cutColours[0], face.cutColours[1], face.cutColours[2]};
     const std::optional<ShadePlane> plane = ShadePlane::Through(through, first);
-    for (int i = 0; i < kept; ++i) cornerColours[i] = plane ? plane->At(screen[i].x, screen[i].y) : colours[0];
+    for (int i = 0; i < face.count; ++i) corner[i] = plane ? plane->At(p[i].x, p[i].y) : colours[0];
   }
-  ForEachStripTriangle(screen, kept, [&](int a, int b, int c) {
-    const SDL_Color corners[3] = {cornerColours[a], cornerColours[b], cornerColours[c]};
-    out.AddShaded(screen[a], screen[b], screen[c], corners, depth);
+  ForEachStripTriangle(p, face.count, [&](int a, int b, int c) {
+    const SDL_Color corners[3] = {corner[a], corner[b], corner[c]};
+    out.AddShaded(p[a], p[b], p[c], corners, depth);
   });
 }
 
