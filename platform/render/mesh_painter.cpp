@@ -223,13 +223,24 @@ float MeshPainter::Shade(const Vec3& n) const {
 
 void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* material, const engine::Mat4& toView,
                            const Vec3& size, float depthBias, const CameraView& view, TriangleList& out) {
+  // A shape whose bounding ball is wholly off the screen costs nothing more.
+  const Vec3 centre = toView.MultiplyPoint({});
+  const float stretch = LargestStretch(toView);
+  const float reach = 0.5f * size.Length() * stretch;
+  if (centre.z + reach < view.nearClip() || centre.z - reach > view.farClip()) return;
+  if (centre.z - reach > view.nearClip()) {
+    const Vec2 at = view.Project(centre);
+    const float onScreen = reach * view.PixelsPerUnit(centre.z - reach);
+    if (at.x + onScreen < 0.0f || at.y + onScreen < 0.0f || at.x - onScreen > static_cast<float>(view.width()) ||
+        at.y - onScreen > static_cast<float>(view.height()))
+      return;
+  }
   // The detail its size on screen needs, judged by the circles its segments
   // go round (about y; a sphere is round every way): a shape reaching behind
   // the near plane is as large as shapes get.
-  const Vec3 centre = toView.MultiplyPoint({});
   const float across = std::max(std::fabs(size.x), std::fabs(size.z));
   const float round = kind == engine::MeshKind::Sphere ? std::max(across, std::fabs(size.y)) : across;
-  const float radius = 0.5f * round * LargestStretch(toView);
+  const float radius = 0.5f * round * stretch;
   int detail = centre.z - radius > view.nearClip()
                    ? MeshLibrary::DetailFor(radius * view.PixelsPerUnit(centre.z - radius))
                    : MeshLibrary::kDetailLevels - 1;
@@ -239,7 +250,7 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
   if (kind == engine::MeshKind::Cylinder || kind == engine::MeshKind::Cone)
     detail = std::min(detail, MeshLibrary::kDefaultDetail);
   const UnitMesh& unit = library_.Get(kind, detail);
-  const float bias = depthBias * LargestStretch(toView);
+  const float bias = depthBias * stretch;
 
   viewVertices_.resize(unit.vertices.size());
   bool anyAhead = false;
