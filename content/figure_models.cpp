@@ -336,7 +336,7 @@ Parts Frog(const PetWear& wear) {
     p.push_back(Shape(Sided("Arm", s), joint::kPose, {0.14f * s, -0.3f, 0.18f}, MeshKind::Capsule, &wear.coat,
                       {0.07f, 0.15f, 0.07f}));
   }
-  p.push_back(Mark("Grin", joint::kHead, {0.0f, -0.05f, 0.2f}, MeshKind::Capsule, &m.mouth, {0.035f, 0.28f, 0.035f},
+  p.push_back(Mark("Grin", joint::kHead, {0.0f, -0.04f, 0.095f}, MeshKind::Capsule, &m.mouth, {0.03f, 0.2f, 0.03f},
                    {0.0f, 0.0f, 90.0f}));
   return p;
 }
