@@ -30,8 +30,7 @@ IconCache::Icon ModelIcons::Get(const engine::ModelSprite& sprite, std::string_v
   width = std::clamp(width, 1, kMaxSide);
   height = std::clamp(height, 1, kMaxSide);
   ++uses_;
-  const Key key{std::string(name), version, width, height};
-  auto it = entries_.find(key);
+  auto it = entries_.find(KeyView{name, version, width, height});
   if (it == entries_.end()) {
     if (entries_.size() >= kKept) {
       entries_.erase(std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
@@ -43,7 +42,10 @@ IconCache::Icon ModelIcons::Get(const engine::ModelSprite& sprite, std::string_v
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     if (!texture) pixels.reset();
     ++made_;
-    it = entries_.emplace(key, Entry{std::move(texture), std::move(pixels), uses_}).first;
+    it = entries_
+             .emplace(Key{std::string(name), version, width, height},
+                      Entry{std::move(texture), std::move(pixels), uses_})
+             .first;
   }
   it->second.lastUsed = uses_;
   return {it->second.texture.get(), it->second.pixels.get()};

@@ -50,7 +50,28 @@ class ModelIcons {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  using Key = std::tuple<std::string, std::uint64_t, int, int>;
+  // Found by a view of the name, so a steady frame looks pictures up
+  // without making a string.
+  struct Key {
+    std::string name;
+    std::uint64_t version;
+    int width;
+    int height;
+  };
+  struct KeyView {
+    std::string_view name;
+    std::uint64_t version;
+    int width;
+    int height;
+  };
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::forward_as_tuple(std::string_view(a.name), a.version, a.width, a.height) <
+             std::forward_as_tuple(std::string_view(b.name), b.version, b.width, b.height);
+    }
+  };
   struct Entry {
     TexturePtr texture;
     SurfacePtr pixels;
@@ -63,7 +84,7 @@ class ModelIcons {
   MeshPainter painter_;
   TriangleList triangles_;
   CoverageMask mask_;
-  std::map<Key, Entry, std::less<>> entries_;
+  std::map<Key, Entry, KeyLess> entries_;
   std::uint64_t uses_ = 0;
   int made_ = 0;
 };
