@@ -69,7 +69,14 @@ void PoseDriver::OnFrame() {
     for (const engine::AnimatorState& s : definition.states) {
       if (s.name == state) _clip = &s.clip;
     }
-    for (Joint& joint : _joints) joint.from = joint.current;
+    for (Joint& joint : _joints) {
+      joint.from = joint.current;
+      joint.track = nullptr;
+      if (!_clip) continue;
+      for (const engine::JointTrack& track : _clip->tracks) {
+        if (track.joint == joint.name) joint.track = &track;
+      }
+    }
     _blend = 0.0f;
   }
   const bool scaled = animator->updateMode() == engine::AnimationController::UpdateMode::Scaled;
@@ -81,19 +88,22 @@ void PoseDriver::OnFrame() {
   if (_clip && _clip->length > 0.0f) {
     time = _clip->loops ? std::fmod(time, _clip->length) : std::min(time, _clip->length);
   }
-  for (Joint& joint : _joints) {
+  for (std::size_t i = 0; i < _joints.size(); ++i) {
+    Joint& joint = _joints[i];
     Pose target;
-    if (_clip) {
-      for (const engine::JointTrack& track : _clip->tracks) {
-        if (track.joint != joint.name) continue;
-        const engine::JointKey key = track.Sample(time);
-        target = {key.euler, key.offset};
-        break;
-      }
+    if (joint.track) {
+      const engine::JointKey key = joint.track->Sample(time);
+      target = {key.euler, key.offset};
     }
-    joint.current = blend >= 1.0f ? target
-                                  : Pose{MixAngles(joint.from.euler, target.euler, blend),
-                                         engine::LerpUnclamped(joint.from.offset, target.offset, blend)};
+    const Pose next = blend >= 1.0f ? target
+                                    : Pose{MixAngles(joint.from.euler, target.euler, blend),
+                                           engine::LerpUnclamped(joint.from.offset, target.offset, blend)};
+    // A joint that stays where it was is left alone (most rest, most
+    // frames), but for the reaching arm, which the reach below may have
+    // turned since.
+    const bool moved = !(next.euler == joint.current.euler && next.offset == joint.current.offset);
+    joint.current = next;
+    if (!moved && static_cast<std::ptrdiff_t>(i) != _reachIndex) continue;
     if (engine::Transform* part = joint.part.get()) {
       part->SetLocalPosition(joint.restPosition + joint.current.offset);
       part->SetLocalRotation(joint.restRotation * engine::Quat::Euler(joint.current.euler));

@@ -46,8 +46,9 @@ class PoseDriver : public engine::ScriptComponent {
     engine::Ref<engine::Transform> part;
     engine::Vec3 restPosition;
     engine::Quat restRotation;
-    Pose from;     // where the last change of state found it
-    Pose current;  // what it was given last
+    Pose from;                                  // where the last change of state found it
+    Pose current;                               // what it was given last
+    const engine::JointTrack* track = nullptr;  // the shown clip's, if it names this joint
   };
 
   // The turn that points `joint`'s -y at the hold point, in its parent's space.
