@@ -11,6 +11,6 @@ namespace platform {
 // is weighted by coverage, so edges fade out instead of darkening toward the
 // transparent black around them. nullptr when SDL cannot make the surface or
 // `big` is not a whole number of blocks in that format.
-SurfacePtr Downsampled(const SDL_Surface& big, int factor);
+[[nodiscard]] SurfacePtr Downsampled(const SDL_Surface& big, int factor);
 
 }  // namespace platform

@@ -42,8 +42,8 @@ class ModelIcons {
   // The picture of `sprite`, known as `name` in the registry's `version`, at
   // `width` x `height` pixels cut to 1..kMaxSide; empty when SDL cannot make
   // it or the model has no shapes. Owned here; valid until the next Get.
-  IconCache::Icon Get(const engine::ModelSprite& sprite, std::string_view name, std::uint64_t version, int width,
-                      int height);
+  [[nodiscard]] IconCache::Icon Get(const engine::ModelSprite& sprite, std::string_view name, std::uint64_t version,
+                                    int width, int height);
 
   // Pictures made since this was made, and kept now.
   int made() const { return made_; }

@@ -27,7 +27,7 @@ struct ShadePlane {
 
   // The plane through three corners; nullopt for a triangle with no area
   // (or corners that are not numbers), which has no single plane.
-  static std::optional<ShadePlane> Through(const SDL_FPoint (&points)[3], const SDL_Color (&colours)[3]);
+  [[nodiscard]] static std::optional<ShadePlane> Through(const SDL_FPoint (&points)[3], const SDL_Color (&colours)[3]);
 
   // The colour at a point, each channel cut to 0..255 (alpha opaque).
   SDL_Color At(float x, float y) const {
