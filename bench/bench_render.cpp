@@ -5,6 +5,9 @@
 // - The game scene itself: a three-enemy level in play (the player walking
 //   and throwing, enemies wandering and throwing) at 720 x 1280, 1080 x 1920
 //   and 1440 x 2560; the game's frame runs outside the timing.
+// - The item shop open over the home screen, its cells showing pictures of
+//   the skins' figures (drawn off screen when the shop first shows them,
+//   before the timing, and never again), at 1080 x 1920.
 // - A fight built here to be heavy: sixty meshes (floor, backdrop, borders
 //   and posts, twelve bomb slots, four characters of seven parts, two pets,
 //   two slingshots), the thousand-point aiming curve, a burst, four
@@ -44,6 +47,7 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/screens/buy_item_popup.h"
+#include "game/screens/home_panel.h"
 #include "game/session/on_game_manager.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -331,6 +335,27 @@ void BM_RenderGameScene(benchmark::State& state) {
   Measure(state, *target, *renderer, game.rt, [&] { game.Frame(); });
 }
 
+void BM_RenderShop(benchmark::State& state) {
+  std::string error;
+  auto target = platform::OffscreenTarget::Create(1080, 1920, &error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::Runtime rt;
+  rt.device().safeArea = {0, 0, 1080.0f, 1920.0f};
+  AddGameManagers(rt);
+  if (!rt.scenes().Load("Home")) {
+    state.SkipWithError("the home scene is not registered");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) rt.Tick(1.0 / 60.0);
+  HomePanel::Instance().OnSkinButtonClicked();
+  auto renderer = MakeRenderer(*target, Path::Direct);
+  Measure(state, *target, *renderer, rt, [&] { rt.Tick(1.0 / 60.0); });
+  state.counters["pictures_made"] = renderer->modelIcons().made();
+}
+
 void BM_RenderHeavyFight(benchmark::State& state) {
   const Path path = state.range(0) == 0 ? Path::Direct : Path::Geometry;
   std::string error;
@@ -357,6 +382,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_RenderGameScene)->Apply(Sizes)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderShop)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderHeavyFight)
     ->ArgName("geometry")
     ->Arg(0)

@@ -1,5 +1,7 @@
 #include "content/arena.h"
 
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "content/arena_layout.h"
@@ -84,6 +86,70 @@ void AddBorders(engine::Runtime& rt, engine::SceneObject& floor, arena::Side sid
   }
 }
 
+// Dressing: a fence round the far edge of the moor, rocks and tufts of grass
+// beside the field. None of it has a collider, and none of it stands on a
+// walking arc or between the two sides where bombs fly, so it never blocks a
+// bomb or a walker nor hides one.
+void BuildDressing(engine::Runtime& rt, engine::SceneObject& root) {
+  const GameMaterials& m = Materials();
+  engine::SceneObject& dressing = Child(rt, root, "Dressing");
+  // The fence: posts on an arc behind the enemies, two rails between each.
+  constexpr float kFenceRadius = 11.2f;
+  constexpr int kPosts = 9;
+  constexpr float kFenceSpread = 66.0f;
+  auto fenceAt = [&](float angle, float height) {
+    return arena::ArcPoint(arena::Side::Enemies, angle, height, kFenceRadius);
+  };
+  for (int i = 0; i < kPosts; ++i) {
+    const float angle = -kFenceSpread + 2.0f * kFenceSpread * static_cast<float>(i) / (kPosts - 1);
+    engine::SceneObject& post = Child(rt, dressing, "FencePost", fenceAt(angle, 0.55f));
+    post.transform().SetEulerAngles({0.0f, arena::FacingCentre(arena::Side::Enemies, angle), 0.0f});
+    Mesh(post, MeshKind::Box, &m.fence, {0.22f, 1.1f, 0.22f});
+    if (i + 1 == kPosts) break;
+    const float next = -kFenceSpread + 2.0f * kFenceSpread * static_cast<float>(i + 1) / (kPosts - 1);
+    const Vec3 a = fenceAt(angle, 0.0f);
+    const Vec3 b = fenceAt(next, 0.0f);
+    const Vec3 mid = (a + b) * 0.5f;
+    const float length = engine::Distance(a, b);
+    const float yaw = std::atan2(b.x - a.x, b.z - a.z) * 180.0f / 3.14159265f;
+    for (const float height : {0.45f, 0.85f}) {
+      engine::SceneObject& rail = Child(rt, dressing, "FenceRail", {mid.x, height, mid.z});
+      rail.transform().SetEulerAngles({0.0f, yaw, 0.0f});
+      Mesh(rail, MeshKind::Box, &m.fence, {0.08f, 0.12f, length});
+    }
+  }
+  // Rocks and tufts, by where they lie: x across the arena, z along it.
+  struct Rock {
+    float x, z, size, turn;
+  };
+  const Rock rocks[] = {{-5.5f, 0.9f, 0.9f, 20}, {5.7f, -0.7f, 1.1f, 70},  {-6.2f, 7.4f, 0.8f, 140},
+                        {6.5f, 8.2f, 1.0f, 200}, {2.7f, -9.1f, 0.6f, 250}, {-5.4f, -5.8f, 0.7f, 310}};
+  // A rock is two blocks turned across each other, chunky as moor stones
+  // are: a few faces each, lit flat.
+  for (const Rock& r : rocks) {
+    engine::SceneObject& rock = Child(rt, dressing, "Rock", {r.x, 0.2f * r.size, r.z});
+    rock.transform().SetEulerAngles({10.0f, r.turn, 14.0f});
+    Mesh(rock, MeshKind::Box, &m.rock, Vec3{0.9f, 0.5f, 0.7f} * r.size);
+    engine::SceneObject& cap = Child(rt, rock, "Top", Vec3{0.05f, 0.12f, -0.05f} * r.size);
+    cap.transform().SetLocalEulerAngles({-18.0f, 40.0f, 10.0f});
+    Mesh(cap, MeshKind::Box, &m.rockLight, Vec3{0.62f, 0.4f, 0.56f} * r.size);
+  }
+  const Vec3 tufts[] = {{-5.2f, 0, 2.4f}, {5.3f, 0, 1.3f},   {-5.9f, 0, -1.6f}, {6.1f, 0, 3.4f},
+                        {-5.0f, 0, 6.8f}, {5.4f, 0, 6.4f},   {-3.6f, 0, 9.6f},  {3.2f, 0, 9.8f},
+                        {0.8f, 0, 10.2f}, {-2.2f, 0, -8.8f}, {1.6f, 0, -9.4f},  {5.2f, 0, -5.6f}};
+  for (std::size_t i = 0; i < std::size(tufts); ++i) {
+    engine::SceneObject& tuft = Child(rt, dressing, "Tuft", tufts[i]);
+    tuft.transform().SetEulerAngles({0.0f, 37.0f * static_cast<float>(i), 0.0f});
+    const Vec3 blades[] = {{0.06f, 0.0f, 0.0f}, {-0.07f, 0.0f, 0.05f}};
+    const float lean[] = {12.0f, -16.0f};
+    for (int b = 0; b < 2; ++b) {
+      engine::SceneObject& blade = Child(rt, tuft, "Blade", blades[b] + Vec3{0.0f, 0.18f, 0.0f});
+      blade.transform().SetLocalEulerAngles({0.0f, 0.0f, lean[b]});
+      Mesh(blade, MeshKind::Cone, b == 0 ? &m.grassDark : &m.grass, {0.13f, 0.36f, 0.13f});
+    }
+  }
+}
+
 }  // namespace
 
 void BuildArena(engine::Runtime& rt, engine::SceneObject& root, OnGameManager& manager) {
@@ -107,6 +173,8 @@ void BuildArena(engine::Runtime& rt, engine::SceneObject& root, OnGameManager& m
   manager.meshRendererBG1 = &Mesh(surround, MeshKind::Plane, &m.backgrounds[0], {140.0f, 1.0f, 140.0f});
   manager.materialsBG = {&m.backgrounds[0], &m.backgrounds[1], &m.backgrounds[2], &m.backgrounds[3]};
   manager.materialsFloor = {&m.floors[0]};
+
+  BuildDressing(rt, root);
 
   engine::SceneObject& centre = Child(rt, manager.sceneObject(), "CentrePoint", arena::kCentre);
   Mesh(centre, MeshKind::Cylinder, &m.border, {0.6f, 0.03f, 0.6f}, {0.0f, 0.015f, 0.0f});

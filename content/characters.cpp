@@ -5,6 +5,9 @@
 #include "content/animations.h"
 #include "content/arena.h"
 #include "content/arena_layout.h"
+#include "content/figure_models.h"
+#include "content/figure_parts.h"
+#include "content/item_looks.h"
 #include "content/materials.h"
 #include "content/physics_layers.h"
 #include "engine/animation/animation_controller.h"
@@ -54,42 +57,59 @@ using parts::Mesh;
 constexpr float kBodyRadius = 0.4f;
 constexpr float kBodyHeight = 1.8f;
 // Where a held bomb sits: in front of the body, clear of its collider, so the
-// bomb touches nothing of its thrower on the way out.
+// bomb touches nothing of its thrower on the way out. The figure's right arm
+// reaches for it.
 constexpr Vec3 kHand{0.3f, 0.35f, 0.8f};
 constexpr float kCurveVertexCount = 1000.0f;
 constexpr float kCurveMiddleHeight = 10.0f;
+// How much larger than the player the others are drawn, so that each reads
+// at a glance across the arena; their colliders keep the fight's sizes.
+constexpr float kEnemyLook = 1.3f;
+constexpr float kMiniBossLook = 1.2f;  // on a root already 1.3 times the player
+constexpr float kBossLook = 2.2f;
 
 struct Figure {
   engine::SceneObject* model;
   engine::AnimationController* animator;
   engine::MeshRenderer* body;
+  figure::Built parts;
 };
 
-// Capsule body, sphere head with two eyes, and a slingshot in the right hand,
-// all on a pose part the PoseDriver tilts and bobs by the animation state.
-Figure BuildFigure(engine::Runtime& rt, engine::SceneObject& root, const engine::Material* skin,
-                   std::shared_ptr<const engine::AnimatorDefinition> definition, float scale) {
-  const GameMaterials& m = Materials();
-  engine::SceneObject& model = Child(rt, root, "Model");
-  model.transform().SetLocalScale(Vec3::One() * scale);
+// The figure of `kind` drawn `look` times its own size with its feet on the
+// ground (its root stands `rootHeight` above it, in the root's units), on a
+// model object whose PoseDriver plays `definition`'s clips on its joints; a
+// slingshot in the left hand where the figure has one.
+Figure BuildFigure(engine::Runtime& rt, engine::SceneObject& root, figures::Fighter kind, const engine::Material* body,
+                   std::shared_ptr<const engine::AnimatorDefinition> definition, float look, float rootHeight = 1.0f) {
+  engine::SceneObject& model = Child(rt, root, "Model", {0.0f, look - rootHeight, 0.0f});
+  model.transform().SetLocalScale(Vec3::One() * look);
   auto& animator = model.AddComponent<engine::AnimationController>(std::move(definition));
-  engine::SceneObject& pose = Child(rt, model, "Pose");
-  engine::MeshRenderer& body =
-      Mesh(Child(rt, pose, "Body"), MeshKind::Capsule, skin, {0.8f, 1.4f, 0.8f}, {0.0f, -0.2f, 0.0f});
-  engine::SceneObject& head = Child(rt, pose, "Head", {0.0f, 0.72f, 0.0f});
-  Mesh(head, MeshKind::Sphere, &m.head, Vec3::One() * 0.62f);
-  for (float x : {-0.12f, 0.12f})
-    Mesh(Child(rt, head, "Eye", {x, 0.06f, 0.27f}), MeshKind::Sphere, &m.eye, Vec3::One() * 0.1f);
+  figure::Built parts = figure::Build(rt, model, figures::FighterParts(kind, body));
+  if (engine::SceneObject* sling = parts.Find(figures::joint::kSlingshot)) {
+    auto& slingAnimator = sling->AddComponent<engine::AnimationController>(animations::Slingshot());
+    sling->AddComponent<SlingAnimator>().animator = &slingAnimator;
+  }
+  model.AddComponent<PoseDriver>().reachJoint = figures::joint::kArmR;
+  return {&model, &animator, parts.ShapeOf(figures::joint::kBody), std::move(parts)};
+}
 
-  engine::SceneObject& sling = Child(rt, pose, "Slingshot", {kHand.x, kHand.y - 0.3f, kHand.z - 0.1f});
-  Mesh(sling, MeshKind::Box, &m.slingshot, {0.07f, 0.3f, 0.07f});
-  Mesh(Child(rt, sling, "ProngL", {-0.1f, 0.22f, 0.0f}), MeshKind::Box, &m.slingshot, {0.06f, 0.2f, 0.06f});
-  Mesh(Child(rt, sling, "ProngR", {0.1f, 0.22f, 0.0f}), MeshKind::Box, &m.slingshot, {0.06f, 0.2f, 0.06f});
-  auto& slingAnimator = sling.AddComponent<engine::AnimationController>(animations::Slingshot());
-  sling.AddComponent<SlingAnimator>().animator = &slingAnimator;
+// Every skin's pattern and hat on the player's figure, each shown only while
+// its skin is worn.
+void AddSkinPieces(engine::Runtime& rt, const Figure& figure, ModelAnimControl& model) {
+  const std::vector<SkinWear>& wears = SkinWears();
+  for (std::size_t id = 0; id < wears.size(); ++id) {
+    for (engine::SceneObject* piece :
+         figure::Attach(rt, figure.parts, *figure.model, figures::OutfitParts(wears[id]))) {
+      piece->SetActive(id == 0);
+      model.skinPieces.push_back({static_cast<int>(id), piece});
+    }
+  }
+}
 
-  model.AddComponent<PoseDriver>().part = &pose.transform();
-  return {&model, &animator, &body};
+// Over the head (or the horns or crown) of a fighter drawn as BuildFigure
+// draws it, in its root's space.
+float BarHeight(figures::Fighter kind, float look, float rootHeight = 1.0f) {
+  return (look - rootHeight) + figures::TopOf(kind) * look + 0.3f;
 }
 
 SlingAnimator* SlingOf(const Figure& figure) { return figure.model->GetComponentInChildren<SlingAnimator>(); }
@@ -113,27 +133,33 @@ void AddHitFlash(engine::SceneObject& root, const Figure& figure, HealthBarContr
 }
 
 // A bar of `steps` health over the character's head, on its own world-space
-// canvas turned to the camera.
+// canvas turned to the camera: a dark frame round a groove, the fill inside,
+// thick enough to read across the arena.
 HealthBarController& BuildHealthBar(engine::Runtime& rt, engine::SceneObject& root, float height, float width,
                                     Color fillColour, int steps) {
+  constexpr float kThickness = 30.0f;
+  constexpr float kFrame = 5.0f;
   engine::SceneObject& bar = Child(rt, root, "HealthBar", {0.0f, height, 0.0f});
   bar.transform().SetLocalScale(Vec3::One() * 0.01f);
   bar.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
-  engine::RectTransform::Of(bar).SetSizeDelta({width, 18.0f});
-  auto stretch = [](engine::SceneObject& o) {
+  engine::RectTransform::Of(bar).SetSizeDelta({width, kThickness});
+  auto stretch = [](engine::SceneObject& o, float inset) {
     engine::RectTransform& r = engine::RectTransform::Of(o);
     r.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    r.SetSizeDelta({0.0f, 0.0f});
+    r.SetSizeDelta({-2.0f * inset, -2.0f * inset});
   };
+  engine::SceneObject& frame = Child(rt, bar, "Frame");
+  frame.AddComponent<engine::Image>().SetColor(Color::Bytes(24, 22, 30));
+  stretch(frame, 0.0f);
   engine::SceneObject& back = Child(rt, bar, "Back");
-  back.AddComponent<engine::Image>().SetColor(Color::Bytes(40, 40, 48, 200));
-  stretch(back);
+  back.AddComponent<engine::Image>().SetColor(Color::Bytes(70, 62, 72));
+  stretch(back, kFrame);
   engine::SceneObject& fillObject = Child(rt, bar, "Fill");
   auto& fill = fillObject.AddComponent<engine::Image>();
   fill.SetColor(fillColour);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
-  stretch(fillObject);
+  stretch(fillObject, kFrame);
   auto& health = bar.AddComponent<HealthBarController>();
   health.healthBar = &fill;
   health.valueCurrent = steps;
@@ -170,21 +196,16 @@ Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour, c
 }
 
 void BuildPets(engine::Runtime& rt, engine::SceneObject& parent, engine::Transform& owner, PlayerModelling& model) {
-  const GameMaterials& m = Materials();
-  const std::size_t count = GlobalConfig::Exists() ? GlobalConfig::Instance().petItems.size() : m.pets.size();
+  const std::vector<PetWear>& wears = PetWears();
+  const std::size_t count = GlobalConfig::Exists() ? GlobalConfig::Instance().petItems.size() : wears.size();
   // Behind the player's right shoulder, on the ground.
   const Vec3 offset{1.0f, -0.6f, -0.7f};
   for (std::size_t i = 0; i < count; ++i) {
-    const engine::Material* look = &m.pets[i % m.pets.size()];
     engine::SceneObject& pet = Child(rt, parent, ("Pet" + std::to_string(i)).c_str());
     pet.transform().SetPosition(owner.position() + offset);
-    Mesh(pet, MeshKind::Sphere, look, {0.45f, 0.4f, 0.5f});
-    engine::SceneObject& head = Child(rt, pet, "Head", {0.0f, 0.22f, 0.2f});
-    Mesh(head, MeshKind::Sphere, look, Vec3::One() * 0.3f);
-    for (float x : {-0.09f, 0.09f}) {
-      Mesh(Child(rt, head, "Ear", {x, 0.16f, 0.0f}), MeshKind::Cone, look, {0.08f, 0.14f, 0.08f});
-    }
+    figure::Build(rt, pet, figures::PetParts(wears[i % wears.size()]));
     auto& animator = pet.AddComponent<engine::AnimationController>(animations::Pet());
+    pet.AddComponent<PoseDriver>();
     auto& modeling = pet.AddComponent<PetModeling>();
     modeling.petAnimator = &animator;
     auto& controller = pet.AddComponent<PetController>();
@@ -218,15 +239,19 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
   auto& player = root.AddComponent<PlayerController>();
   auto& physical = root.AddComponent<PlayerPhysical>();
 
-  const Figure figure = BuildFigure(rt, root, &m.skinFight[0], animations::Player(), 1.0f);
+  const Figure figure =
+      BuildFigure(rt, root, figures::Fighter::Player, &SkinWears()[0].fight, animations::Player(), 1.0f);
   auto& model = figure.model->AddComponent<PlayerModelling>();
   model.modelSkinnedMeshRenderer = figure.body;
   model.modelAnimator = figure.animator;
   model.player = &player;
   model.playerPhysical = &physical;
+  AddSkinPieces(rt, figure, model);
 
   const Aim aim = BuildAim(rt, root, Color::Bytes(255, 255, 255, 200), &m.landingMarks[0]);
-  HealthBarController& health = BuildHealthBar(rt, root, 1.45f, 120.0f, Color::Bytes(90, 210, 90), 5);
+  figure.model->GetComponent<PoseDriver>()->holdPoint = aim.hand;
+  HealthBarController& health =
+      BuildHealthBar(rt, root, BarHeight(figures::Fighter::Player, 1.0f), 140.0f, Color::Bytes(90, 210, 90), 5);
   AddHitFlash(root, figure, health, cameraView);
   engine::SceneObject& winPoint = Child(rt, root, "WinCameraPoint", {0.0f, 1.6f, 4.5f});
   engine::SceneObject& vfxWin =
@@ -256,10 +281,12 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
 
 PlayerModelling& BuildDisplayFigure(engine::Runtime& rt, engine::SceneObject& parent, const Vec3& position) {
   engine::SceneObject& root = Child(rt, parent, "DisplayFigure", position);
-  const Figure figure = BuildFigure(rt, root, &Materials().skinMenu[0], animations::Player(), 1.0f);
+  const Figure figure =
+      BuildFigure(rt, root, figures::Fighter::Player, &SkinWears()[0].menu, animations::Player(), 1.0f);
   auto& model = figure.model->AddComponent<PlayerModelling>();
   model.modelSkinnedMeshRenderer = figure.body;
   model.modelAnimator = figure.animator;
+  AddSkinPieces(rt, figure, model);
   BuildPets(rt, *figure.model, root.transform(), model);
   return model;
 }
@@ -282,8 +309,10 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   auto& hitbox = visible.AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight);
   hitbox.SetTag(USER_DATA::TagEnemy);
   hitbox.SetLayer(layers::kCharacters);
-  const Figure figure = BuildFigure(rt, visible, mini ? &m.miniBoss : &m.enemy,
-                                    mini ? animations::MiniBoss() : animations::Enemy(), 1.0f);
+  const figures::Fighter fighter = mini ? figures::Fighter::MiniBoss : figures::Fighter::Enemy;
+  const float look = mini ? kMiniBossLook : kEnemyLook;
+  const Figure figure = BuildFigure(rt, visible, fighter, mini ? &m.miniBoss : &m.enemy,
+                                    mini ? animations::MiniBoss() : animations::Enemy(), look);
   auto& model = figure.model->AddComponent<EnemyModelling>();
   model.modelSkinnedMeshRenderer = figure.body;
   model.modelAnimator = figure.animator;
@@ -291,7 +320,9 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   model.enemyPhysical = &physical;
 
   const Aim aim = BuildAim(rt, root, Color::Bytes(255, 120, 100, 180), &m.landingMarks[1]);
-  HealthBarController& health = BuildHealthBar(rt, visible, 1.45f, 120.0f, Color::Bytes(230, 80, 70), 5);
+  figure.model->GetComponent<PoseDriver>()->holdPoint = aim.hand;
+  HealthBarController& health =
+      BuildHealthBar(rt, visible, BarHeight(fighter, look), 150.0f, Color::Bytes(230, 80, 70), 5);
   AddHitFlash(root, figure, health, nullptr);
   engine::SceneObject& ice =
       Effect(rt, visible, "VfxIce", {Color::Bytes(170, 230, 255), 30, 0.8f, 0.14f, 0.6f}, 1.0f, true);
@@ -338,11 +369,12 @@ engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout)
   auto& boss = root.AddComponent<BossController>();
   auto& physical = root.AddComponent<BossPhysical>();
 
-  const Figure figure = BuildFigure(rt, root, &m.boss, animations::Boss(), kScale);
+  const Figure figure = BuildFigure(rt, root, figures::Fighter::Boss, &m.boss, animations::Boss(), kBossLook, kScale);
   auto& model = figure.model->AddComponent<BossModelling>();
   model.modelSkinnedMeshRenderer = figure.body;
   model.modelAnimator = figure.animator;
-  HealthBarController& health = BuildHealthBar(rt, root, 2.5f, 220.0f, Color::Bytes(230, 80, 70), 15);
+  HealthBarController& health = BuildHealthBar(rt, root, BarHeight(figures::Fighter::Boss, kBossLook, kScale), 260.0f,
+                                               Color::Bytes(230, 80, 70), 15);
   AddHitFlash(root, figure, health, nullptr);
 
   // The skill areas lie on the player's side but belong to the boss, so the

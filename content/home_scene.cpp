@@ -5,6 +5,7 @@
 #include "content/game_hud.h"
 #include "content/materials.h"
 #include "content/names/home_names.h"
+#include "content/title_logo.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/render/camera.h"
@@ -17,7 +18,7 @@
 // The home screen, in canvas units of the portrait reference:
 //
 //   top row       settings | currency counter (the top bar)
-//   below it      the level plate: "LEVEL" over the number
+//   below it      the title logo, then the level plate: "LEVEL" over the number
 //   middle        the figure on its stage (3D), the skin button on its left
 //                 and the video button with its "+N" on its right
 //   bottom band   PLAY
@@ -40,7 +41,9 @@ constexpr Vec3 kCameraEuler{10.0f, 180.0f, 0.0f};
 constexpr float kCameraFieldOfView = 50.0f;
 constexpr Vec3 kStageSize{3.2f, 0.2f, 3.2f};
 
-constexpr float kLevelPlateTop = ui::size::kEdgeMargin + ui::size::kTopButton + 2 * ui::size::kGap;
+constexpr float kLogoTop = ui::size::kEdgeMargin + ui::size::kTopButton + ui::size::kGap;
+constexpr float kLogoWidth = 720.0f;
+constexpr float kLevelPlateTop = kLogoTop + kLogoWidth / 3.0f + ui::size::kGap;
 constexpr float kPlayBottom = ui::size::kBannerReserve + 40.0f;
 constexpr float kSideButtonsBottom = kPlayBottom + ui::size::kPlayButton.y + 220.0f;
 constexpr float kSideButtonsInset = 60.0f;
@@ -59,9 +62,9 @@ void BuildStage(engine::Runtime& rt, HomePanel& panel) {
   panel.playerModelling = &figure;
 }
 
-void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& panel) {
+void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& parent, HomePanel& panel) {
   engine::SceneObject& plate =
-      ui::Element(rt, safe, "LevelPlate", ui::kTopCentre, {0, -kLevelPlateTop}, ui::size::kLevelPlate);
+      ui::Element(rt, parent, "LevelPlate", ui::kTopCentre, {0, -kLevelPlateTop}, ui::size::kLevelPlate);
   ui::AddImage(plate, ui::sprite::kPanel, ui::palette::kLevelPlate, false);
   const float w = ui::size::kLevelPlate.x;
   ui::Caption(rt, plate, "LevelLabel", {0, 42}, {w, 50}, "LEVEL", ui::font::kDialogButton, ui::palette::kPaper);
@@ -103,7 +106,11 @@ void BuildHomeScene(engine::Runtime& rt) {
   engine::SceneObject& safe = ui::SafePanel(rt, canvas);
   auto& panel = canvas.AddComponent<HomePanel>();
   BuildStage(rt, panel);
-  BuildLevelPlate(rt, safe, panel);
+  // The title and the level plate go with the figure when a popup hides it.
+  engine::SceneObject& titleBlock = ui::Stretched(rt, safe, "TitleBlock");
+  BuildTitleLogo(rt, titleBlock, ui::kTopCentre, {0, -kLogoTop}, kLogoWidth);
+  BuildLevelPlate(rt, titleBlock, panel);
+  panel.titleBlock = &titleBlock;
   BuildButtons(rt, safe, panel);
   BuildTopBar(rt);
   BuildPopupLayers(rt);

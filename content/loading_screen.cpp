@@ -1,6 +1,6 @@
 #include "content/loading_screen.h"
 
-#include "content/app_identity.h"
+#include "content/title_logo.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/runtime/runtime.h"
@@ -12,8 +12,8 @@ namespace content {
 
 namespace {
 
-constexpr engine::Vec2 kTitleAt{0.0f, 260.0f};
-constexpr engine::Vec2 kTitleSize{960.0f, 180.0f};
+constexpr engine::Vec2 kTitleAt{0.0f, 300.0f};
+constexpr float kTitleWidth = 960.0f;
 constexpr engine::Vec2 kBarAt{0.0f, -120.0f};
 constexpr engine::Vec2 kCaptionAt{0.0f, -40.0f};
 constexpr engine::Vec2 kCaptionSize{760.0f, 80.0f};
@@ -32,7 +32,7 @@ LoadingPanel& BuildLoadingScreen(engine::Runtime& rt) {
   engine::SceneObject& backdrop = ui::Stretched(rt, canvas, "Backdrop");
   ui::AddImage(backdrop, nullptr, ui::palette::kLoadingBackdrop, true);
   engine::SceneObject& safe = ui::SafePanel(rt, canvas);
-  ui::Caption(rt, safe, "Title", kTitleAt, kTitleSize, kProductName, ui::font::kTitle, ui::palette::kPaper);
+  BuildTitleLogo(rt, safe, ui::kCentre, kTitleAt, kTitleWidth);
   ui::Caption(rt, safe, "Caption", kCaptionAt, kCaptionSize, "LOADING", ui::font::kCaption, ui::palette::kPaper);
 
   engine::SceneObject& groove = ui::Centred(rt, safe, "ProgressBar", kBarAt, ui::size::kLoadingBar);

@@ -3,11 +3,13 @@
 #include "content/game_scene.h"
 #include "content/home_scene.h"
 #include "content/init_scene.h"
+#include "content/item_catalogue.h"
 #include "content/popups/admin_popups.h"
 #include "content/popups/level_end_popups.h"
 #include "content/popups/message_popups.h"
 #include "content/popups/pause_popups.h"
 #include "content/popups/shop_popups.h"
+#include "content/title_logo.h"
 #include "engine/runtime/runtime.h"
 #include "game/screens/screen_hooks.h"
 #include "game/services/framework_hooks.h"
@@ -26,6 +28,8 @@ void RegisterContent(engine::Runtime& runtime) {
   RegisterAdminPopups(runtime);
   RegisterLevelEndPopups(runtime);
   RegisterShopPopups(runtime);
+  RegisterItemSprites(runtime);
+  RegisterTitleSprites(runtime);
 }
 
 }  // namespace content

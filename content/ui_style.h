@@ -79,6 +79,10 @@ inline constexpr engine::Color kBarGroove = engine::Color::Bytes(12, 16, 32, 220
 inline constexpr engine::Color kBarFill = engine::Color::Bytes(255, 205, 60);
 // The home screen's plate behind the level number.
 inline constexpr engine::Color kLevelPlate = engine::Color::Bytes(250, 128, 40);
+// The title's letters, their dark outline and their shadow.
+inline constexpr engine::Color kTitleLetters = engine::Color::Bytes(255, 248, 226);
+inline constexpr engine::Color kTitleOutline = engine::Color::Bytes(66, 38, 26);
+inline constexpr engine::Color kTitleShadow = engine::Color::Bytes(40, 22, 14, 150);
 }  // namespace palette
 
 // Font sizes in canvas units (the text's line height).
@@ -155,6 +159,8 @@ inline constexpr const char* kIconVideo = "ui/icon_video";  // a screen with a p
 inline constexpr const char* kIconClose = "ui/icon_close";  // an X
 inline constexpr const char* kIconCheck = "ui/icon_check";  // a tick
 inline constexpr const char* kIconStar = "ui/icon_star";
+inline constexpr const char* kLogo = "ui/title_logo";  // the title's plate, three times wider than tall
+inline constexpr const char* kMark = "ui/game_mark";   // the game's mark, drawn by content (logo_mark.h)
 // The settings buttons draw their state: a speaker or a buzzing phone on a
 // green disc while on, struck through on a grey one while off.
 inline constexpr const char* kSoundOn = "ui/sound";
@@ -195,7 +201,7 @@ inline constexpr engine::Vec2 kTab{400.0f, 120.0f};
 inline constexpr engine::Vec2 kPage{1000.0f, 540.0f};
 inline constexpr engine::Vec2 kCell{220.0f, 220.0f};
 inline constexpr float kCellGap = 24.0f;
-inline constexpr engine::Vec2 kPreview{140.0f, 140.0f};
+inline constexpr engine::Vec2 kPreview{190.0f, 190.0f};
 inline constexpr engine::Vec2 kAction{440.0f, 150.0f};
 inline constexpr engine::Vec2 kOffer{780.0f, 170.0f};
 inline constexpr engine::Vec2 kLevelBar{640.0f, 56.0f};

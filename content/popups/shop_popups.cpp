@@ -62,7 +62,7 @@ SceneObject& BuildCell(Runtime& rt, SceneObject* parent, const char* name) {
   cell.objClicked = &clicked;
   ui::AddImage(ui::Centred(rt, root, "Plate", {0, 0}, side), sprite::kPanel, shop::kCellPlate, true);
   cell.btnClick = &root.AddComponent<engine::Button>();
-  cell.imgIcon = &ui::AddImage(ui::Centred(rt, root, "Icon", {0, 18}, shop::kPreview), nullptr, palette::kPaper, false);
+  cell.imgIcon = &ui::AddImage(ui::Centred(rt, root, "Icon", {0, 14}, shop::kPreview), nullptr, palette::kPaper, false);
   SceneObject& locked = ui::Centred(rt, root, "Locked", {0, 0}, side);
   ui::AddImage(locked, sprite::kPanel, shop::kLockedCover, false);
   ui::AddImage(ui::Centred(rt, locked, "Padlock", {0, 0}, {96, 96}), shop::kIconLock, palette::kPaper, false);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/joint_track.h"
+
 // What an animation controller plays: its parameters, states, transitions and
 // the events its clips raise. Plain data, filled in by content and shared by
 // every controller that plays the same character:
@@ -51,6 +53,8 @@ struct AnimationClip {
   bool loops = false;
   // Any order; events at the same time are raised in this order.
   std::vector<AnimationEventMark> events = {};
+  // How the model's parts move through the clip (none: they stay at rest).
+  std::vector<JointTrack> tracks = {};
 };
 
 struct AnimatorState {

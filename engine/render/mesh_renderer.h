@@ -31,6 +31,11 @@ class MeshRenderer final : public Component {
   // Where the shape's centre sits in the object's local space.
   const Vec3& offset() const { return offset_; }
   void SetOffset(const Vec3& offset) { offset_ = offset; }
+  // How much nearer the camera the shape counts when the renderer orders
+  // what it draws, in its object's units: a patch, an eye or a stripe laid
+  // on a rounder shape wins where the two meet, though its edges dip in.
+  float depthBias() const { return depthBias_; }
+  void SetDepthBias(float units) { depthBias_ = units; }
 
  protected:
   void OnEnabled() override;
@@ -41,6 +46,7 @@ class MeshRenderer final : public Component {
   const Material* material_;
   Vec3 size_ = Vec3::One();
   Vec3 offset_;
+  float depthBias_ = 0.0f;
 };
 
 }  // namespace engine

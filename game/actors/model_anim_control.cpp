@@ -49,6 +49,9 @@ void ModelAnimControl::DressSkin(int id, bool inGame) {
   if (engine::MeshRenderer* body = modelSkinnedMeshRenderer.get()) {
     body->SetMaterial(inGame ? skin.materialIngame : skin.material);
   }
+  for (const SkinPiece& piece : skinPieces) {
+    if (engine::SceneObject* o = piece.object.get()) o->SetActive(piece.skin == checked);
+  }
 }
 
 void ModelAnimControl::SetupEmoji(int) {}

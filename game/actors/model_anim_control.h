@@ -28,6 +28,13 @@ class ModelAnimControl : public engine::ScriptComponent {
   std::vector<engine::Ref<engine::AnimationController>> petAnimators;
   std::vector<engine::Ref<PetController>> petControllers;
   std::vector<engine::Ref<engine::SceneObject>> weaponsObject;
+  // Parts that come with one skin only (its pattern, its hat), each with that
+  // skin's id: dressing a skin shows its own pieces and hides the others'.
+  struct SkinPiece {
+    int skin;
+    engine::Ref<engine::SceneObject> object;
+  };
+  std::vector<SkinPiece> skinPieces;
 
   ModelAnimControl();
 

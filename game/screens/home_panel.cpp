@@ -64,6 +64,7 @@ void HomePanel::SetupHomePanel() {
 // --- the figure
 
 void HomePanel::SetOnModel() {
+  if (engine::SceneObject* block = titleBlock.get()) block->SetActive(true);
   PlayerModelling* model = playerModelling.get();
   if (!model) return;
   model->sceneObject().SetActive(true);
@@ -71,6 +72,7 @@ void HomePanel::SetOnModel() {
 }
 
 void HomePanel::SetOffModel() {
+  if (engine::SceneObject* block = titleBlock.get()) block->SetActive(false);
   if (PlayerModelling* model = playerModelling.get()) model->sceneObject().SetActive(false);
 }
 

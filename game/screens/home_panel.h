@@ -24,12 +24,16 @@ class HomePanel : public ZKSDK::Singleton::ZK_PersistentSingleton<HomePanel> {
   engine::Ref<PlayerModelling> playerModelling;
   // The level number alone: stored level + 1.
   engine::Ref<engine::Text> txtLevel;
+  // The title and the level plate over the figure (may be unset): they go
+  // with it, so the figure a popup shows in its place (the shop's) stands
+  // clear of them.
+  engine::Ref<engine::SceneObject> titleBlock;
   EventParams eventParams;
 
   // The action of every change to the home scene: the home music fades in.
   void SetupHomePanel();
   // Shows the figure, idling; hides it (the settings and shop popups do,
-  // while they are open).
+  // while they are open). The title block comes and goes with it.
   void SetOnModel();
   void SetOffModel();
   // Dresses the figure in what the catalogue says it wears now.

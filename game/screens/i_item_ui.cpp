@@ -23,10 +23,9 @@ void IItemUI::SetupCoreUI(const IItem& item, E_ITEM_CATEGORY category) {
   _myitem = &item;
   _category = category;
   if (engine::Image* icon = imgIcon.get()) {
+    // The preview is a picture of the item itself, in its own colours.
     icon->SetSprite(item.preview);
-    // The previews are drawn as the colour of the item's material: cells are
-    // told apart by it.
-    if (item.material != nullptr) icon->SetColor(item.material->color);
+    icon->SetColor(engine::Color::White());
   }
   switch (item.GetItemType()) {
     case E_ITEM_TYPE::BOUGHT: SetBoughtUI(); break;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/render/downsample.h"
 #include "platform/render/sdl_color.h"
 
 namespace platform {
@@ -61,34 +62,7 @@ SurfacePtr IconCache::Rasterize(std::span<const UnitTriangle> icon, int width, i
   SDL_RenderGeometry(painter.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
   SDL_RenderFlush(painter.get());
 
-  // Average each block of samples, weighting colour by coverage so that
-  // edges fade out instead of darkening toward the transparent black around.
-  SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (small) {
-    for (int y = 0; y < height; ++y) {
-      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(small->pixels) + y * small->pitch);
-      for (int x = 0; x < width; ++x) {
-        unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
-        for (int sy = 0; sy < kSupersample; ++sy) {
-          const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(big->pixels) +
-                                                           (y * kSupersample + sy) * big->pitch);
-          for (int sx = 0; sx < kSupersample; ++sx) {
-            const Uint32 p = in[x * kSupersample + sx];
-            const unsigned a = p >> 24;
-            sumA += a;
-            sumR += ((p >> 16) & 0xFF) * a;
-            sumG += ((p >> 8) & 0xFF) * a;
-            sumB += (p & 0xFF) * a;
-          }
-        }
-        const unsigned samples = kSupersample * kSupersample;
-        const unsigned a = sumA / samples;
-        const unsigned r = sumA ? sumR / sumA : 0, g = sumA ? sumG / sumA : 0, b = sumA ? sumB / sumA : 0;
-        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
-      }
-    }
-  }
-  return small;
+  return Downsampled(*big, kSupersample);
 }
 
 }  // namespace platform

@@ -9,20 +9,19 @@ namespace platform {
 
 namespace {
 
+using engine::MeshKind;
 using engine::Vec3;
 
-// Enough segments for round shapes to read as round at the sizes the arena
-// shows them, few enough that sixty of them stay cheap for the software
-// rasterizer.
-constexpr int kSegments = 16;
-constexpr int kSphereStacks = 10;
+// Rings from pole to pole of a sphere, by detail level: about as tall as
+// the segments around it are wide.
+constexpr std::array<int, MeshLibrary::kDetailLevels> kStacks = {3, 4, 5, 6, 7, 10, 14, 20};
 
 class Builder {
  public:
   explicit Builder(UnitMesh& mesh) : mesh_(mesh) {}
 
-  std::uint16_t Vertex(const Vec3& p, float capSign = 0.0f) {
-    mesh_.vertices.push_back({p, capSign});
+  std::uint16_t Vertex(const Vec3& p, const Vec3& normal, float capSign = 0.0f) {
+    mesh_.vertices.push_back({p, capSign, normal.Normalized()});
     return static_cast<std::uint16_t>(mesh_.vertices.size() - 1);
   }
   void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { mesh_.triangles.push_back({a, b, c}); }
@@ -46,9 +45,33 @@ class Builder {
   UnitMesh& mesh_;
 };
 
-Vec3 OnCircle(int i, float radius, float y) {
-  const float angle = 2.0f * engine::mathf::kPi * static_cast<float>(i) / kSegments;
-  return {radius * std::cos(angle), y, radius * std::sin(angle)};
+float Angle(float i, int segments) { return 2.0f * engine::mathf::kPi * i / static_cast<float>(segments); }
+
+Vec3 OnCircle(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+
+// A flat cap over a ring of rim vertices, as a strip zig-zagging across it
+// rather than a fan from its centre: seen from above, each row of pixels
+// crosses about two of its triangles, where a fan has every row near the
+// centre cross half of them, and the rasterizer pays for every row a
+// triangle crosses. A floor's rim spanning the screen is a cap like this.
+void Cap(Builder& b, const std::vector<std::uint16_t>& rim) {
+  // Swept from the rim's +z point to its -z one, across x: cameras look at
+  // caps from above and ahead, so rows run along x.
+  const int n = static_cast<int>(rim.size());
+  auto at = [&](int i) { return rim[static_cast<std::size_t>(((i % n) + n) % n)]; };
+  const int start = n / 4;
+  int l = start + 1;
+  int r = start - 1;
+  b.Triangle(at(start), at(l), at(r));
+  for (int made = 1; made < n - 2; ++made) {
+    if (made % 2 == 1) {
+      b.Triangle(at(l), at(l + 1), at(r));
+      ++l;
+    } else {
+      b.Triangle(at(r), at(l), at(r - 1));
+      --r;
+    }
+  }
 }
 
 UnitMesh BuildBox() {
@@ -62,8 +85,9 @@ UnitMesh BuildBox() {
     const Vec3 v = axes[(axis + 2) % 3];
     for (float side : {-0.5f, 0.5f}) {
       const Vec3 c = n * side;
-      b.Quad(b.Vertex(c - u * 0.5f - v * 0.5f), b.Vertex(c + u * 0.5f - v * 0.5f), b.Vertex(c + u * 0.5f + v * 0.5f),
-             b.Vertex(c - u * 0.5f + v * 0.5f));
+      const Vec3 out = n * (side * 2.0f);
+      b.Quad(b.Vertex(c - u * 0.5f - v * 0.5f, out), b.Vertex(c + u * 0.5f - v * 0.5f, out),
+             b.Vertex(c + u * 0.5f + v * 0.5f, out), b.Vertex(c - u * 0.5f + v * 0.5f, out));
     }
   }
   b.OrientOutward({});
@@ -72,29 +96,33 @@ UnitMesh BuildBox() {
 
 // A latitude-longitude sphere of radius 0.5. For a capsule, the upper half's
 // vertices carry capSign +1 and the lower half's -1, with the equator doubled
-// so the two caps can move apart and a band joins them.
-UnitMesh BuildSphere(bool capsule) {
+// so the two caps can move apart and a band joins them; the band's normals
+// are the equator's, level, as a cylinder's side has them.
+UnitMesh BuildSphere(bool capsule, int segments, int sphereStacks) {
   UnitMesh mesh;
   Builder b(mesh);
-  const int stacks = capsule ? kSphereStacks + (kSphereStacks % 2) : kSphereStacks;
+  const int stacks = capsule ? sphereStacks + (sphereStacks % 2) : sphereStacks;
   auto sign = [&](int stack) { return capsule ? (stack <= stacks / 2 ? 1.0f : -1.0f) : 0.0f; };
-  const std::uint16_t top = b.Vertex({0, 0.5f, 0}, sign(0));
+  const std::uint16_t top = b.Vertex({0, 0.5f, 0}, Vec3::Up(), sign(0));
   std::vector<std::vector<std::uint16_t>> rings;
   for (int s = 1; s < stacks; ++s) {
-    const float phi = engine::mathf::kPi * static_cast<float>(s) / stacks;
+    const float phi = engine::mathf::kPi * static_cast<float>(s) / static_cast<float>(stacks);
     const float y = 0.5f * std::cos(phi);
     const float r = 0.5f * std::sin(phi);
     const int copies = (capsule && s == stacks / 2) ? 2 : 1;
     for (int copy = 0; copy < copies; ++copy) {
       std::vector<std::uint16_t> ring;
       const float capSign = capsule ? (copy == 0 ? sign(s) : -1.0f) : 0.0f;
-      for (int i = 0; i < kSegments; ++i) ring.push_back(b.Vertex(OnCircle(i, r, y), capSign));
+      for (int i = 0; i < segments; ++i) {
+        const Vec3 p = OnCircle(Angle(static_cast<float>(i), segments), r, y);
+        ring.push_back(b.Vertex(p, p, capSign));
+      }
       rings.push_back(std::move(ring));
     }
   }
-  const std::uint16_t bottom = b.Vertex({0, -0.5f, 0}, sign(stacks));
-  for (int i = 0; i < kSegments; ++i) {
-    const int j = (i + 1) % kSegments;
+  const std::uint16_t bottom = b.Vertex({0, -0.5f, 0}, -Vec3::Up(), sign(stacks));
+  for (int i = 0; i < segments; ++i) {
+    const int j = (i + 1) % segments;
     b.Triangle(top, rings.front()[i], rings.front()[j]);
     b.Triangle(bottom, rings.back()[j], rings.back()[i]);
     for (std::size_t k = 0; k + 1 < rings.size(); ++k)
@@ -104,7 +132,7 @@ UnitMesh BuildSphere(bool capsule) {
   // geometry of a stretched capsule, where it does.
   if (capsule) {
     UnitMesh stretched = mesh;
-    for (auto& v : stretched.vertices) v.position = MeshLibrary::Place(v, engine::MeshKind::Capsule, {1, 3, 1});
+    for (auto& v : stretched.vertices) v.position = MeshLibrary::Place(v, MeshKind::Capsule, {1, 3, 1});
     Builder(stretched).OrientOutward({});
     mesh.triangles = stretched.triangles;
   } else {
@@ -113,44 +141,51 @@ UnitMesh BuildSphere(bool capsule) {
   return mesh;
 }
 
-UnitMesh BuildCylinder() {
+UnitMesh BuildCylinder(int segments) {
   UnitMesh mesh;
   Builder b(mesh);
-  // Separate rim vertices for the caps and the side, so the side's faces and
-  // the caps' faces each get their own flat normal.
+  // Separate rim vertices for the caps and the side: a sharp edge between
+  // the flat caps and the round side.
   std::vector<std::uint16_t> topCap, bottomCap, topSide, bottomSide;
-  for (int i = 0; i < kSegments; ++i) {
-    topCap.push_back(b.Vertex(OnCircle(i, 0.5f, 0.5f)));
-    bottomCap.push_back(b.Vertex(OnCircle(i, 0.5f, -0.5f)));
-    topSide.push_back(b.Vertex(OnCircle(i, 0.5f, 0.5f)));
-    bottomSide.push_back(b.Vertex(OnCircle(i, 0.5f, -0.5f)));
+  for (int i = 0; i < segments; ++i) {
+    const float a = Angle(static_cast<float>(i), segments);
+    const Vec3 out = OnCircle(a, 1.0f, 0.0f);
+    topCap.push_back(b.Vertex(OnCircle(a, 0.5f, 0.5f), Vec3::Up()));
+    bottomCap.push_back(b.Vertex(OnCircle(a, 0.5f, -0.5f), -Vec3::Up()));
+    topSide.push_back(b.Vertex(OnCircle(a, 0.5f, 0.5f), out));
+    bottomSide.push_back(b.Vertex(OnCircle(a, 0.5f, -0.5f), out));
   }
-  const std::uint16_t top = b.Vertex({0, 0.5f, 0});
-  const std::uint16_t bottom = b.Vertex({0, -0.5f, 0});
-  for (int i = 0; i < kSegments; ++i) {
-    const int j = (i + 1) % kSegments;
-    b.Triangle(top, topCap[i], topCap[j]);
-    b.Triangle(bottom, bottomCap[j], bottomCap[i]);
+  Cap(b, topCap);
+  Cap(b, bottomCap);
+  for (int i = 0; i < segments; ++i) {
+    const int j = (i + 1) % segments;
     b.Quad(topSide[i], topSide[j], bottomSide[j], bottomSide[i]);
   }
+  // The caps' triangles have their centroids off the axis, but each lies in
+  // its cap's plane, which the centre sees from inside.
   b.OrientOutward({});
   return mesh;
 }
 
-UnitMesh BuildCone() {
+UnitMesh BuildCone(int segments) {
   UnitMesh mesh;
   Builder b(mesh);
-  std::vector<std::uint16_t> base, side;
-  for (int i = 0; i < kSegments; ++i) {
-    base.push_back(b.Vertex(OnCircle(i, 0.5f, -0.5f)));
-    side.push_back(b.Vertex(OnCircle(i, 0.5f, -0.5f)));
+  // The side leans in by the radius over the height: its normal rises by
+  // half as much as it points out. The tip has a vertex per segment, each
+  // with the normal of its segment's middle, since a single tip vertex has
+  // no one normal.
+  auto sideNormal = [](float angle) { return OnCircle(angle, 1.0f, 0.5f); };
+  std::vector<std::uint16_t> base, side, tips;
+  for (int i = 0; i < segments; ++i) {
+    const float a = Angle(static_cast<float>(i), segments);
+    base.push_back(b.Vertex(OnCircle(a, 0.5f, -0.5f), -Vec3::Up()));
+    side.push_back(b.Vertex(OnCircle(a, 0.5f, -0.5f), sideNormal(a)));
+    tips.push_back(b.Vertex({0, 0.5f, 0}, sideNormal(Angle(static_cast<float>(i) + 0.5f, segments))));
   }
-  const std::uint16_t tip = b.Vertex({0, 0.5f, 0});
-  const std::uint16_t centre = b.Vertex({0, -0.5f, 0});
-  for (int i = 0; i < kSegments; ++i) {
-    const int j = (i + 1) % kSegments;
-    b.Triangle(tip, side[i], side[j]);
-    b.Triangle(centre, base[j], base[i]);
+  Cap(b, base);
+  for (int i = 0; i < segments; ++i) {
+    const int j = (i + 1) % segments;
+    b.Triangle(tips[i], side[i], side[j]);
   }
   // The centroid of a cone's volume, which every face keeps on its inner side.
   b.OrientOutward({0, -0.25f, 0});
@@ -164,32 +199,72 @@ UnitMesh BuildPlane() {
   // One quad: ordered by its farthest point, a floor is drawn before what
   // stands on it anyway, and whole rows fill faster than cells would.
   // Wound so that the normal is +y.
-  b.Quad(b.Vertex({-0.5f, 0, -0.5f}), b.Vertex({-0.5f, 0, 0.5f}), b.Vertex({0.5f, 0, 0.5f}),
-         b.Vertex({0.5f, 0, -0.5f}));
+  b.Quad(b.Vertex({-0.5f, 0, -0.5f}, Vec3::Up()), b.Vertex({-0.5f, 0, 0.5f}, Vec3::Up()),
+         b.Vertex({0.5f, 0, 0.5f}, Vec3::Up()), b.Vertex({0.5f, 0, -0.5f}, Vec3::Up()));
   return mesh;
+}
+
+bool IsRound(MeshKind kind) { return kind != MeshKind::Box && kind != MeshKind::Plane; }
+
+// Capsule caps: radius half the thinner horizontal extent, never taller than
+// the capsule itself (a capsule shorter than it is wide is a squashed sphere).
+struct Caps {
+  float radius;
+  float centre;  // of the upper cap, above the middle
+};
+Caps CapsOf(const Vec3& size) {
+  const float halfHeight = 0.5f * std::fabs(size.y);
+  const float radius = std::min(0.5f * std::min(std::fabs(size.x), std::fabs(size.z)), halfHeight);
+  return {radius, halfHeight - radius};
 }
 
 }  // namespace
 
 MeshLibrary::MeshLibrary() {
-  using engine::MeshKind;
-  meshes_[static_cast<std::size_t>(MeshKind::Box)] = BuildBox();
-  meshes_[static_cast<std::size_t>(MeshKind::Sphere)] = BuildSphere(false);
-  meshes_[static_cast<std::size_t>(MeshKind::Capsule)] = BuildSphere(true);
-  meshes_[static_cast<std::size_t>(MeshKind::Cylinder)] = BuildCylinder();
-  meshes_[static_cast<std::size_t>(MeshKind::Cone)] = BuildCone();
-  meshes_[static_cast<std::size_t>(MeshKind::Plane)] = BuildPlane();
+  for (int d = 0; d < kDetailLevels; ++d) {
+    const int n = kSegments[static_cast<std::size_t>(d)];
+    const int stacks = kStacks[static_cast<std::size_t>(d)];
+    auto at = [&](MeshKind kind) -> UnitMesh& {
+      return meshes_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(d)];
+    };
+    at(MeshKind::Sphere) = BuildSphere(false, n, stacks);
+    at(MeshKind::Capsule) = BuildSphere(true, n, stacks);
+    at(MeshKind::Cylinder) = BuildCylinder(n);
+    at(MeshKind::Cone) = BuildCone(n);
+  }
+  meshes_[static_cast<std::size_t>(MeshKind::Box)][0] = BuildBox();
+  meshes_[static_cast<std::size_t>(MeshKind::Plane)][0] = BuildPlane();
 }
 
-Vec3 MeshLibrary::Place(const UnitMesh::Vertex& vertex, engine::MeshKind kind, const Vec3& size) {
+const UnitMesh& MeshLibrary::Get(MeshKind kind, int detail) const {
+  const int level = IsRound(kind) ? std::clamp(detail, 0, kDetailLevels - 1) : 0;
+  return meshes_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(level)];
+}
+
+int MeshLibrary::DetailFor(float radiusPixels) {
+  // A chord of n segments falls short of its circle by r (1 - cos(pi / n)).
+  constexpr float kTolerance = 2.0f;
+  for (int d = 0; d < kDetailLevels; ++d) {
+    const float n = static_cast<float>(kSegments[static_cast<std::size_t>(d)]);
+    if (radiusPixels * (1.0f - std::cos(engine::mathf::kPi / n)) <= kTolerance) return d;
+  }
+  return kDetailLevels - 1;
+}
+
+Vec3 MeshLibrary::Place(const UnitMesh::Vertex& vertex, MeshKind kind, const Vec3& size) {
   const Vec3& p = vertex.position;
-  if (kind != engine::MeshKind::Capsule) return engine::Scale(p, size);
-  // Caps of radius half the thinner horizontal extent, never taller than the
-  // capsule itself: a capsule shorter than it is wide is a squashed sphere.
-  const float halfHeight = 0.5f * std::fabs(size.y);
-  const float capRadius = std::min(0.5f * std::min(std::fabs(size.x), std::fabs(size.z)), halfHeight);
-  const float capCentre = halfHeight - capRadius;
-  return {p.x * size.x, vertex.capSign * capCentre + p.y * 2.0f * capRadius, p.z * size.z};
+  if (kind != MeshKind::Capsule) return engine::Scale(p, size);
+  const Caps caps = CapsOf(size);
+  return {p.x * size.x, vertex.capSign * caps.centre + p.y * 2.0f * caps.radius, p.z * size.z};
+}
+
+Vec3 MeshLibrary::PlaceNormal(const UnitMesh::Vertex& vertex, MeshKind kind, const Vec3& size) {
+  // A stretch by s turns normals by 1 / s; a flattened axis (a size of 0)
+  // leaves its normals standing straight along it.
+  auto inverse = [](float s) { return std::fabs(s) > 1e-6f ? 1.0f / s : (s < 0.0f ? -1e6f : 1e6f); };
+  const Vec3& n = vertex.normal;
+  const float stretchY = kind == MeshKind::Capsule ? 2.0f * CapsOf(size).radius : size.y;
+  return {n.x * inverse(size.x), n.y * inverse(stretchY), n.z * inverse(size.z)};
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ struct UnitMesh {
     // Their caps stay round whatever the capsule's height, so a cap vertex is
     // placed from its cap's centre rather than scaled with the whole shape.
     float capSign = 0.0f;
+    // The true shape's outward unit normal here, for shading that follows a
+    // round surface rather than its facets. Where a surface bends sharply
+    // (a box's corner, a cylinder's rim) each face has vertices of its own.
+    engine::Vec3 normal;
   };
   std::vector<Vertex> vertices;
   std::vector<std::array<std::uint16_t, 3>> triangles;
@@ -28,19 +32,37 @@ struct UnitMesh {
 };
 
 // The shapes the renderer draws, built when the library is made and shared by
-// every mesh renderer of their kind.
+// every mesh renderer of their kind. Round shapes come in several detail
+// levels: a shape a few pixels across needs a handful of segments, a head
+// filling the screen a few dozen, and drawing every shape at the finest
+// would spend most of a frame on triangles smaller than a pixel.
 class MeshLibrary {
  public:
+  // Segments around a round shape, by detail level.
+  static constexpr std::array<int, 8> kSegments = {4, 6, 8, 10, 12, 16, 24, 32};
+  static constexpr int kDetailLevels = static_cast<int>(kSegments.size());
+  // The level of Get(kind) without one: 16 segments.
+  static constexpr int kDefaultDetail = 5;
+
   MeshLibrary();
 
-  const UnitMesh& Get(engine::MeshKind kind) const { return meshes_[static_cast<std::size_t>(kind)]; }
+  // `detail` is clamped to the levels there are; boxes and planes have one.
+  const UnitMesh& Get(engine::MeshKind kind, int detail = kDefaultDetail) const;
+
+  // The coarsest level whose outline stays within about a pixel of a true
+  // circle of `radiusPixels` on screen (a NaN or a huge radius: the finest).
+  static int DetailFor(float radiusPixels);
 
   // Where a vertex of `mesh` lies in the mesh renderer's local space for a
   // shape of extent `size` (capsule caps kept round, see UnitMesh::Vertex).
   static engine::Vec3 Place(const UnitMesh::Vertex& vertex, engine::MeshKind kind, const engine::Vec3& size);
+  // The direction of the placed shape's normal at that vertex (not of unit
+  // length): the unit normal through the inverse of the stretch Place made.
+  static engine::Vec3 PlaceNormal(const UnitMesh::Vertex& vertex, engine::MeshKind kind, const engine::Vec3& size);
 
  private:
-  std::array<UnitMesh, 6> meshes_;
+  static constexpr std::size_t kKinds = 6;
+  std::array<std::array<UnitMesh, kDetailLevels>, kKinds> meshes_;
 };
 
 }  // namespace platform

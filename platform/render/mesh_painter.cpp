@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_sprites.h"
 #include "engine/scene/transform.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/guard_band.h"
 #include "platform/render/sdl_color.h"
+#include "platform/render/shade_plane.h"
 #include "platform/render/triangle_list.h"
 
 namespace platform {
@@ -21,11 +24,37 @@ using engine::Vec3;
 // A soft key light from above, to the right and from the camera's side, so
 // the top, the side and the front of a box each get their own shade; enough
 // ambient and sky light that faces turned away from it still read as their
-// colour.
-const Vec3 kToLight = Vec3{0.55f, 0.75f, -0.38f}.Normalized();
+// colour. It turns with the camera's heading (not its tilt), so a figure
+// seen from in front is lit from in front too.
+constexpr Vec3 kToLight{0.55f, 0.75f, -0.38f};  // right, up and ahead of a camera looking along +z
 constexpr float kAmbient = 0.38f;
 constexpr float kDiffuse = 0.55f;
 constexpr float kSky = 0.12f;
+
+// The 3 x 3 part of a matrix, and what turns normals along with it: the
+// cofactors, which are the inverse's transpose times the determinant, signed
+// so that outward normals stay outward under a mirroring transform.
+struct NormalMap {
+  float m[3][3];
+  explicit NormalMap(const engine::Mat4& a) {
+    auto at = [&](int r, int c) { return a.m[r % 3][c % 3]; };
+    float det = 0.0f;
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) {
+        m[r][c] = at(r + 1, c + 1) * at(r + 2, c + 2) - at(r + 1, c + 2) * at(r + 2, c + 1);
+      }
+    }
+    for (int c = 0; c < 3; ++c) det += a.m[0][c] * m[0][c];
+    if (det < 0.0f) {
+      for (auto& row : m)
+        for (float& v : row) v = -v;
+    }
+  }
+  Vec3 Apply(const Vec3& n) const {
+    return {m[0][0] * n.x + m[0][1] * n.y + m[0][2] * n.z, m[1][0] * n.x + m[1][1] * n.y + m[1][2] * n.z,
+            m[2][0] * n.x + m[2][1] * n.y + m[2][2] * n.z};
+  }
+};
 
 float Determinant3(const engine::Mat4& m) {
   return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[1][2] * m.m[2][1]) -
@@ -33,83 +62,55 @@ float Determinant3(const engine::Mat4& m) {
          m.m[0][2] * (m.m[1][0] * m.m[2][1] - m.m[1][1] * m.m[2][0]);
 }
 
+// How much a unit length in the shape's space grows in view space, at most.
+float LargestStretch(const engine::Mat4& m) {
+  float largest = 0.0f;
+  for (int c = 0; c < 3; ++c) {
+    largest = std::max(largest, Vec3{m.m[0][c], m.m[1][c], m.m[2][c]}.Length());
+  }
+  return largest;
+}
+
+SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
+  auto channel = [&](Uint8 x, Uint8 y) {
+    return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+  };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+// Corners this close in colour show no gradient worth its cost: the face is
+// drawn in one colour.
+bool NearlySame(SDL_Color a, SDL_Color b) {
+  constexpr int kSteps = 4;
+  return std::abs(a.r - b.r) <= kSteps && std::abs(a.g - b.g) <= kSteps && std::abs(a.b - b.b) <= kSteps && a.a == b.a;
+}
+
 // The part of a view-space triangle at or beyond the near plane: 0, 3 or 4
-// points.
-int ClipNear(const Vec3 (&in)[3], float nearZ, Vec3 (&out)[4]) {
+// points, with their colours when `colours` is given.
+int ClipNear(const Vec3 (&in)[3], const SDL_Color* colours, float nearZ, Vec3 (&out)[4], SDL_Color (&outColours)[4]) {
   int count = 0;
   for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
     const Vec3& a = in[i];
-    const Vec3& b = in[(i + 1) % 3];
+    const Vec3& b = in[j];
     const bool aIn = a.z >= nearZ;
     const bool bIn = b.z >= nearZ;
-    if (aIn) out[count++] = a;
-    if (aIn != bIn) out[count++] = engine::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z));
+    if (aIn) {
+      if (colours) outColours[count] = colours[i];
+      out[count++] = a;
+    }
+    if (aIn != bIn) {
+      const float t = (nearZ - a.z) / (b.z - a.z);
+      if (colours) outColours[count] = Mix(colours[i], colours[j], t);
+      out[count++] = engine::LerpUnclamped(a, b, t);
+    }
   }
   return count;
 }
 
-}  // namespace
-
-void MeshPainter::Add(std::span<engine::MeshRenderer* const> meshes, const CameraView& view, TriangleList& out) {
-  toLight_ = view.DirectionToView(kToLight);
-  up_ = view.DirectionToView(Vec3::Up());
-  for (const engine::MeshRenderer* mesh : meshes) {
-    const UnitMesh& unit = library_.Get(mesh->kind());
-    const engine::Mat4 toView = view.worldToView() * mesh->transform().WorldMatrix() *
-                                engine::Mat4::TRS(mesh->offset(), engine::Quat::Identity(), Vec3::One());
-    const Vec3 size = mesh->size();
-    viewVertices_.resize(unit.vertices.size());
-    bool anyAhead = false;
-    bool anyWithinFar = false;
-    for (std::size_t i = 0; i < unit.vertices.size(); ++i) {
-      const Vec3 v = toView.MultiplyPoint(MeshLibrary::Place(unit.vertices[i], mesh->kind(), size));
-      viewVertices_[i] = v;
-      anyAhead = anyAhead || v.z >= view.nearClip();
-      anyWithinFar = anyWithinFar || v.z <= view.farClip();
-    }
-    if (!anyAhead || !anyWithinFar) continue;
-
-    const engine::Material* material = mesh->material();
-    const engine::Color color = material ? material->color : kFallbackColor;
-    const bool emissive = material && material->emissive;
-    // A mirroring transform (a negative scale) turns the winding inside out.
-    const float outward = Determinant3(toView) * size.x * size.y * size.z < 0.0f ? -1.0f : 1.0f;
-    for (const auto& t : unit.triangles) {
-      Vec3 tri[3] = {viewVertices_[t[0]], viewVertices_[t[1]], viewVertices_[t[2]]};
-      const Vec3 normal = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]) * outward;
-      // The camera sits at the view-space origin: a face whose normal points
-      // away from it is seen from behind.
-      const bool facesAway = engine::Dot(normal, tri[0]) >= 0.0f;
-      if (facesAway && unit.closed) continue;
-      if (facesAway) std::swap(tri[1], tri[2]);  // the other side of an open shape
-      AddShaded(tri, color, emissive, view, out);
-    }
-  }
-}
-
-void MeshPainter::AddShaded(const Vec3 (&tri)[3], const engine::Color& color, bool emissive, const CameraView& view,
-                            TriangleList& out) const {
-  const float nearZ = view.nearClip();
-  if (tri[0].z > view.farClip() && tri[1].z > view.farClip() && tri[2].z > view.farClip()) return;
-  if (tri[0].z < nearZ && tri[1].z < nearZ && tri[2].z < nearZ) return;
-
-  engine::Color lit = color;
-  if (!emissive) {
-    const Vec3 n = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]).Normalized();
-    // Seen from the camera, the normal of the (possibly flipped) face points
-    // toward the viewer's side.
-    const Vec3 facing = engine::Dot(n, tri[0]) > 0.0f ? -n : n;
-    const float shade = kAmbient + kDiffuse * std::max(0.0f, engine::Dot(facing, toLight_)) +
-                        kSky * (0.5f + 0.5f * engine::Dot(facing, up_));
-    lit = {color.r * shade, color.g * shade, color.b * shade, color.a};
-  }
-  const SDL_Color sdl = ToSdlColor(lit);
-  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z});
-
-  Vec3 clipped[4];
-  const int count = ClipNear(tri, nearZ, clipped);
-  if (count < 3) return;
-  Vec2 screen[12];
+// The screen polygon of a near-clipped triangle, cut to the guard band when
+// it reaches past it; 0 when nothing of it is on screen.
+int ToScreen(const Vec3 (&clipped)[4], int count, const CameraView& view, Vec2 (&screen)[12]) {
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
   for (int i = 0; i < count; ++i) {
     screen[i] = view.Project(clipped[i]);
@@ -120,10 +121,243 @@ void MeshPainter::AddShaded(const Vec3 (&tri)[3], const engine::Color& color, bo
   }
   const float width = static_cast<float>(view.width());
   const float height = static_cast<float>(view.height());
-  if (maxX < 0.0f || maxY < 0.0f || minX > width || minY > height) return;
+  if (maxX < 0.0f || maxY < 0.0f || minX > width || minY > height) return 0;
   const GuardBand band{width, height};
-  const int kept = band.Contains(minX, minY, maxX, maxY) ? count : band.Clip(screen, count);
-  for (int i = 1; i + 1 < kept; ++i) out.Add(screen[0], screen[i], screen[i + 1], sdl, depth);
+  return band.Contains(minX, minY, maxX, maxY) ? count : band.Clip(screen, count);
+}
+
+SDL_Color Mean(const SDL_Color (&c)[3]) {
+  auto mean = [&](Uint8 SDL_Color::*channel) {
+    return static_cast<Uint8>((c[0].*channel + c[1].*channel + c[2].*channel + 1) / 3);
+  };
+  return {mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b), mean(&SDL_Color::a)};
+}
+
+// The triangles of a convex screen polygon, as a strip swept down from its
+// top corner, each step taking the side whose next corner is higher: a row
+// crosses about two of them. A fan from one corner, as a polygon cut to the
+// near plane and the guard band comes out, has the rows near that corner
+// cross nearly all, and rows are what the rasterizer pays for.
+template <class Emit>
+void ForEachStripTriangle(const Vec2 (&p)[12], int n, Emit&& emit) {
+  if (n < 3) return;
+  int top = 0;
+  for (int i = 1; i < n; ++i) {
+    if (p[i].y < p[top].y) top = i;
+  }
+  int l = (top + 1) % n;
+  int r = (top + n - 1) % n;
+  emit(top, l, r);
+  for (int made = 1; made < n - 2; ++made) {
+    const int nl = (l + 1) % n;
+    const int nr = (r + n - 1) % n;
+    if (p[nl].y <= p[nr].y) {
+      emit(l, nl, r);
+      l = nl;
+    } else {
+      emit(r, l, nr);
+      r = nr;
+    }
+  }
+}
+
+bool Behind(const Vec3 (&tri)[3], const CameraView& view) {
+  const float nearZ = view.nearClip();
+  const float farZ = view.farClip();
+  return (tri[0].z > farZ && tri[1].z > farZ && tri[2].z > farZ) ||
+         (tri[0].z < nearZ && tri[1].z < nearZ && tri[2].z < nearZ);
+}
+
+// A face as the screen shows it: cut to the near plane (its corners'
+// colours along, when it has them), projected, and cut to the guard band.
+struct OnScreen {
+  Vec3 cut[4];  // in view space, at or beyond the near plane
+  SDL_Color cutColours[4];
+  int cutCount = 0;
+  Vec2 points[12];
+  int count = 0;  // 0: none of it shows
+};
+
+OnScreen Place(const Vec3 (&tri)[3], const SDL_Color* colours, const CameraView& view) {
+  OnScreen face;
+  if (Behind(tri, view)) return face;
+  face.cutCount = ClipNear(tri, colours, view.nearClip(), face.cut, face.cutColours);
+  if (face.cutCount >= 3) face.count = ToScreen(face.cut, face.cutCount, view, face.points);
+  if (face.count < 3) face.count = 0;
+  return face;
+}
+
+}  // namespace
+
+void MeshPainter::BeginView(const CameraView& view) {
+  const Vec3 ahead = engine::Cross(view.right(), view.up());
+  Vec3 flatAhead = Vec3{ahead.x, 0.0f, ahead.z}.Normalized();
+  if (flatAhead == Vec3{}) flatAhead = Vec3::Forward();  // looking straight down or up
+  const Vec3 flatRight{flatAhead.z, 0.0f, -flatAhead.x};
+  const Vec3 toLight = (flatRight * kToLight.x + Vec3::Up() * kToLight.y + flatAhead * kToLight.z).Normalized();
+  toLight_ = view.DirectionToView(toLight);
+  up_ = view.DirectionToView(Vec3::Up());
+}
+
+void MeshPainter::Add(std::span<engine::MeshRenderer* const> meshes, const CameraView& view, TriangleList& out) {
+  BeginView(view);
+  for (const engine::MeshRenderer* mesh : meshes) {
+    const engine::Mat4 toView = view.worldToView() * mesh->transform().WorldMatrix() *
+                                engine::Mat4::TRS(mesh->offset(), engine::Quat::Identity(), Vec3::One());
+    AddShape(mesh->kind(), mesh->material(), toView, mesh->size(), mesh->depthBias(), view, out);
+  }
+}
+
+void MeshPainter::Add(std::span<const engine::ModelShape> shapes, const engine::Mat4& modelToWorld,
+                      const CameraView& view, TriangleList& out) {
+  BeginView(view);
+  const engine::Mat4 toView = view.worldToView() * modelToWorld;
+  for (const engine::ModelShape& shape : shapes) {
+    AddShape(shape.kind, shape.material, toView * shape.placement, shape.size, shape.depthBias, view, out);
+  }
+}
+
+float MeshPainter::Shade(const Vec3& n) const {
+  return kAmbient + kDiffuse * std::max(0.0f, engine::Dot(n, toLight_)) + kSky * (0.5f + 0.5f * engine::Dot(n, up_));
+}
+
+void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* material, const engine::Mat4& toView,
+                           const Vec3& size, float depthBias, const CameraView& view, TriangleList& out) {
+  // A shape whose bounding ball is wholly off the screen costs nothing more.
+  const Vec3 centre = toView.MultiplyPoint({});
+  const float stretch = LargestStretch(toView);
+  const float reach = 0.5f * size.Length() * stretch;
+  if (centre.z + reach < view.nearClip() || centre.z - reach > view.farClip()) return;
+  if (centre.z - reach > view.nearClip()) {
+    const Vec2 at = view.Project(centre);
+    const float onScreen = reach * view.PixelsPerUnit(centre.z - reach);
+    if (at.x + onScreen < 0.0f || at.y + onScreen < 0.0f || at.x - onScreen > static_cast<float>(view.width()) ||
+        at.y - onScreen > static_cast<float>(view.height()))
+      return;
+  }
+  // The detail its size on screen needs, judged by the circles its segments
+  // go round (about y; a sphere is round every way): a shape reaching behind
+  // the near plane is as large as shapes get.
+  const float across = std::max(std::fabs(size.x), std::fabs(size.z));
+  const float round = kind == engine::MeshKind::Sphere ? std::max(across, std::fabs(size.y)) : across;
+  const float radius = 0.5f * round * stretch;
+  int detail = centre.z - radius > view.nearClip()
+                   ? MeshLibrary::DetailFor(radius * view.PixelsPerUnit(centre.z - radius))
+                   : MeshLibrary::kDetailLevels - 1;
+  // Cylinders and cones are props (a floor's rim, a stage, a hat): finer
+  // than the default, a large one's caps become fans of long slivers, each
+  // costing its rows however little of it shows.
+  if (kind == engine::MeshKind::Cylinder || kind == engine::MeshKind::Cone)
+    detail = std::min(detail, MeshLibrary::kDefaultDetail);
+  const UnitMesh& unit = library_.Get(kind, detail);
+  const float bias = depthBias * stretch;
+
+  viewVertices_.resize(unit.vertices.size());
+  bool anyAhead = false;
+  bool anyWithinFar = false;
+  for (std::size_t i = 0; i < unit.vertices.size(); ++i) {
+    const Vec3 v = toView.MultiplyPoint(MeshLibrary::Place(unit.vertices[i], kind, size));
+    viewVertices_[i] = v;
+    anyAhead = anyAhead || v.z >= view.nearClip();
+    anyWithinFar = anyWithinFar || v.z <= view.farClip();
+  }
+  if (!anyAhead || !anyWithinFar) return;
+
+  const engine::Color color = material ? material->color : kFallbackColor;
+  const bool emissive = material && material->emissive;
+  const bool litAtCorners = unit.closed && !emissive;
+  // Corners are lit when a face turned to the camera first needs them: the
+  // far half of a shape costs no lighting.
+  const NormalMap normals(toView);
+  if (litAtCorners) {
+    vertexColours_.resize(unit.vertices.size());
+    vertexLit_.assign(unit.vertices.size(), 0);
+  }
+  auto colourOf = [&](std::uint16_t i) {
+    if (!vertexLit_[i]) {
+      const Vec3 n = normals.Apply(MeshLibrary::PlaceNormal(unit.vertices[i], kind, size)).Normalized();
+      const float shade = Shade(n);
+      vertexColours_[i] = ToSdlColor({color.r * shade, color.g * shade, color.b * shade, color.a});
+      vertexLit_[i] = 1;
+    }
+    return vertexColours_[i];
+  };
+  // A mirroring transform (a negative scale) turns the winding inside out.
+  const float outward = Determinant3(toView) * size.x * size.y * size.z < 0.0f ? -1.0f : 1.0f;
+  for (const auto& t : unit.triangles) {
+    Vec3 tri[3] = {viewVertices_[t[0]], viewVertices_[t[1]], viewVertices_[t[2]]};
+    const Vec3 normal = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]) * outward;
+    // The camera sits at the view-space origin: a face whose normal points
+    // away from it is seen from behind.
+    const bool facesAway = engine::Dot(normal, tri[0]) >= 0.0f;
+    if (facesAway && unit.closed) continue;
+    if (litAtCorners) {
+      const SDL_Color colours[3] = {colourOf(t[0]), colourOf(t[1]), colourOf(t[2])};
+      AddCorners(tri, colours, bias, view, out);
+      continue;
+    }
+    if (facesAway) std::swap(tri[1], tri[2]);  // the other side of an open shape
+    AddFlat(tri, color, emissive, bias, view, out);
+  }
+}
+
+void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool emissive, float depthBias,
+                          const CameraView& view, TriangleList& out) const {
+  const OnScreen face = Place(tri, nullptr, view);
+  if (!face.count) return;
+  engine::Color lit = color;
+  if (!emissive) {
+    const Vec3 n = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]).Normalized();
+    // Seen from the camera, the normal of the (possibly flipped) face points
+    // toward the viewer's side.
+    const float shade = Shade(engine::Dot(n, tri[0]) > 0.0f ? -n : n);
+    lit = {color.r * shade, color.g * shade, color.b * shade, color.a};
+  }
+  const SDL_Color sdl = ToSdlColor(lit);
+  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
+  const Vec2(&p)[12] = face.points;
+  ForEachStripTriangle(p, face.count, [&](int a, int b, int c) { out.Add(p[a], p[b], p[c], sdl, depth); });
+}
+
+void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], float depthBias,
+                             const CameraView& view, TriangleList& out) const {
+  const OnScreen face = Place(tri, colours, view);
+  if (!face.count) return;
+  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
+  const Vec2(&p)[12] = face.points;
+  // A face of a few pixels shows no gradient either: its corners' average.
+  float area = 0.0f;
+  for (int i = 1; i + 1 < face.count; ++i) {
+    const Vec2 e1 = p[i] - p[0];
+    const Vec2 e2 = p[i + 1] - p[0];
+    area += 0.5f * std::fabs(e1.x * e2.y - e1.y * e2.x);
+  }
+  constexpr float kSmallFace = 30.0f;  // pixels
+  if (area < kSmallFace || (NearlySame(colours[0], colours[1]) && NearlySame(colours[0], colours[2]) &&
+                            NearlySame(colours[1], colours[2]))) {
+    const SDL_Color mean = Mean(colours);
+    ForEachStripTriangle(p, face.count, [&](int a, int b, int c) { out.Add(p[a], p[b], p[c], mean, depth); });
+    return;
+  }
+  // Cut to the guard band, the polygon's points are new ones: their colours
+  // come from the plane through the corners cut to the near plane.
+  SDL_Color corner[12];
+  if (face.count == face.cutCount) {
+    std::copy(face.cutColours, face.cutColours + face.cutCount, corner);
+  } else {
+    SDL_FPoint through[3];
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 q = view.Project(face.cut[i]);
+      through[i] = {q.x, q.y};
+    }
+    const SDL_Color first[3] = {face.cutColours[0], face.cutColours[1], face.cutColours[2]};
+    const std::optional<ShadePlane> plane = ShadePlane::Through(through, first);
+    for (int i = 0; i < face.count; ++i) corner[i] = plane ? plane->At(p[i].x, p[i].y) : colours[0];
+  }
+  ForEachStripTriangle(p, face.count, [&](int a, int b, int c) {
+    const SDL_Color corners[3] = {corner[a], corner[b], corner[c]};
+    out.AddShaded(p[a], p[b], p[c], corners, depth);
+  });
 }
 
 }  // namespace platform

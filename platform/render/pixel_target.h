@@ -44,9 +44,10 @@ class PixelTarget {
   // The whole image stretched over `to` (nearest pixel, as SDL scales), the
   // same way.
   void BlendImageScaled(const SDL_Surface& image, const SDL_Rect& to, SDL_Color mod) const;
+  // Row y's words, for writers of their own (shaded spans); x from 0 to width.
+  std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
 
  private:
-  std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
   // An image pixel `p` (ARGB), its channels times `mod` (b, g, r, a), over *out.
   void BlendPixel(std::uint32_t& out, std::uint32_t p, const std::uint32_t (&mod)[4]) const;
 

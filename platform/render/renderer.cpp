@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/render/model_sprites.h"
 #include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/drawn_sprites.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/particle_painter.h"
 #include "platform/render/sdl_color.h"
@@ -57,8 +59,9 @@ Renderer::Renderer(SDL_Renderer* target, const Options& options)
       surface_(options.surface),
       particles_(std::make_unique<ParticlePainter>(target)),
       iconTextures_(target),
+      modelIcons_(target),
       texts_(target, options.fonts),
-      ui_(target, texts_, icons_, iconTextures_) {}
+      ui_(target, texts_, icons_, iconTextures_, modelIcons_) {}
 
 Renderer::Renderer(const OffscreenTarget& target, Options options)
     : Renderer(target.renderer(), [&] {
@@ -91,6 +94,8 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
 
   const std::optional<PixelTarget> pixels = DirectPixels(area);
   ui_.SetPixels(pixels ? &*pixels : nullptr);
+  ui_.SetModelSprites(&engine::ModelSprites::Of(runtime));
+  ui_.SetDrawnSprites(&DrawnSprites::Of(runtime));
   scene_.Clear();
   std::optional<CameraView> view;
   if (camera) {

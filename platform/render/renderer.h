@@ -15,6 +15,7 @@
 #include "platform/render/letterbox.h"
 #include "platform/render/line_painter.h"
 #include "platform/render/mesh_painter.h"
+#include "platform/render/model_icons.h"
 #include "platform/render/pixel_target.h"
 #include "platform/render/sprite_icons.h"
 #include "platform/render/text_cache.h"
@@ -99,6 +100,7 @@ class Renderer {
 
   const Stats& lastStats() const { return stats_; }
   const TextCache& texts() const { return texts_; }
+  const ModelIcons& modelIcons() const { return modelIcons_; }
 
  private:
   struct CanvasGraphic {
@@ -132,6 +134,7 @@ class Renderer {
   std::unique_ptr<ParticlePainter> particles_;
   SpriteIcons icons_;
   IconCache iconTextures_;
+  ModelIcons modelIcons_;
   TextCache texts_;
   UiPainter ui_;
   TriangleList scene_;

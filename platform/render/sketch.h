@@ -79,6 +79,27 @@ class Sketch {
     Sector({x1 - radius, y1 - radius}, radius, 0, q, color, segments);
     Sector({x0 + radius, y1 - radius}, radius, q, 2 * q, color, segments);
   }
+  // An arc of an ellipse of radii rx and ry, as a fan from its centre: round
+  // shapes on a picture stretched wider than tall.
+  void Ellipse(engine::Vec2 centre, float rx, float ry, engine::Color color, float from = 0.0f, float to = sketch::kTau,
+               int segments = 32) {
+    auto at = [&](float a) { return engine::Vec2{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)}; };
+    for (int i = 0; i < segments; ++i) {
+      Triangle(centre, at(from + (to - from) * static_cast<float>(i) / segments),
+               at(from + (to - from) * static_cast<float>(i + 1) / segments), color);
+    }
+  }
+  // A rectangle whose corners are quarters of an ellipse of radii rx and ry.
+  void RoundedRect(float x0, float y0, float x1, float y1, float rx, float ry, engine::Color color, int segments) {
+    Rect(x0 + rx, y0, x1 - rx, y1, color);
+    Rect(x0, y0 + ry, x0 + rx, y1 - ry, color);
+    Rect(x1 - rx, y0 + ry, x1, y1 - ry, color);
+    const float q = 0.25f * sketch::kTau;
+    Ellipse({x0 + rx, y0 + ry}, rx, ry, color, 2 * q, 3 * q, segments);
+    Ellipse({x1 - rx, y0 + ry}, rx, ry, color, 3 * q, 4 * q, segments);
+    Ellipse({x1 - rx, y1 - ry}, rx, ry, color, 0, q, segments);
+    Ellipse({x0 + rx, y1 - ry}, rx, ry, color, q, 2 * q, segments);
+  }
   // A star or a gear rim: `points` tips alternating between two radii.
   void Star(engine::Vec2 centre, float inner, float outer, int points, engine::Color color,
             float turn = 0.25f * sketch::kTau) {

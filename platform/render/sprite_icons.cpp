@@ -184,6 +184,16 @@ void DrawRing(Sketch& s) {
 
 void DrawDisc(Sketch& s) { s.Disc({0.5f, 0.5f}, 0.5f, kWhite, 40); }
 
+// The title's plate, for a picture three times wider than tall: a warm,
+// lit plate in a dark rim. The game's mark and its name are set over it.
+void DrawLogo(Sketch& s) {
+  constexpr float kAspect = 3.0f;  // x units are this much wider on screen
+  constexpr float kCorner = 0.26f;
+  s.RoundedRect(0.0f, 0.0f, 1.0f, 1.0f, kCorner / kAspect, kCorner, Color::Bytes(66, 38, 26), 10);
+  s.RoundedRect(0.01f, 0.04f, 0.99f, 0.96f, 0.8f * kCorner / kAspect, 0.8f * kCorner, Color::Bytes(236, 140, 48), 10);
+  s.RoundedRect(0.02f, 0.48f, 0.98f, 0.92f, 0.16f / kAspect, 0.16f, Color::Bytes(250, 178, 74), 10);
+}
+
 void DrawPanel(Sketch& s) { s.RoundedRect(0.0f, 0.0f, 1.0f, 1.0f, 0.12f, kWhite); }
 
 // Calls `visit` with each word of a sprite name: runs of letters split at
@@ -243,7 +253,8 @@ SpriteIcons::SpriteIcons() {
                                             {Icon::Ring, DrawRing},
                                             {Icon::Disc, DrawDisc},
                                             {Icon::Panel, DrawPanel},
-                                            {Icon::Shirt, DrawShirt}};
+                                            {Icon::Shirt, DrawShirt},
+                                            {Icon::Logo, DrawLogo}};
   for (const auto& [icon, draw] : drawings) {
     Sketch sketch(icons_[static_cast<std::size_t>(icon)]);
     draw(sketch);
@@ -281,7 +292,7 @@ std::span<const UnitTriangle> SpriteIcons::Find(std::string_view spriteName) con
       {"rounded", Icon::Panel},     {"shirt", Icon::Shirt},
       {"skin", Icon::Shirt},        {"bg", Icon::Panel},
       {"background", Icon::Panel},  {"popup", Icon::Panel},
-      {"box", Icon::Panel}};
+      {"box", Icon::Panel},         {"logo", Icon::Logo}};
   // Keywords in table order, each looked for among all the words: "PauseButton"
   // is a pause icon, not a panel.
   for (const auto& entry : kKeywords) {

@@ -40,6 +40,8 @@ namespace platform {
 //   knob, handle, circle, dot, round -> a white disc
 //   panel, button, frame, rounded, bg, background, popup, box
 //                              -> a white rounded rectangle
+//   logo                       -> the title plate, for a picture three times
+//                                 wider than tall
 // A name with none of them is unknown: the image draws as its plain colour
 // quad.
 class SpriteIcons {
@@ -76,6 +78,7 @@ class SpriteIcons {
     Disc,
     Panel,
     Shirt,
+    Logo,
     Count
   };
   std::array<std::vector<UnitTriangle>, static_cast<std::size_t>(Icon::Count)> icons_;

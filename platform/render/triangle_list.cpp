@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/render/coverage_mask.h"
 #include "platform/render/pixel_target.h"
@@ -27,6 +28,7 @@ void ResizeWithRoom(Vector& v, std::size_t n) {
 
 void TriangleList::Clear() {
   triangles_.clear();
+  shades_.clear();
   lastBatches_ = 0;
 }
 
@@ -34,7 +36,23 @@ void TriangleList::Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color
   if (color.a == 0) return;
   if (triangles_.size() == triangles_.capacity()) triangles_.reserve(std::max(2 * triangles_.size(), kSceneRoom));
   triangles_.push_back(
-      {{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size())});
+      {{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size()), -1});
+}
+
+void TriangleList::AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const SDL_Color (&colours)[3],
+                             float depth) {
+  const SDL_FPoint points[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
+  auto mean = [&](Uint8 SDL_Color::*channel) {
+    return static_cast<Uint8>((colours[0].*channel + colours[1].*channel + colours[2].*channel + 1) / 3);
+  };
+  const SDL_Color average{mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b), mean(&SDL_Color::a)};
+  const bool opaque = colours[0].a == 255 && colours[1].a == 255 && colours[2].a == 255;
+  const std::optional<ShadePlane> plane = opaque ? ShadePlane::Through(points, colours) : std::nullopt;
+  Add(a, b, c, average, depth);
+  if (!plane) return;  // opaque corners: Add has kept the triangle
+  if (shades_.size() == shades_.capacity()) shades_.reserve(std::max(2 * shades_.size(), kSceneRoom));
+  triangles_.back().shade = static_cast<std::int32_t>(shades_.size());
+  shades_.push_back(*plane);
 }
 
 void TriangleList::SortFarToNear() {
@@ -80,7 +98,10 @@ void TriangleList::Submit(SDL_Renderer* renderer) {
     const bool opaque = t.color.a == 255;
     if (opaque != runOpaque) FlushRun(renderer, runOpaque);
     runOpaque = opaque;
-    for (const SDL_FPoint& p : t.points) vertices_.push_back({p, t.color, {0.0f, 0.0f}});
+    for (const SDL_FPoint& p : t.points) {
+      const SDL_Color c = t.shade >= 0 ? shades_[static_cast<std::size_t>(t.shade)].At(p.x, p.y) : t.color;
+      vertices_.push_back({p, c, {0.0f, 0.0f}});
+    }
   }
   FlushRun(renderer, runOpaque);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -126,12 +147,20 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
   noted_.clear();
   if (noted_.capacity() < kSceneRoom) noted_.reserve(kSceneRoom);
   const std::size_t begin = bandStart_[static_cast<std::size_t>(band)];
+  const ShadedSpans shaded(pixels);
   for (std::size_t k = bandStart_[static_cast<std::size_t>(band) + 1]; k-- > begin;) {
     const std::uint32_t i = binned_[k];
     const Triangle& t = triangles_[i];
     if (t.color.a != 255) {
       ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
         mask.ForEachGap(y, x0, x1, [&](int from, int to) { noted_.push_back({y, from, to, i}); });
+      });
+      continue;
+    }
+    if (t.shade >= 0) {
+      const ShadePlane& plane = shades_[static_cast<std::size_t>(t.shade)];
+      ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
+        mask.Claim(y, x0, x1, [&](int from, int to) { shaded.Fill(y, from, to, plane); });
       });
       continue;
     }
@@ -148,11 +177,14 @@ void TriangleList::BlendNoted(const PixelTarget& pixels) const {
 }
 
 void TriangleList::Draw(const PixelTarget& pixels) const {
+  const ShadedSpans shaded(pixels);
   for (const Triangle& t : triangles_) {
     const bool opaque = t.color.a == 255;
     const std::uint32_t word = pixels.Pack(t.color);
     ForEachTriangleSpan(t.points, pixels.width(), 0, pixels.height(), [&](int y, int x0, int x1) {
-      if (opaque) {
+      if (t.shade >= 0) {
+        shaded.Fill(y, x0, x1, shades_[static_cast<std::size_t>(t.shade)]);
+      } else if (opaque) {
         pixels.FillSpan(y, x0, x1, word);
       } else {
         pixels.BlendSpan(y, x0, x1, t.color);

@@ -9,6 +9,7 @@
 
 #include "engine/math/vec2.h"
 #include "platform/render/pixel_target.h"
+#include "platform/render/shade_plane.h"
 
 namespace platform {
 
@@ -30,11 +31,17 @@ class PixelTarget;
 // (ForEachTriangleSpan): no queue, no scratch surface, no allocation; a
 // blended triangle is laid over what is there pixel by pixel. Buffers keep
 // their capacity across frames, so a steady scene allocates nothing.
+//
+// An opaque triangle may carry a colour per corner (AddShaded): its pixels
+// then take the colour of the ShadePlane through them, on every path.
 class TriangleList {
  public:
   void Clear();
   // `depth` orders the 3D pass: larger is farther, drawn first.
   void Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth = 0.0f);
+  // A triangle shaded from a colour at each corner. A translucent corner, or
+  // a triangle with no area, makes it one colour: the corners' average.
+  void AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const SDL_Color (&colours)[3], float depth = 0.0f);
   // Far to near; equal depths keep the order they were added in.
   void SortFarToNear();
   // Draws every triangle in the list's order through SDL, and leaves the
@@ -68,6 +75,7 @@ class TriangleList {
     SDL_Color color;
     float depth;
     std::uint32_t order;
+    std::int32_t shade;  // into shades_, or -1: one colour
   };
 
   void FlushRun(SDL_Renderer* renderer, bool opaque);
@@ -79,6 +87,7 @@ class TriangleList {
   void BlendNoted(const PixelTarget& pixels) const;
 
   std::vector<Triangle> triangles_;
+  std::vector<ShadePlane> shades_;
   std::vector<Triangle> sorted_;  // scratch of the sort
   std::vector<std::uint64_t> keys_, scratchKeys_;
   std::vector<SDL_Vertex> vertices_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/render/model_sprites.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/render/drawn_sprites.h"
 #include "platform/render/icon_cache.h"
+#include "platform/render/model_icons.h"
 #include "platform/render/pixel_target.h"
 #include "platform/render/sdl_color.h"
 #include "platform/render/sprite_icons.h"
@@ -94,8 +97,9 @@ int Vertical(engine::TextAlignment a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextCache& texts, const SpriteIcons& icons, IconCache& iconTextures)
-    : renderer_(renderer), texts_(texts), icons_(icons), iconTextures_(iconTextures) {}
+UiPainter::UiPainter(SDL_Renderer* renderer, TextCache& texts, const SpriteIcons& icons, IconCache& iconTextures,
+                     ModelIcons& modelIcons)
+    : renderer_(renderer), texts_(texts), icons_(icons), iconTextures_(iconTextures), modelIcons_(modelIcons) {}
 
 void UiPainter::Draw(const engine::Graphic& graphic, const Rect& rect, const Affine2D& toScreen, double unscaledTime) {
   const Color color = StateColor(graphic);
@@ -156,7 +160,12 @@ void UiPainter::DrawImage(const engine::Image& image, const Color& color, const 
   if (color.a <= 0.0f || rect.width == 0.0f || rect.height == 0.0f) return;
   const FillClip::Fill fill = FillClip::Of(image);
   if (fill.amount <= 0.0f) return;
-  std::span<const UnitTriangle> shape = icons_.Find(image.sprite());
+  if (const engine::ModelSprite* model = modelSprites_ ? modelSprites_->Find(image.sprite()) : nullptr) {
+    if (BlitModel(*model, image.sprite(), fill, color, rect, toScreen)) return;
+  }
+  std::span<const UnitTriangle> shape =
+      drawnSprites_ ? drawnSprites_->Find(image.sprite()) : std::span<const UnitTriangle>{};
+  if (shape.empty()) shape = icons_.Find(image.sprite());
   const bool plain = shape.empty();
   if (plain && toScreen.AxisAligned() && FillClip::KeepsRectangle(fill)) {
     // A plain rectangle is one fill call rather than two triangles.
@@ -186,9 +195,31 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
   const int width = static_cast<int>(std::lround(std::fabs(rect.width) * toScreen.ScaleX()));
   const int height = static_cast<int>(std::lround(std::fabs(rect.height) * toScreen.ScaleY()));
   const SDL_Color c = ToSdlColor(color);
-  const IconCache::Icon cached = iconTextures_.Get(icon, width, height, c);
+  // The tint is in the texture: only the alpha is left to apply.
+  return Blit(iconTextures_.Get(icon, width, height, c), {255, 255, 255, c.a}, fill, rect, toScreen);
+}
+
+bool UiPainter::BlitModel(const engine::ModelSprite& model, const std::string& name, const FillClip::Fill& fill,
+                          const Color& color, const Rect& rect, const Affine2D& toScreen) {
+  if (!FillClip::KeepsRectangle(fill) || (!toScreen.AxisAligned() && fill.amount < 1.0f)) return false;
+  const int width = static_cast<int>(std::lround(std::fabs(rect.width) * toScreen.ScaleX()));
+  const int height = static_cast<int>(std::lround(std::fabs(rect.height) * toScreen.ScaleY()));
+  if (width <= 0 || height <= 0) return true;  // nothing to show
+  return Blit(modelIcons_.Get(model, name, modelSprites_->version(), width, height), ToSdlColor(color), fill, rect,
+              toScreen);
+}
+
+bool UiPainter::Blit(const IconCache::Icon& cached, SDL_Color mod, const FillClip::Fill& fill, const Rect& rect,
+                     const Affine2D& toScreen) {
   SDL_Texture* texture = cached.texture;
   if (!texture) return false;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  // On screen: the rectangle's size, which a picture made smaller than it
+  // (cut to its largest side) is stretched to.
+  const float shownWidth = std::fabs(rect.width) * toScreen.ScaleX();
+  const float shownHeight = std::fabs(rect.height) * toScreen.ScaleY();
+  const bool stretched = std::lround(shownWidth) != width || std::lround(shownHeight) != height;
 
   const Rect kept = FillClip::KeptRectangle(fill);
   // The kept part in texture pixels (y down) and on screen.
@@ -197,25 +228,35 @@ bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fil
       static_cast<int>(std::lround(kept.width * width)), static_cast<int>(std::lround(kept.height * height))};
   if (source.w <= 0 || source.h <= 0) return true;
   Flush();
-  if (rotated) {
-    SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
+  if (!toScreen.AxisAligned()) {
     const Vec2 centre = toScreen.Apply(InRect(rect, {0.5f, 0.5f}));
-    const SDL_FRect dst{centre.x - 0.5f * static_cast<float>(width), centre.y - 0.5f * static_cast<float>(height),
-                        static_cast<float>(width), static_cast<float>(height)};
+    const SDL_FRect dst{centre.x - 0.5f * shownWidth, centre.y - 0.5f * shownHeight, shownWidth, shownHeight};
     const double angle = std::atan2(toScreen.x.y, toScreen.x.x) * engine::mathf::kRadToDeg;
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     return true;
   }
   const Vec2 a = toScreen.Apply(InRect(rect, {kept.x, kept.y}));
   const Vec2 b = toScreen.Apply(InRect(rect, {kept.xMax(), kept.yMax()}));
+  if (stretched) {
+    const SDL_Rect dst{
+        static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+        static_cast<int>(std::lround(std::fabs(b.x - a.x))), static_cast<int>(std::lround(std::fabs(b.y - a.y)))};
+    if (cached.pixels && pixels_ && fill.amount >= 1.0f) {
+      FlushedPixels()->BlendImageScaled(*cached.pixels, dst, mod);
+    } else {
+      SDL_RenderCopy(renderer_, texture, &source, &dst);
+    }
+    return true;
+  }
   // Whole pixels, so an icon at its texture's size is a plain copy.
   const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))),
                      static_cast<int>(std::lround(std::min(a.y, b.y))), source.w, source.h};
   if (cached.pixels && pixels_) {
-    FlushedPixels()->BlendImage(*cached.pixels, source, dst.x, dst.y, {255, 255, 255, c.a});
+    FlushedPixels()->BlendImage(*cached.pixels, source, dst.x, dst.y, mod);
     return true;
   }
-  SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopy(renderer_, texture, &source, &dst);
   return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "platform/render/affine_2d.h"
 #include "platform/render/fill_clip.h"
+#include "platform/render/icon_cache.h"
 #include "platform/render/triangle_list.h"
 
 struct SDL_Renderer;
@@ -13,12 +15,16 @@ struct SDL_Renderer;
 namespace engine {
 class Graphic;
 class Image;
+class ModelSprites;
+struct ModelSprite;
 class Text;
 }  // namespace engine
 
 namespace platform {
 
+class DrawnSprites;
 class IconCache;
+class ModelIcons;
 class PixelTarget;
 class SpriteIcons;
 class TextCache;
@@ -27,9 +33,10 @@ class TextCache;
 // its element's local space to the screen (the renderer makes that map for
 // overlay and world-space canvases alike).
 //
-// - Images: a plain colour quad, or a built-in icon for a known sprite name
-//   (SpriteIcons, drawn from IconCache's textures), with alpha; a filled image
-//   shows only its fill.
+// - Images: a plain colour quad, a picture of a model for a sprite name the
+//   model sprites know (ModelIcons), or a flat icon for a sprite name the
+//   game drew (DrawnSprites) or the renderer knows (SpriteIcons), drawn from
+//   IconCache's textures, with alpha; a filled image shows only its fill.
 // - Texts: rendered strings (TextCache) placed by their alignment in the
 //   rectangle, wrapped to its width, bold on buttons and toggles and for large
 //   titles; a focused input field shows a blinking caret after its text.
@@ -42,7 +49,8 @@ class TextCache;
 // the calls.
 class UiPainter {
  public:
-  UiPainter(SDL_Renderer* renderer, TextCache& texts, const SpriteIcons& icons, IconCache& iconTextures);
+  UiPainter(SDL_Renderer* renderer, TextCache& texts, const SpriteIcons& icons, IconCache& iconTextures,
+            ModelIcons& modelIcons);
 
   // `rect` is the element's rectangle in its local space; `unscaledTime`
   // paces the caret's blink.
@@ -52,6 +60,10 @@ class UiPainter {
   // Where untextured shapes go straight into pixels (the renderer's software
   // path), or nullptr for SDL; textures always go through SDL.
   void SetPixels(const PixelTarget* pixels) { pixels_ = pixels; }
+  // The model sprites and the drawn sprites of the runtime being drawn
+  // (nullptr: none).
+  void SetModelSprites(const engine::ModelSprites* sprites) { modelSprites_ = sprites; }
+  void SetDrawnSprites(const DrawnSprites* sprites) { drawnSprites_ = sprites; }
 
   // Texts drawn since the painter was made (for the renderer's statistics).
   int textsDrawn() const { return textsDrawn_; }
@@ -65,6 +77,13 @@ class UiPainter {
   // Draws an icon from its texture; false when it must be drawn as triangles.
   [[nodiscard]] bool BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill,
                               const engine::Color& color, const engine::Rect& rect, const Affine2D& toScreen);
+  // Draws a model sprite's picture; false when it must be left to the rest.
+  [[nodiscard]] bool BlitModel(const engine::ModelSprite& model, const std::string& name, const FillClip::Fill& fill,
+                               const engine::Color& color, const engine::Rect& rect, const Affine2D& toScreen);
+  // A picture over the rectangle (the fill's part of it), its colours times
+  // `mod`; false when there is no texture.
+  [[nodiscard]] bool Blit(const IconCache::Icon& cached, SDL_Color mod, const FillClip::Fill& fill,
+                          const engine::Rect& rect, const Affine2D& toScreen);
 
   // The pixels, once what SDL has queued has been drawn: direct writes must
   // land after it.
@@ -75,6 +94,9 @@ class UiPainter {
   TextCache& texts_;
   const SpriteIcons& icons_;
   IconCache& iconTextures_;
+  ModelIcons& modelIcons_;
+  const engine::ModelSprites* modelSprites_ = nullptr;
+  const DrawnSprites* drawnSprites_ = nullptr;
   TriangleList pending_;
   std::vector<UnitTriangle> clipped_;  // scratch
   int textsDrawn_ = 0;

@@ -13,24 +13,10 @@
 namespace app {
 namespace {
 
+using testing::Count;
 using testing::Picture;
+using testing::Region;
 using testing::RunGame;
-
-struct Region {
-  float left, top, right, bottom;  // fractions of the picture
-};
-
-// Pixels of `region` for which `match(r, g, b)` holds.
-int Count(const Picture& p, Region region, const std::function<bool(int, int, int)>& match) {
-  int n = 0;
-  for (int y = static_cast<int>(region.top * p.height()); y < static_cast<int>(region.bottom * p.height()); ++y) {
-    for (int x = static_cast<int>(region.left * p.width()); x < static_cast<int>(region.right * p.width()); ++x) {
-      const Uint8* c = p.At(x, y);
-      if (match(c[0], c[1], c[2])) ++n;
-    }
-  }
-  return n;
-}
 
 // Shaded surfaces keep their hue: test the channels' order and spread.
 bool Blueish(int r, int g, int b) { return b > g + 20 && g > r + 25 && b > 110; }          // the first skin

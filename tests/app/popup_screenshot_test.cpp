@@ -11,24 +11,11 @@
 namespace app {
 namespace {
 
+using testing::Count;
 using testing::Outcome;
 using testing::Picture;
+using testing::Region;
 using testing::RunGame;
-
-struct Region {
-  float left, top, right, bottom;  // fractions of the picture
-};
-
-int Count(const Picture& p, Region region, const std::function<bool(int, int, int)>& match) {
-  int n = 0;
-  for (int y = static_cast<int>(region.top * p.height()); y < static_cast<int>(region.bottom * p.height()); ++y) {
-    for (int x = static_cast<int>(region.left * p.width()); x < static_cast<int>(region.right * p.width()); ++x) {
-      const Uint8* c = p.At(x, y);
-      if (match(c[0], c[1], c[2])) ++n;
-    }
-  }
-  return n;
-}
 
 bool Near(int value, int target) { return value > target - 12 && value < target + 12; }
 // The dialogs' paper, and the settings buttons' green "on" disc.

@@ -192,6 +192,8 @@ TEST_F(ItemShop, ABoughtSkinMovesTheUsedMark) {
 // here) back on the figure. Leaving the skin tab keeps the previewed skin.
 TEST_F(ItemShop, TabSwitchesAndTheFigure) {
   InGameShopPopup& shop = OpenShop();
+  // The home title and level plate leave the shop's figure clear.
+  EXPECT_FALSE(HomePanel::Instance().titleBlock->activeInHierarchy());
   Tap(SkinCell(2));
   Tap(SkinCell(2));
   ASSERT_EQ(WornSkin(Figure()), 2);
@@ -220,6 +222,7 @@ TEST_F(ItemShop, TabSwitchesAndTheFigure) {
   EXPECT_EQ(InGameShopPopup::instance(), nullptr);
   EXPECT_EQ(WornSkin(*HomePanel::Instance().playerModelling), 0);
   EXPECT_TRUE(HomePanel::Instance().playerModelling->sceneObject().activeInHierarchy());
+  EXPECT_TRUE(HomePanel::Instance().titleBlock->activeInHierarchy());
 }
 
 // Buying skin 1 at each balance around its price, and at prices the

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/materials.h"
+#include "content/item_looks.h"
 #include "content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -78,7 +78,14 @@ TEST_F(SceneFlow, TheHomeFigureIsDressedFromTheCatalogue) {
   ASSERT_TRUE(Until([&] { return OnHomeScreen(); }));
   Frame();
   EXPECT_EQ(Home().txtLevel->text(), "42");
-  EXPECT_EQ(Figure().modelSkinnedMeshRenderer->material(), &content::Materials().skinMenu[2]);
+  EXPECT_EQ(Figure().modelSkinnedMeshRenderer->material(), &content::SkinWears()[2].menu);
+  // With the skin come its pattern and hat, and only its own.
+  int pieces = 0;
+  for (const auto& piece : Figure().skinPieces) {
+    EXPECT_EQ(piece.object->activeSelf(), piece.skin == 2) << piece.object->name() << " of skin " << piece.skin;
+    pieces += piece.skin == 2;
+  }
+  EXPECT_GT(pieces, 0);
   int shownPets = 0;
   for (std::size_t i = 0; i < Figure().petAnimators.size(); ++i) {
     if (Figure().petAnimators[i]->sceneObject().activeInHierarchy()) {

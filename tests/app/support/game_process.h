@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,5 +72,22 @@ class Picture {
   };
   std::unique_ptr<SDL_Surface, Free> surface_;
 };
+
+// A part of a picture, in fractions of its width and height from the top left.
+struct Region {
+  float left, top, right, bottom;
+};
+
+// Pixels of `region` for which `match(r, g, b)` holds.
+inline int Count(const Picture& p, Region region, const std::function<bool(int, int, int)>& match) {
+  int n = 0;
+  for (int y = static_cast<int>(region.top * p.height()); y < static_cast<int>(region.bottom * p.height()); ++y) {
+    for (int x = static_cast<int>(region.left * p.width()); x < static_cast<int>(region.right * p.width()); ++x) {
+      const Uint8* c = p.At(x, y);
+      if (match(c[0], c[1], c[2])) ++n;
+    }
+  }
+  return n;
+}
 
 }  // namespace app::testing
