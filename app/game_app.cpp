@@ -15,7 +15,6 @@
 #include "app/output_path.h"
 #include "content/app_identity.h"
 #include "content/deployment_defaults.h"
-#include "content/names/hud_names.h"
 #include "content/scenes.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/prefs/sqlite_preference_store.h"
@@ -301,7 +300,6 @@ int GameApp::RunWindow() {
   drawing.surface = [&window] { return window->softwareSurface(); };
   platform::Renderer renderer(window->renderer(), drawing);
   platform::SdlInput input(*runtime_);
-  input.SetEscapeButton(content::names::top_bar::kPause);
   engine::AudioMixer::Of(*runtime_).SetDevice(platform::SdlAudioDevice::OpenOrSilent());
   if (const int hz = window->refreshRate(); hz > 0) runtime_->device().refreshRate = hz;
   platform::Letterbox area = window->gameArea();

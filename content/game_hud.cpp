@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
+#include "game/screens/back_key.h"
 #include "game/screens/first_level_hint.h"
 #include "game/screens/game_panel.h"
 #include "game/screens/top_ui.h"
@@ -267,6 +268,8 @@ engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime) {
   engine::SceneObject& popupCanvas = ScreenCanvas(runtime, "PopupCanvas", style::order::kPopups);
   // The whole screen, not only the safe area: popups dim everything behind them.
   engine::SceneObject& popups = Stretched(runtime, popupCanvas, kPopupContainer);
+  // The back key closes them (or asks to quit, or pauses, when none is open).
+  popupCanvas.AddComponent<BackKey>();
 
   // The ad overlay goes over the popups as well: ads are asked for from them.
   BuildOverlay(runtime, ScreenCanvas(runtime, "OverlayCanvas", style::order::kOverlay));

@@ -27,8 +27,9 @@ GameHud BuildGameHud(engine::Runtime& runtime);
 // of the flying-coin effect.
 TopUI& BuildTopBar(engine::Runtime& runtime);
 
-// The popup container (kPopupContainer) over a scene's screens, and the ad overlay
-// over it, each on a canvas of its own. Returns the container.
+// The popup container (kPopupContainer) over a scene's screens, with the back
+// key that answers for them (BackKey), and the ad overlay over it, each on a
+// canvas of its own. Returns the container.
 engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime);
 
 }  // namespace content

@@ -1,9 +1,9 @@
 #pragma once
 
 // The names of the game scene's HUD and of the top bar (which the home screen
-// has too). The layout names its objects with them; the autoplay bot,
-// scripted presses (--press) and the window's Escape key find the buttons by
-// them, so a renamed button is renamed on every side at once.
+// has too). The layout names its objects with them; the autoplay bot and
+// scripted presses (--press) find the buttons by them, so a renamed button is
+// renamed on every side at once.
 namespace content::names::hud {
 
 inline constexpr const char* kSkill = "BtnSkill";
@@ -20,7 +20,7 @@ inline constexpr const char* kCoin = "CoinButton";
 namespace content::names::top_bar {
 
 inline constexpr const char* kSetting = "BtnSetting";
-// Pauses the level; the desktop's Escape key presses it.
+// Pauses the level (as the back key does while no popup is open).
 inline constexpr const char* kPause = "BtnPause";
 // The hidden admin entry: 21 taps open the admin login.
 inline constexpr const char* kAdmin = "BtnAdmin";

@@ -140,6 +140,7 @@ void Input::Apply(const PointerEvent& event) {
       state->down = false;
       state->releasedThisFrame = true;
       if (event.pointerId == primaryId_) {
+        releasedPrimaryId_ = primaryId_;
         primaryId_ = -1;
         primaryReleased_ = true;
         primaryPosition_ = event.position;

@@ -70,6 +70,8 @@ class Input final : public EngineSystem {
   Vec2 primaryPosition() const { return primaryPosition_; }
   // The id of the primary pointer, or -1 while it is up.
   int primaryPointerId() const { return primaryId_; }
+  // The id of the pointer whose lifting was this frame's primary release, or -1.
+  int primaryReleasedPointerId() const { return primaryReleased_ ? releasedPrimaryId_ : -1; }
 
   // --- keys
   bool KeyDown(Key key) const;
@@ -113,6 +115,7 @@ class Input final : public EngineSystem {
   int primaryId_ = -1;
   bool primaryPressed_ = false;
   bool primaryReleased_ = false;
+  int releasedPrimaryId_ = -1;
   Vec2 primaryPosition_;
 
   std::array<bool, kKeyCount> keyDown_{};

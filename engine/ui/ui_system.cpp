@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer_shield.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ bool HasHandler(const SceneObject& object) {
     if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
   }
   return false;
+}
+
+bool Shielded(const SceneObject& object) {
+  const PointerShield* shield = object.GetComponent<PointerShield>();
+  return shield && shield->IsActiveAndEnabled();
 }
 
 }  // namespace
@@ -118,6 +124,15 @@ bool UiSystem::IsPointerOverUi(int pointerId) const {
   return pointer && RaycastTopmost(pointer->position) != nullptr;
 }
 
+SceneObject* UiSystem::PressTaker(int pointerId) const {
+  auto of = [pointerId](const Capture& c) { return c.pointerId == pointerId; };
+  if (auto down = std::find_if(captures_.begin(), captures_.end(), of); down != captures_.end()) {
+    return down->target.get();
+  }
+  auto released = std::find_if(released_.begin(), released_.end(), of);
+  return released != released_.end() ? released->target.get() : nullptr;
+}
+
 // --- focus ------------------------------------------------------------------------
 
 void UiSystem::SetFocus(InputField* field) {
@@ -131,6 +146,7 @@ void UiSystem::SetFocus(InputField* field) {
 
 void UiSystem::BeginFrame() {
   input_.LatchFrame();
+  released_.clear();
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i].canvas->RefreshPlacement();
   // Handlers may inject input, but that only queues for the next frame, so the
   // frame's event list stays as it is while it is walked.
@@ -140,10 +156,14 @@ void UiSystem::BeginFrame() {
 
 SceneObject* UiSystem::ResolveTarget(const Graphic* hit) {
   if (!hit) return nullptr;
+  SceneObject* target = nullptr;
+  // On to the root even past the handler: a shield anywhere above deafens it.
   for (Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
-    if (HasHandler(t->sceneObject())) return &t->sceneObject();
+    SceneObject& object = t->sceneObject();
+    if (Shielded(object)) return nullptr;
+    if (!target && HasHandler(object)) target = &object;
   }
-  return nullptr;  // swallowed: the hit element has no handler above it
+  return target;  // nullptr: swallowed, the hit element has no handler above it
 }
 
 void UiSystem::Dispatch(const PointerEvent& event) {
@@ -172,6 +192,7 @@ void UiSystem::Dispatch(const PointerEvent& event) {
       if (capture == captures_.end()) return;
       const Capture released = *capture;
       captures_.erase(capture);
+      released_.push_back(released);
       SceneObject* t = released.target.get();
       if (!t) return;
       const PointerEventData data{event.pointerId, event.position, released.pressPosition};

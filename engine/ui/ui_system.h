@@ -39,8 +39,13 @@ class SceneObject;
 // frame is dispatched in the order it happened: a press goes to the topmost
 // raycast target's handler (see PointerHandler), drags and the release go to
 // whoever got the press, a click follows when the release resolves to the same
-// object. Then the focused text field takes the typed text. World-space
-// canvases are drawn but not hit: that needs a camera.
+// object. A press is hit-tested where its event says it happened, on the UI
+// as the frame's earlier events have left it (a click that opens a popup puts
+// it over the next press); so a press and its release belong to the one
+// element that took the press, and an element that a closing panel uncovers
+// before the release never hears of it (PointerShield keeps a panel's own
+// buttons quiet while it goes). Then the focused text field takes the typed
+// text. World-space canvases are drawn but not hit: that needs a camera.
 class UiSystem final : public EngineSystem {
  public:
   UiSystem(Runtime& runtime, Input& input);
@@ -64,6 +69,12 @@ class UiSystem final : public EngineSystem {
   // Whether the pointer (down, or released this frame) is over a raycast target,
   // so the game can tell touches on the UI from touches on the world.
   bool IsPointerOverUi(int pointerId) const;
+
+  // The object whose handlers took the latest press of a pointer (down now,
+  // or released this frame); nullptr when the press hit nothing, or a hit
+  // without a handler swallowed it. The world leaves alone a touch a control
+  // took.
+  SceneObject* PressTaker(int pointerId) const;
 
   // --- text focus
   InputField* focusedField() const { return focused_.get(); }
@@ -91,7 +102,8 @@ class UiSystem final : public EngineSystem {
   void Walk(bool overlayOnly, F&& visit) const;
   template <class F>
   static void WalkTree(const Transform& t, const RectTransform::Placement& parent, Canvas& canvas, F& visit);
-  // The object, from the hit graphic's upward, that handles its pointer events.
+  // The object, from the hit graphic's upward, that handles its pointer
+  // events; nullptr when none does or a PointerShield above the hit is up.
   static SceneObject* ResolveTarget(const Graphic* hit);
   void Dispatch(const PointerEvent& event);
   void Deliver(SceneObject& target, Delivery delivery, const PointerEventData& data);
@@ -102,6 +114,8 @@ class UiSystem final : public EngineSystem {
   mutable std::vector<CanvasEntry> canvases_;
   std::uint64_t nextSequence_ = 0;
   std::vector<Capture> captures_;
+  // The captures of the pointers released this frame, for PressTaker.
+  std::vector<Capture> released_;
   Ref<InputField> focused_;
 };
 

@@ -31,6 +31,8 @@ class AdsManager : public ZKSDK::Singleton::ZK_PersistentSingleton<AdsManager> {
                           int level, bool isReward);
   bool IsRewardedVideoAvailable() const;
   bool IsInterstitialAdsAvailable() const;
+  // Whether an ad (of either kind) is on the screen now.
+  bool IsShowingAds() const { return _isShowingAds; }
   // A standard banner at the bottom of the screen (the loading panel's first
   // scene change asks for it).
   void RequestBanner();

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "framework/game_hooks.h"
 #include "framework/ui/pop_up_animate.h"
+#include "framework/ui/popup_base.h"
 
 // The base of every popup: the root component of a popup template. Enabling it
 // animates its window in, Close animates it out and then destroys (or only
@@ -30,10 +31,11 @@
 //
 // Every show and hide tween runs on unscaled time, so popups animate while the
 // game is paused at time scale 0; none sets an ease (the tween default applies).
+// While a popup animates out it takes no pointer events (PopupBase::closing).
 namespace ZKSDK::UI {
 
 template <class T>
-class PopupUI : public engine::ScriptComponent {
+class PopupUI : public PopupBase {
  public:
   // Invoked when the close has finished, before the popup goes away.
   std::function<void()> OnClose;
@@ -59,7 +61,7 @@ class PopupUI : public engine::ScriptComponent {
   // Only on an active popup: the click sound (not for AUTO_CLOSE), then the
   // hide sequence. Ignored while a close is already under way. Overrides run
   // this as part of their own.
-  virtual void Close();
+  void Close() override;
   // Just before the show animation starts: fill the content here.
   virtual void WillShowContent() {}
   // When the show tween completes (kinds that slide or scale).
@@ -89,9 +91,6 @@ class PopupUI : public engine::ScriptComponent {
   // Releases the registration if this popup holds it.
   void OnDestroyed() override;
 
-  // A hide has started and not yet finished.
-  bool closing() const { return _closing; }
-
   // The running auto-close sequence, so that it can be restarted.
   engine::SequenceHandle _autoClose;
 
@@ -113,9 +112,6 @@ class PopupUI : public engine::ScriptComponent {
     return registered;
   }
   static inline thread_local bool instantiated = false;
-  // From the start of a hide until it finishes (or the popup is enabled
-  // again), so that the finishing step runs once per close.
-  bool _closing = false;
 };
 
 // --- implementation ----------------------------------------------------------
@@ -133,7 +129,7 @@ void PopupUI<T>::OnCreated() {
 
 template <class T>
 void PopupUI<T>::OnEnabled() {
-  _closing = false;
+  SetClosing(false);
   if (engine::SceneObject* w = window.get()) w->SetActive(true);
   StartSequence(IEShowPopup());
   if (animate == PopUpAnimate::AUTO_CLOSE) _autoClose = StartSequence(IEAutoClose());
@@ -149,7 +145,7 @@ void PopupUI<T>::OnDestroyed() {
 
 template <class T>
 void PopupUI<T>::Close() {
-  if (!sceneObject().activeInHierarchy() || _closing) return;
+  if (!sceneObject().activeInHierarchy() || closing()) return;
   if (animate != PopUpAnimate::AUTO_CLOSE) GameHooks::Of(runtime()).playButtonClick();
   StartSequence(IEHidePopup());
 }
@@ -164,7 +160,7 @@ void PopupUI<T>::OnAnimationCloseFinish() {
   if (!destroyOnClose) {
     sceneObject().SetActive(false);
     // The close is over: a kept popup may be closed again (shown or not).
-    _closing = false;
+    SetClosing(false);
     return;
   }
   if (IsRegistered()) {
@@ -191,8 +187,10 @@ engine::Sequence PopupUI<T>::IEShowPopup() {
 
 template <class T>
 engine::Sequence PopupUI<T>::IEHidePopup() {
-  if (_closing) co_return;
-  _closing = true;
+  // Closing lasts from here until the finishing step (or the popup is enabled
+  // again), so that the finishing step runs once per close.
+  if (closing()) co_return;
+  SetClosing(true);
   engine::SceneObject* w = window.get();
   if (!w || !StartHideTween(w->transform())) {
     OnAnimationCloseFinish();

@@ -5,6 +5,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "game/actors/bomb_controller.h"
 #include "game/actors/bomb_physical.h"
 #include "game/actors/curve_line.h"
@@ -112,14 +114,22 @@ void PlayerController::Option1() {
     }
   }
   if (CurveLine* curve = curveLine.get()) curve->DrawCurveLine();
-  if (engine::Input::Of(runtime()).primaryReleasedThisFrame()) Throw();
+  if (ReleaseThrows()) Throw();
 }
 
 void PlayerController::Option2() {
   PlayerMovement();
   SetEndPointTarget();
   if (CurveLine* curve = curveLine.get()) curve->DrawCurveLine();
-  if (engine::Input::Of(runtime()).primaryReleasedThisFrame()) Throw();
+  if (ReleaseThrows()) Throw();
+}
+
+bool PlayerController::ReleaseThrows() const {
+  const engine::Input& input = engine::Input::Of(runtime());
+  if (!input.primaryReleasedThisFrame()) return false;
+  const engine::UiSystem* ui = runtime().FindSystem<engine::UiSystem>();
+  const engine::SceneObject* taker = ui ? ui->PressTaker(input.primaryReleasedPointerId()) : nullptr;
+  return !taker || taker->GetComponent<engine::Selectable>() == nullptr;
 }
 
 void PlayerController::Throw() {

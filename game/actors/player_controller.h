@@ -68,6 +68,11 @@ class PlayerController : public engine::ScriptComponent, public IGameSubscriber 
   void SetEndPointTarget();
   void Option1();
   void Option2();
+  // Whether this frame's primary release is the throw: the finger lifted,
+  // wherever it was pressed (the arena, the joystick), unless a control took
+  // its press: a tap on a button (pause, a skill, a popup's) is that
+  // button's alone.
+  bool ReleaseThrows() const;
   void Throw();
   void FlyCameraToWin();
   engine::Sequence IEHealing();

@@ -60,6 +60,8 @@ class BuyItemPopup : public ZKSDK::UI::PopupUI<BuyItemPopup>, public PopupWaitCl
   // Lets the level's time run, shows its title and the pause button, and
   // closes the popup.
   void WaitClose() override;
+  // A level starts from a choice: the back key leaves the loadout open.
+  void OnBackKey() override {}
 
  protected:
   void OnFirstFrame() override;

@@ -26,6 +26,8 @@ class GameLosePopup : public ZKSDK::UI::PopupUI<GameLosePopup> {
   void DidShowContent() override;
   void OnButtonRetryClicked();
   void OnButtonNoThankClicked();
+  // Retry or home is the player's choice: the back key leaves the popup open.
+  void OnBackKey() override {}
 
  protected:
   void OnCreated() override;

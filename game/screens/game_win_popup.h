@@ -59,6 +59,9 @@ class GameWinPopup : public ZKSDK::UI::PopupUI<GameWinPopup> {
   void OnUnlockCompleted();
   // Closes the popup, then the lucky spin or the next level.
   void SetOpenLuckySpinPopup();
+  // The level goes on from a choice (Next or the video): the back key
+  // leaves the popup open.
+  void OnBackKey() override {}
 
   // The amounts the labels show and the buttons pay, fixed when the popup
   // starts to open.

@@ -58,6 +58,8 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   void RewardCoin(std::int32_t coin);
   void RewardItem();
   engine::Sequence IEWaitReward();
+  // The wheel is spun, not dismissed: the back key leaves it open.
+  void OnBackKey() override {}
 
  protected:
   void OnFirstFrame() override;

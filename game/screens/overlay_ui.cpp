@@ -29,6 +29,11 @@ void OverlayUI::OnBtnClose() {
   SetLoadingShown(false);
 }
 
+bool OverlayUI::IsShown() const {
+  const engine::Image* black = imgBlack.get();
+  return black && black->IsActiveAndEnabled();
+}
+
 void OverlayUI::SetLoadingShown(bool shown) { SetShown(textLoading, shown); }
 
 void OverlayUI::SetNotifyShown(bool shown) { SetShown(objNotify, shown); }

@@ -33,6 +33,8 @@ class OverlayUI : public ZKSDK::Singleton::ZK_Singleton<OverlayUI> {
   void ShowLoading();
   // Back to hidden: no black layer, notice or caption.
   void OnBtnClose();
+  // Whether the black layer is up (an ad on its way, or a notice).
+  bool IsShown() const;
 
  protected:
   void OnFirstFrame() override;

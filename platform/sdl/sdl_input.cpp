@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
-#include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 
@@ -104,9 +103,6 @@ void SdlInput::OnKey(int keycode, bool down, bool repeat) {
         input.ReleasePointer(kSpacePointer, spacePosition_);
       }
       break;
-    case SDLK_ESCAPE:
-      if (down && !repeat) ClickEscapeButton();
-      break;
     default: break;
   }
 }
@@ -154,13 +150,6 @@ engine::Vec2 SdlInput::UncoveredPoint() const {
     if (!ui || ui->RaycastTopmost(p) == nullptr) return p;
   }
   return {kCandidates[0].x * w, kCandidates[0].y * h};
-}
-
-void SdlInput::ClickEscapeButton() {
-  if (escapeButton_.empty()) return;
-  engine::SceneObject* object = runtime_.FindObject(escapeButton_);
-  engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-  if (button && button->IsActiveAndEnabled() && button->interactable()) button->onClick.Invoke();
 }
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <utility>
 
 #include "engine/input/key.h"
 #include "engine/math/vec2.h"
@@ -35,20 +33,18 @@ namespace platform {
 //   its own, apart from the mouse.
 // - Typed text, Backspace and Enter go to the focused input field; while one
 //   is focused, Space and A / D are typing, not controls.
-// - Escape clicks the button the game names (SetEscapeButton, the pause
-//   button of a touch game): a button on an object of that name, while it is
-//   active and interactable.
-// Every key the engine knows is also passed on as a key (Input::SetKey).
+// Every key the engine knows is also passed on as a key (Input::SetKey): the
+// game reads Escape as its back key.
+//
+// Each press and release carries the position of its own event, never one
+// sampled earlier, so a move and a click in one frame hit what is under the
+// click.
 class SdlInput {
  public:
   static constexpr int kMousePointer = 0;
   static constexpr int kSpacePointer = 1;
 
   explicit SdlInput(engine::Runtime& runtime) : runtime_(runtime) {}
-
-  // The name of the object whose button Escape clicks; empty (the default)
-  // for none.
-  void SetEscapeButton(std::string objectName) { escapeButton_ = std::move(objectName); }
 
   // `area` is where the game is drawn in the output and `pixelsPerWindowUnit`
   // turns the event's window coordinates into output pixels.
@@ -69,10 +65,8 @@ class SdlInput {
   void ApplyJoystickAxis();
   bool TextFieldFocused() const;
   engine::Vec2 UncoveredPoint() const;
-  void ClickEscapeButton();
 
   engine::Runtime& runtime_;
-  std::string escapeButton_;
   bool mouseDown_ = false;
   engine::Vec2 mousePosition_;
   bool spaceDown_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/names/hud_names.h"
+#include "content/names/pause_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
@@ -39,10 +40,10 @@ struct PauseStage : ScreensStage {
     engine::SceneObject* o = rt.FindObject(button);
     return o ? o->GetComponent<engine::Image>()->sprite() : "";
   }
-  // Escape, as the window's input presses it, opens the popup over a paused level.
-  void PauseWithEscape() {
+  // Escape, as the window passes it on: the back key, which pauses a level
+  // with no popup open and resumes it from the pause popup.
+  void PressEscape() {
     platform::SdlInput window(rt);
-    window.SetEscapeButton(content::names::top_bar::kPause);
     window.Handle(EscapeKey(true), platform::Letterbox::Whole(1080, 1920), {1, 1});
     window.Handle(EscapeKey(false), platform::Letterbox::Whole(1080, 1920), {1, 1});
     rt.Tick(kFrame);
@@ -63,7 +64,7 @@ struct PauseStage : ScreensStage {
 // stands still, and its resume button closes it and lets the level go on.
 TEST_F(PauseStage, EscapePausesAndResumeGoesOn) {
   StartLevel(4);
-  PauseWithEscape();
+  PressEscape();
   PausePopup* popup = PausePopup::instance();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(manager->IsPausing());
@@ -74,8 +75,6 @@ TEST_F(PauseStage, EscapePausesAndResumeGoesOn) {
 
   Wait(kAnimation);
   EXPECT_EQ(popup->window->transform().localScale().x, 1.0f);
-  PauseWithEscape();  // the pause button is hidden: nothing more happens
-  EXPECT_EQ(PausePopup::instance(), popup);
 
   Tap("BtnClose");
   EXPECT_EQ(clicks(), 2);             // the pause button's and the close's
@@ -88,12 +87,29 @@ TEST_F(PauseStage, EscapePausesAndResumeGoesOn) {
   EXPECT_EQ(rt.FindObject("BtnSetting"), nullptr);
 }
 
+// A tap on a button is the button's: with a bomb in hand, pausing and resuming
+// with their buttons throws nothing; the next finger lifted on the arena throws.
+TEST_F(PauseStage, TapsOnButtonsAreNoThrows) {
+  StartLevel(0);
+  HoldABomb();
+  Tap(content::names::top_bar::kPause);
+  ASSERT_NE(PausePopup::instance(), nullptr);
+  EXPECT_TRUE(Physical().isHoldBomb);
+  Wait(kAnimation);
+  Tap(content::names::pause::kResume);
+  Wait(kAnimation);
+  ASSERT_TRUE(manager->IsPlaying());
+  EXPECT_TRUE(Physical().isHoldBomb);
+  Release();
+  EXPECT_FALSE(Physical().isHoldBomb);
+}
+
 // Buttons answer while the popup is still growing in, as they do once it is
 // in place; once its close has begun, another close is ignored, so the level
 // resumes once and one click plays.
 TEST_F(PauseStage, TapsDuringTheAnimations) {
   StartLevel(0);
-  PauseWithEscape();
+  PressEscape();
   Wait(0.1);
   const engine::Vec3 growing = PausePopup::instance()->window->transform().localScale();
   ASSERT_GT(growing.x, 0.0f);
@@ -157,7 +173,7 @@ TEST_F(PauseStage, TheSoundToggleFadesTheMusic) {
   music->SetupAudioMusic(MUSIC_TYPE::GAME);
   music->SmoothPlay(0.0f);
   Wait(1.0);
-  PauseWithEscape();
+  PressEscape();
   Wait(kAnimation);
   const float playing = music->GetVolume();
   ASSERT_GT(playing, 0.0f);
@@ -192,7 +208,7 @@ TEST_P(PauseLeave, ThroughTheInterstitial) {
   const LeaveCase& c = GetParam();
   ads->behaviour.interstitialReady = c.interstitial;  // read by the first load, on the first frame
   StartLevel(3);
-  PauseWithEscape();
+  PressEscape();
   Wait(kAnimation);
   const int loads = rt.scenes().loadCount();
   Tap(c.button);
@@ -228,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(RetryAndHome, PauseLeave,
 // the popup stays, nothing loads, and a second tap tries again.
 TEST_F(PauseStage, AnInterstitialThatFailsToShowLeavesThePopupToTryAgain) {
   StartLevel(0);
-  PauseWithEscape();
+  PressEscape();
   Wait(kAnimation);
   ads->behaviour.showFails = true;
   const int loads = rt.scenes().loadCount();

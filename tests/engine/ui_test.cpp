@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/pointer_shield.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -260,6 +261,35 @@ TEST_F(UiTest, ListenerMayTearDownItsOwnPanel) {
   Frame();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(behind, 1);  // the second tap, after the panel went
+}
+
+// A panel on its way out, shielded: presses on it are swallowed (its own
+// buttons and whatever it still covers get nothing), and a press it took
+// before the shield went up is released without a click.
+TEST_F(UiTest, AShieldedPanelIsDeafToThePointer) {
+  int behind = 0, own = 0;
+  MakeButton("Behind", {0, 0}, {600, 600}, &behind);
+  SceneObject& panel = Element("Panel", nullptr, {0, 0}, {400, 400});
+  panel.AddComponent<Image>();
+  MakeButton("Own", {0, 0}, {100, 100}, &own, &panel);
+
+  input.PressPointer(0, kCentre);
+  Frame();
+  PointerShield& shield = panel.AddComponent<PointerShield>();
+  input.ReleasePointer(0, kCentre);
+  Frame();
+  EXPECT_EQ(own, 0);
+  EXPECT_EQ(rt.FindObject("Own")->GetComponent<Button>()->visualState(), SelectableState::Normal);
+
+  for (const Vec2 at : {kCentre, kCentre + Vec2{150, 0}}) Tap(at);
+  EXPECT_EQ(own, 0);
+  EXPECT_EQ(behind, 0);
+  EXPECT_EQ(ui.PressTaker(0), nullptr);
+
+  shield.SetEnabled(false);
+  Tap(kCentre);
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(ui.PressTaker(0), rt.FindObject("Own"));
 }
 
 TEST_F(UiTest, ToggleFlipsOnClick) {

@@ -162,26 +162,50 @@ TEST_F(WindowInput, TypingGoesToTheFocusedFieldAndSpaceIsThenJustASpace) {
   EXPECT_FALSE(field.isFocused());
 }
 
-TEST_F(WindowInput, EscapeClicksTheNamedButtonWhileItCanBeClicked) {
-  int clicks = 0;
-  engine::SceneObject& object = Element("BtnBack", {400, 800}, {100, 100});
-  auto& button = object.AddComponent<engine::Button>();
-  button.onClick.AddListener([&] { ++clicks; });
-  Send(KeyEvent(SDLK_ESCAPE, true));  // no button named yet
-  Send(KeyEvent(SDLK_ESCAPE, false));
-  input.SetEscapeButton("BtnBack");
-  Send(KeyEvent(SDLK_ESCAPE, true));
-  Send(KeyEvent(SDLK_ESCAPE, true, true));
-  Send(KeyEvent(SDLK_ESCAPE, false));
-  EXPECT_EQ(clicks, 1);
+// The window's events as X delivers them for a quick click: the pointer moves
+// onto a button and is pressed and lifted there before the next frame. The
+// press is hit-tested at its own event's position, never at one the mouse
+// had before, and the release clicks only what the press went to.
+TEST_F(WindowInput, AClickHitsWhatIsUnderItsOwnEvent) {
+  int left = 0, right = 0;
+  // 400 canvas units either side of the middle: window x 427 and 853 (a
+  // canvas unit is 1152 / 1080 game pixels, and a window unit two of those).
+  Element("Left", {-400, 0}, {300, 300}).AddComponent<engine::Button>().onClick.AddListener([&] { ++left; });
+  Element("Right", {400, 0}, {300, 300}).AddComponent<engine::Button>().onClick.AddListener([&] { ++right; });
+  Send(Mouse(SDL_MOUSEMOTION, 427, 512));  // hovering over Left
+  Send(Mouse(SDL_MOUSEMOTION, 853, 512));
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 853, 512));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 853, 512));
+  rt.Tick(kFrame);
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(left, 0);
 
-  button.SetInteractable(false);
-  Send(KeyEvent(SDLK_ESCAPE, true));
+  // Pressed on Left, dragged to Right and lifted there: the press's owner
+  // hears the release, and it was not on it, so nobody is clicked.
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 427, 512));
+  Send(Mouse(SDL_MOUSEMOTION, 853, 512));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 853, 512));
+  rt.Tick(kFrame);
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(left, 0);
+}
+
+// Escape reaches the game as a key (its back key); holding it down, which
+// repeats the key, is one press.
+TEST_F(WindowInput, EscapeIsAKeyAndHoldingItIsOnePress) {
+  int presses = 0;
+  for (const bool repeat : {false, true, true, true}) {
+    Send(KeyEvent(SDLK_ESCAPE, true, repeat));
+    rt.Tick(kFrame);
+    presses += engineInput.KeyPressedThisFrame(Key::Escape) ? 1 : 0;
+  }
   Send(KeyEvent(SDLK_ESCAPE, false));
-  object.SetActive(false);
-  button.SetInteractable(true);
+  rt.Tick(kFrame);
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(engineInput.KeyReleasedThisFrame(Key::Escape));
   Send(KeyEvent(SDLK_ESCAPE, true));
-  EXPECT_EQ(clicks, 1);
+  rt.Tick(kFrame);
+  EXPECT_TRUE(engineInput.KeyPressedThisFrame(Key::Escape));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/script_component.h"
+
+// The back key: a phone's back button, for which the desktop's Escape stands
+// in. Each press (holding the key down is one press) goes to what is in front:
+//
+// - nothing while the loading screen, an ad or the overlay that waits for one
+//   covers the screens;
+// - else the topmost open popup answers it (ZKSDK::UI::PopupBase::OnBackKey):
+//   as its close or resume button would, or not at all when it waits for a
+//   choice; a popup already on its way out is passed over, so two quick
+//   presses close two popups, one each;
+// - else the home screen asks whether to quit (the framework's "ExitPopUp":
+//   yes quits, no closes it), and a level pauses as its pause button would,
+//   while that button is there to press.
+//
+// One sits on each screen scene's popup canvas.
+class BackKey : public engine::ScriptComponent {
+ public:
+  // What one press of the key does now.
+  void Back();
+
+ protected:
+  void OnFrame() override;
+};
