@@ -21,4 +21,9 @@ void GotoGame() {
   });
 }
 
+void LeaveStartScene() {
+  if (LoadingPanel::Instance().IsChangingScene()) return;
+  GotoHome();
+}
+
 }  // namespace scene_changes

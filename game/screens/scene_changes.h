@@ -9,5 +9,9 @@ namespace scene_changes {
 void GotoHome();
 // To "Game", where the new level's session prepares the level.
 void GotoGame();
+// The start-up's own way out of the start scene: to "Home", unless a change
+// is already on its way (one the run asked for, --scene), which then takes
+// the place of this one.
+void LeaveStartScene();
 
 }  // namespace scene_changes

@@ -16,5 +16,5 @@ void InstallScreenHooks(engine::Runtime& runtime) {
   hooks.showOverlay = [] { OverlayUI::Instance().ShowOverlay("", false); };
   hooks.closeOverlay = [] { OverlayUI::Instance().OnBtnClose(); };
 
-  ServiceHooks::Of(runtime).gotoHome = [] { scene_changes::GotoHome(); };
+  ServiceHooks::Of(runtime).leaveStartScene = [] { scene_changes::LeaveStartScene(); };
 }

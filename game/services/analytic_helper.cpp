@@ -136,5 +136,5 @@ void AnalyticHelper::Init() {
     engine::log::Info(engine::Str("AnalyticHelper: already on '", active, "'; not going to the home screen"));
     return;
   }
-  ServiceHooks::Of(runtime()).gotoHome();
+  ServiceHooks::Of(runtime()).leaveStartScene();
 }

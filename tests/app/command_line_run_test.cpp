@@ -85,6 +85,18 @@ TEST_F(CommandLineRun, ADefaultStartRunsOnTheBuiltInConfigurationWithoutErrors) 
   EXPECT_NE(sent.str().find("\"name\":\"game_prepare\""), std::string::npos) << sent.str();
 }
 
+// --scene goes there at once, and that change takes the place of the
+// start-up's own way to the home screen: no second change is asked for.
+TEST_F(CommandLineRun, ARequestedSceneReplacesTheStartUpsOwnChange) {
+  for (const char* scene : {"Home", "Game"}) {
+    SCOPED_TRACE(scene);
+    const Outcome run = RunGame(DataDir() + "--headless --frames 300 --scene " + scene);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("already changing scene"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("GAME_PREPARE") != std::string::npos, std::string(scene) == "Game") << run.output;
+  }
+}
+
 TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenIsAnErrorAtOnce) {
   const Outcome run = RunGame(DataDir() + "--screenshot '" + temp.File("missing/shot.png") + "' --after 30");
   EXPECT_EQ(run.exitCode, 1);

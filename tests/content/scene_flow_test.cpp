@@ -21,6 +21,7 @@
 #include "game/screens/top_ui.h"
 #include "game/session/on_game_manager.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/haptics/haptics.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -67,6 +68,26 @@ TEST_F(SceneFlow, StartUpGoesThroughTheLoadingScreenToTheHomeScreen) {
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_FLOAT_EQ(music.GetVolume(), 0.7f);
   EXPECT_EQ(platform::SimulatedAdNetwork::Of(rt)->bannerRequests(), 1);
+}
+
+// The start's one vibration honours the stored setting: with vibration
+// switched off, the start does not vibrate.
+TEST(StartUp, VibratesOnlyWithVibrationOn) {
+  struct Recorder final : platform::Haptics {
+    int vibrations = 0;
+    void Vibrate() override { ++vibrations; }
+  };
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "vibration on" : "vibration off");
+    engine::testing::TempDir data;
+    engine::Runtime rt{content_testing::WholeGame::Options(data)};
+    const Recorder& haptics = rt.AddSystemAs<platform::Haptics, Recorder>();
+    rt.prefs().SetInt(GLOBAL_DATA::IsVibrate, on ? 1 : 0);
+    content::RegisterContent(rt);
+    ASSERT_TRUE(rt.scenes().Load(content::kStartScene));
+    rt.Tick(content_testing::WholeGame::kFrame);
+    EXPECT_EQ(haptics.vibrations, on ? 1 : 0);
+  }
 }
 
 // The figure wears what the catalogue says it wears now (a tried skin and

@@ -3,6 +3,7 @@
 #include "engine/runtime/frame_pacing.h"
 #include "engine/runtime/run_scoped.h"
 #include "engine/runtime/runtime.h"
+#include "game/data/data_manager.h"
 #include "platform/haptics/haptics.h"
 
 void GlobalConfig::OnCreated() {
@@ -11,7 +12,8 @@ void GlobalConfig::OnCreated() {
   const int refresh = runtime().device().refreshRate;
   pacing.targetFrameRate = refresh < 60 ? 60 : refresh;
   pacing.vSyncCount = 0;
-  platform::Haptics::Of(runtime()).Vibrate();
+  // The start's one vibration, unless the player has switched vibration off.
+  if (!DataManager::Exists() || DataManager::Global().IsVibrate()) platform::Haptics::Of(runtime()).Vibrate();
   SetUpItemSkin();
   SetUpItemPet();
 }
