@@ -1,13 +1,11 @@
 // The names the autoplay bot, scripted presses and the window's keys look up
 // are the names the screens are built with: walked through the real scenes and
 // popup templates, every name the bot presses belongs, where it presses it, to
-// a button a finger can reach (active, interactable, on the screen, on top),
-// and every press of the README's examples reaches its button.
+// a button a finger can reach (active, interactable, on the screen, on top).
+// (The README's own presses are checked with its examples, readme_examples_test.)
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <initializer_list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,7 +31,6 @@
 #include "game/screens/setting_popup.h"
 #include "game/session/on_game_manager.h"
 #include "platform/ads/simulated_ad_network.h"
-#include "support/game_process.h"
 #include "tests/content/support/whole_game.h"
 
 namespace {
@@ -173,42 +170,6 @@ TEST_F(ScreenNames, ALostLevelHasTheNamedButtons) {
   ASSERT_TRUE(Until([&] { return !app::ScreensCovered(rt); }));
   Settle();
   ExpectReachable("the lose popup", {names::lose::kRetry, names::lose::kNoThanks});
-}
-
-// Every README example that presses buttons, run as written (on a fresh data
-// folder, the picture to a scratch file): each of its presses reaches its
-// button, none is refused.
-TEST(ReadmeExamples, EveryScriptedPressReachesItsButton) {
-  std::ifstream readme(std::string(PM_SOURCE_DIR) + "/README.md");
-  ASSERT_TRUE(readme) << "no README.md under " << PM_SOURCE_DIR;
-  std::vector<std::string> examples;
-  for (std::string line; std::getline(readme, line);) {
-    if (line.rfind("build/release/pebblemoor ", 0) == 0 && line.find("--press ") != std::string::npos) {
-      examples.push_back(line);
-    }
-  }
-  ASSERT_FALSE(examples.empty()) << "the README shows no scripted press";
-  for (std::string example : examples) {
-    SCOPED_TRACE(example);
-    engine::testing::TempDir temp;
-    // The arguments as written, less the comment, with a data folder and a
-    // picture of the test's own.
-    example = example.substr(0, example.find("  #"));
-    example = example.substr(std::string("build/release/pebblemoor ").size());
-    example = std::regex_replace(example, std::regex(R"re(--data-dir "\$\(mktemp -d\)")re"),
-                                 "--data-dir '" + temp.File("data") + "'");
-    example =
-        std::regex_replace(example, std::regex(R"(--screenshot \S+)"), "--screenshot '" + temp.File("shot.png") + "'");
-    const app::testing::Outcome run = app::testing::RunGame(example, "-u DISPLAY -u WAYLAND_DISPLAY");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-
-    const std::regex press(R"(--press (\w+)@)");
-    for (auto it = std::sregex_iterator(example.begin(), example.end(), press); it != std::sregex_iterator(); ++it) {
-      const std::string name = (*it)[1];
-      EXPECT_NE(run.output.find("script: " + name + " at "), std::string::npos) << name << " was never pressed";
-      EXPECT_EQ(run.output.find("[warning] script: " + name), std::string::npos) << run.output;
-    }
-  }
 }
 
 }  // namespace
