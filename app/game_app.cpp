@@ -34,6 +34,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/settings/deployment.h"
+#include "platform/url_opener/sdl_url_opener.h"
 
 namespace app {
 
@@ -104,6 +105,8 @@ bool GameApp::Prepare(int& exitCode) {
   options.seed = seed_;
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   platform::Deployment::Of(*runtime_).settings = settings_;
+  // Links open in the desktop's browser or mail program.
+  runtime_->AddSystemAs<platform::UrlOpener, platform::SdlUrlOpener>();
   if (commandLine_.now) {
     const auto wanted = std::chrono::system_clock::time_point(std::chrono::seconds(*commandLine_.now));
     runtime_->AddSystemAs<platform::WallClock, platform::SystemWallClock>(wanted - std::chrono::system_clock::now());

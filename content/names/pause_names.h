@@ -16,6 +16,11 @@ inline constexpr const char* kHome = "BtnHome";
 namespace content::names::settings {
 
 inline constexpr const char* kClose = "BtnClose";
+// The links: the privacy policy, a mail to support, the store page to rate
+// the game.
+inline constexpr const char* kPolicy = "BtnPolicy";
+inline constexpr const char* kSupport = "BtnSupport";
+inline constexpr const char* kRateUs = "BtnRateUs";
 
 }  // namespace content::names::settings
 

@@ -26,6 +26,7 @@ constexpr int kTitleFont = 76;
 constexpr int kLabelFont = 44;
 constexpr float kSettingSide = 190.0f;
 constexpr Vec2 kActionSize{580.0f, 130.0f};
+constexpr Vec2 kLinkSize{580.0f, 104.0f};
 
 // A settings button: its own image is the sprite that shows the setting, and
 // it takes the touch; the caption under it names the setting.
@@ -74,13 +75,21 @@ SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
   return d.root;
 }
 
+// Settings, top to bottom: the title, the two toggles, the three links
+// (plain rows, lighter than the actions) and CLOSE.
 SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
-  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 820});
+  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 1180});
   auto& popup = ui::AddPopup<SettingPopup>(d, PopUpAnimate::SLIDEDOWN);
 
-  ui::Caption(rt, d.window, "Title", {0, 300}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
-  BuildToggles(rt, d.window, 90, popup);
-  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -290, "CLOSE", ui::palette::kAccept);
+  ui::Caption(rt, d.window, "Title", {0, 480}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
+  BuildToggles(rt, d.window, 280, popup);
+  auto link = [&](const char* name, float y, const char* label) {
+    return &ui::DialogButton(rt, d.window, name, {0, y}, kLinkSize, label, ui::palette::kIce);
+  };
+  popup.btnPolicy = link(names::settings::kPolicy, 20, "Privacy policy");
+  popup.btnSupport = link(names::settings::kSupport, -110, "Support");
+  popup.btnRateUs = link(names::settings::kRateUs, -240, "Rate us");
+  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -440, "CLOSE", ui::palette::kAccept);
   return d.root;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/ui/force_update.h"
 
+#include <string>
+
 #include "framework/game_hooks.h"
 #include "framework/ui/screen_helpers.h"
 #include "platform/url_opener/url_opener.h"
@@ -15,6 +17,10 @@ void ForceUpdate::OnCreated() {
 
 void ForceUpdate::OnFirstFrame() { SetShown(closePopUpBtn, true); }
 
-void ForceUpdate::OnButtonUpdateClick() { platform::UrlOpener::Of(runtime()).Open(GameHooks::Of(runtime()).appUrl()); }
+void ForceUpdate::OnButtonUpdateClick() {
+  // No store link configured: the game has said so once already.
+  const std::string url = GameHooks::Of(runtime()).appUrl();
+  if (!url.empty()) platform::UrlOpener::Of(runtime()).Open(url);
+}
 
 }  // namespace ZKSDK::UI

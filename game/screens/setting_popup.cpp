@@ -3,12 +3,16 @@
 #include "framework/ui/screen_helpers.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/top_ui.h"
+#include "game/services/app_helper.h"
 #include "game/services/sound_manager.h"
 
 void SettingPopup::OnCreated() {
   PopupUI::OnCreated();
   if (destroyRequested()) return;
   WireButton(btnClose, *this, &SettingPopup::Close, "close");
+  WireButton(btnPolicy, *this, &SettingPopup::OnButtonPolicyClicked, "privacy policy");
+  WireButton(btnSupport, *this, &SettingPopup::OnButtonSupportClicked, "support");
+  WireButton(btnRateUs, *this, &SettingPopup::OnButtonRateUsClicked, "rate us");
   WireToggles(*this);
   ShowToggles();
 }
@@ -34,4 +38,19 @@ void SettingPopup::OnButtonMusicClicked() { ToggleSound(); }
 void SettingPopup::OnButtonVibrateClicked() {
   SoundManager::Instance().PlayGameButton();
   ToggleVibration();
+}
+
+void SettingPopup::OnButtonPolicyClicked() {
+  SoundManager::Instance().PlayGameButton();
+  AppHelper::GoToPolicyLink();
+}
+
+void SettingPopup::OnButtonSupportClicked() {
+  SoundManager::Instance().PlayGameButton();
+  AppHelper::SendEmail();
+}
+
+void SettingPopup::OnButtonRateUsClicked() {
+  SoundManager::Instance().PlayGameButton();
+  AppHelper::GoToStorePage();
 }

@@ -9,14 +9,25 @@
 // each flipped and stored at once and shown by its button's sprite
 // (SoundVibrationToggles: btnMusic, btnVibrate and their sprites). The top
 // bar hid the home figure when it opened the popup; closing shows it again.
+// Three rows open the game's links: the privacy policy, a mail to support
+// and the store page, to rate the game.
 class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrationToggles {
  public:
   engine::Ref<engine::Button> btnClose;
+  // The links (the settings file's "links"), each opened with the system's
+  // URL opener after a click; the popup stays open.
+  engine::Ref<engine::Button> btnPolicy;
+  engine::Ref<engine::Button> btnSupport;
+  engine::Ref<engine::Button> btnRateUs;
 
   // Sound on or off, without a click (the click would play, or not, in the
   // setting being left); the music fades in or out over about a second.
   void OnButtonMusicClicked();
   void OnButtonVibrateClicked();
+  // The privacy policy, a mail to support, the store page.
+  void OnButtonPolicyClicked();
+  void OnButtonSupportClicked();
+  void OnButtonRateUsClicked();
 
   // The base close, then the home figure is shown again.
   void Close() override;

@@ -38,6 +38,11 @@ std::string AppHelper::GetAppUrl() {
   return url;
 }
 
+void AppHelper::GoToStorePage() {
+  // GetAppUrl has said so when there is no store link.
+  if (const std::string url = GetAppUrl(); !url.empty()) platform::UrlOpener::Of(Rt()).Open(url);
+}
+
 void AppHelper::GoToPolicyLink() {
   const std::string link = APP_CONFIG::PolycyLink();
   if (link.empty()) {

@@ -18,6 +18,8 @@ class AppHelper {
   // The Android store pattern with every "{0}" replaced by the device's
   // package id; "" (and a warning) when no pattern is configured.
   static std::string GetAppUrl();
+  // Opens the store page (GetAppUrl), where the player rates the game.
+  static void GoToStorePage();
   // Opens the privacy-policy page; a warning when none is configured.
   static void GoToPolicyLink();
   // Opens a mail to the support address, its subject "Review <product>" and

@@ -6,12 +6,11 @@
 
 namespace platform {
 
-// The desktop's opener: it writes the address to the log instead of starting a
-// browser or mail program, so headless runs and tests open nothing on the host.
+// Opens nothing: the "Open URL: ..." line is all, so tests and tools that
+// click links start no browser or mail program on the host.
 class LoggingUrlOpener final : public UrlOpener {
- public:
-  // Logs "Open URL: <url>"; an empty address is a warning.
-  void Open(const std::string& url) override;
+ protected:
+  void Deliver(const std::string& /*url*/) override {}
 };
 
 }  // namespace platform

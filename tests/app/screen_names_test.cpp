@@ -111,7 +111,8 @@ TEST_F(ScreenNames, TheHomeScreenAndItsPopupsHaveTheNamedButtons) {
   Settle();
   ASSERT_NE(SettingPopup::instance(), nullptr);
   ExpectReachable("the settings",
-                  {names::sound_toggles::kMusic, names::sound_toggles::kVibrate, names::settings::kClose});
+                  {names::sound_toggles::kMusic, names::sound_toggles::kVibrate, names::settings::kPolicy,
+                   names::settings::kSupport, names::settings::kRateUs, names::settings::kClose});
   Press(names::settings::kClose);
   Settle();
 

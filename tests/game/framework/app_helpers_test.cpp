@@ -38,8 +38,10 @@ using ZKSDK::Utility::PathHelper;
 
 class RecordingOpener final : public platform::UrlOpener {
  public:
-  void Open(const std::string& url) override { opened.push_back(url); }
   std::vector<std::string> opened;
+
+ protected:
+  void Deliver(const std::string& url) override { opened.push_back(url); }
 };
 
 std::string Read(const std::string& path) {
