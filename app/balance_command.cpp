@@ -45,15 +45,23 @@ int RunBalance(int argc, char** argv) {
                "pebblemoor balance"};
   cli.add_option("--remote-values", remoteValues,
                  "Play the level table of this remote-values file (a JSON object of key -> value, as the "
-                 "remote-configuration service answers) rather than the built-in one");
-  cli.add_option("--runs", run.runs, "Levels played per level index (default 20)");
-  cli.add_option("--seed", run.seed, "Seed of the whole run: the same seed plays the same levels (default 1)");
-  cli.add_option("--jobs", jobs, "Worker threads, 1 to the number of cores (default: the number of cores)");
-  cli.add_option("--csv", csvPath, "Also write one CSV line per level played to this file");
-  cli.add_option("--plot", plotPath, "Also draw a PNG chart of the win rate and duration per index to this file");
+                 "remote-configuration service answers) rather than the built-in one")
+      ->option_text("FILE");
+  cli.add_option("--runs", run.runs,
+                 engine::Str("Levels played per level index, 1 to ", BalanceRun::kMaxRuns, " (default 20)"))
+      ->option_text("N");
+  cli.add_option("--seed", run.seed,
+                 "Seed of the whole run, a whole number from 0: the same seed plays the same levels (default 1)")
+      ->option_text("S");
+  cli.add_option("--jobs", jobs, "Worker threads, 1 to the number of cores (default: the number of cores)")
+      ->option_text("J");
+  cli.add_option("--csv", csvPath, "Also write one CSV line per level played to this file")->option_text("FILE");
+  cli.add_option("--plot", plotPath, "Also draw a PNG chart of the win rate and duration per index to this file")
+      ->option_text("FILE.png");
   cli.add_option("--shard", shardText,
                  "Play only shard K of N of the run (its levels numbered K, K+N, K+2N, ...), into the --csv "
-                 "file that pebblemoor balance-merge joins with the other shards");
+                 "file that pebblemoor balance-merge joins with the other shards")
+      ->option_text("K/N");
   cli.add_flag("--economy", economy,
                "Also print the economy of the first 50 levels: the coins a player earns without videos and with "
                "the bot's video habits, the wheel's share, and when each item is bought; --csv then holds it");

@@ -1,10 +1,12 @@
 #include "app/check_config_command.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "app/cli_parse.h"
 #include "app/config_check.h"
+#include "app/counted.h"
 #include "app/remote_values_file.h"
 #include "remote_config/json_object.h"
 
@@ -39,7 +41,7 @@ int RunCheckConfig(int argc, char** argv) {
       "answers) the way the game reads it. Exit code 0: the game takes every value; 1: it would not; "
       "2: usage error.",
       "pebblemoor check-config"};
-  cli.add_option("FILE", path, "The remote-values file")->required();
+  cli.add_option("FILE", path, "The remote-values file, at most 16 MiB")->required()->option_text("(required)");
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
 
   const RemoteValuesFile file = ReadRemoteValuesFile(path);
@@ -54,11 +56,18 @@ int RunCheckConfig(int argc, char** argv) {
   const std::vector<ConfigProblem> problems = CheckRemoteValues(file.values);
   for (const ConfigProblem& p : problems) Print(p);
   if (problems.empty()) {
-    std::printf("%s: %zu keys, every value taken as it is\n", path.c_str(), file.values.size());
+    std::printf("%s: %s, every value taken as it is\n", path.c_str(),
+                Counted(static_cast<long long>(file.values.size()), "key").c_str());
     return 0;
   }
-  std::printf("%s: %zu problem%s in %zu keys\n", path.c_str(), problems.size(), problems.size() == 1 ? "" : "s",
-              file.values.size());
+  // The keys that have problems; a problem of the whole load has no key.
+  std::set<std::string> keys;
+  for (const ConfigProblem& p : problems) {
+    if (!p.key.empty()) keys.insert(p.key);
+  }
+  std::string summary = Counted(static_cast<long long>(problems.size()), "problem");
+  if (!keys.empty()) summary += " in " + Counted(static_cast<long long>(keys.size()), "key");
+  std::printf("%s: %s\n", path.c_str(), summary.c_str());
   return 1;
 }
 

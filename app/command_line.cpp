@@ -7,6 +7,7 @@
 
 #include "app/cli_parse.h"
 #include "app/scripted_input.h"
+#include "app/subcommands.h"
 #include "content/app_identity.h"
 #include "engine/core/log.h"
 
@@ -85,57 +86,83 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
   std::string size;
   std::string now;
+  // Each option shows the name of its value (--frames N) and says its range
+  // in words; the checks behind the words are the parser's own.
+  static_assert(kMaxSeconds == 7 * 24 * 3600.0, "the help says a week");
   CLI::App cli{"Pebblemoor: a slingshot-bomb arena game.", "pebblemoor"};
   cli.set_version_flag("--version", "pebblemoor " + content::ThisBuild().Text(),
                        "Print the version and commit, then exit");
-  cli.add_option("--config", cl.configPath, "Settings file (default: settings.json in the data folder)");
-  cli.add_option("--data-dir", cl.dataDir,
-                 "Folder for preferences and game files (default: ~/.local/share/pebblemoor)");
+  cli.add_option("--config", cl.configPath, "Settings file (default: settings.json in the data folder)")
+      ->option_text("FILE");
+  cli.add_option("--data-dir", cl.dataDir, "Folder for preferences and game files (default: ~/.local/share/pebblemoor)")
+      ->option_text("DIR");
   cli.add_flag("--headless", cl.headless, "Run without a window");
-  cli.add_option("--frames", cl.frames, "Run N frames as fast as possible, then exit")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", cl.seconds, "Run S seconds in real time, then exit")
-      ->check(FiniteNumber(0.0, kMaxSeconds, true));
-  cli.add_option("--seed", cl.seed, "Seed of the game's random rolls (default: from the clock)");
-  cli.add_option("--level", cl.level, "Start at level index I (stored as the current level before the first scene)")
-      ->check(CLI::Range(0, kMaxLevel));
+  cli.add_option("--frames", cl.frames, "Run N frames as fast as possible, then exit (a whole number, at least 1)")
+      ->check(CLI::PositiveNumber)
+      ->option_text("N");
+  cli.add_option("--seconds", cl.seconds,
+                 "Run S seconds in real time, then exit (a number of seconds above 0, at most a week)")
+      ->check(FiniteNumber(0.0, kMaxSeconds, true))
+      ->option_text("S");
+  cli.add_option("--seed", cl.seed, "Seed of the game's random rolls, a whole number from 0 (default: from the clock)")
+      ->option_text("S");
+  cli.add_option("--level", cl.level,
+                 engine::Str("Start at level index I, a whole number from 0 to ", kMaxLevel,
+                             " (stored as the current level before the first scene)"))
+      ->check(CLI::Range(0, kMaxLevel))
+      ->option_text("I");
   CLI::Option* screenshot =
-      cli.add_option("--screenshot", cl.screenshotPath, "Render off-screen and write this PNG file, then exit");
-  CLI::Option* after =
-      cli.add_option("--after", cl.screenshotAfter, "Seconds of game time to run before the screenshot")
-          ->check(FiniteNumber(0.0, kMaxSeconds, false));
+      cli.add_option("--screenshot", cl.screenshotPath,
+                     "Render off-screen and write the picture to this PNG file after --after seconds, then exit")
+          ->option_text("FILE");
+  CLI::Option* after = cli.add_option("--after", cl.screenshotAfter,
+                                      "With --screenshot: the seconds of game time before the picture (a number "
+                                      "from 0, at most a week)")
+                           ->check(FiniteNumber(0.0, kMaxSeconds, false))
+                           ->option_text("S");
   screenshot->needs(after);
   after->needs(screenshot);
-  cli.add_option("--size", size, "Screenshot size, or the window's first size, as WxH (default: 1080x1920 / 540x960)")
+  cli.add_option("--size", size, "Screenshot size, or the window's first size (default: 1080x1920 / 540x960)")
       ->check(CLI::Validator(
           [](std::string& text) {
             int w = 0, h = 0;
             return ParseSize(text, w, h) ? std::string() : "expected WxH with positive sizes, e.g. 1080x1920";
           },
-          "WxH"));
+          "WxH"))
+      ->option_text("WxH");
   cli.add_option("--scene", cl.scene, "Start on this scene rather than through the start-up (for screenshots)")
-      ->check(CLI::IsMember({"Home", "Game"}));
+      ->check(CLI::IsMember({"Home", "Game"}))
+      ->option_text("Home|Game");
   cli.add_flag("--fps", cl.showFrameRate,
                "Show the frame rate meter in the top-left corner (click it to reset its average)");
-  cli.add_option("--notch", cl.notch, "Keep the HUD and popups clear of the top PX pixels, as on a phone with a notch")
-      ->check(CLI::Range(0, 4096));
+  cli.add_option("--notch", cl.notch,
+                 "Keep the HUD and popups clear of the top PX pixels, as on a phone with a notch (0 to 4096)")
+      ->check(CLI::Range(0, 4096))
+      ->option_text("PX");
   cli.add_option("--now", now, "Start the game's calendar clock at this UTC time, e.g. 2027-01-05T20:15:00Z")
       ->check(CLI::Validator(
           [](std::string& text) {
             std::int64_t s = 0;
             return ParseUtcTime(text, s) ? std::string() : "expected a UTC time like 2027-01-05T20:15:00Z";
           },
-          "TIME"));
+          "TIME"))
+      ->option_text("TIME");
   cli.add_option("--press", cl.presses,
-                 "Press the button on the object NAME after SECONDS of real frames (xN: N times, one a frame); "
+                 "Press the button on the object NAME after S seconds of real frames (xN: N times, one a frame); "
                  "repeatable")
-      ->check(StepsOf(ScriptedStep::Kind::Press));
-  cli.add_option("--type", cl.typing, "Type TEXT into the focused (or first) text field after SECONDS; repeatable")
-      ->check(StepsOf(ScriptedStep::Kind::Type));
+      ->check(StepsOf(ScriptedStep::Kind::Press))
+      ->option_text("NAME@S[xN]");
+  cli.add_option("--type", cl.typing, "Type TEXT into the focused (or first) text field after S seconds; repeatable")
+      ->check(StepsOf(ScriptedStep::Kind::Type))
+      ->option_text("TEXT@S");
   CLI::Option* autoplay =
       cli.add_flag("--autoplay", cl.autoplay, "Let the bot play (in a window, headless or for a screenshot)");
-  cli.add_option("--levels", cl.levels, "With --autoplay: play N levels, print a line per level and a summary, exit")
+  cli.add_option("--levels", cl.levels,
+                 "With --autoplay: play N levels (at least 1), print a line per level and a summary, exit")
       ->check(CLI::PositiveNumber)
-      ->needs(autoplay);
+      ->needs(autoplay)
+      ->option_text("N");
+  cli.footer(SubcommandsHelp());
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (!size.empty()) {
     int w = 0, h = 0;

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/counted.h"
 #include "app/data_folder.h"
 #include "app/icon_files.h"
 #include "app/installed_data.h"
@@ -176,9 +177,6 @@ std::string RewardText(const LevelRecorder::LevelResult& r) {
   return text;
 }
 
-// "1 spin", "2 spins".
-std::string Count(int n, const char* thing) { return engine::Str(n, " ", thing, n == 1 ? "" : "s"); }
-
 int OwnedCount(const std::vector<SkinItem>& skins) {
   int owned = 0;
   for (const IItem& item : skins) owned += item.GetItemType() == E_ITEM_TYPE::BOUGHT ? 1 : 0;
@@ -232,9 +230,9 @@ void GameApp::PrintSummary() const {
   std::printf(
       "autoplay: %d levels, %d won, %d lost, %.1f s of game time, %d throws, %d hits; %d coins, %s and %s "
       "owned, %s, %s, %s\n",
-      played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Count(skins, "skin").c_str(),
-      Count(pets, "pet").c_str(), Count(spins, "spin").c_str(), Count(pauses, "pause").c_str(),
-      Count(visits, "shop visit").c_str());
+      played, won, played - won, seconds, throws, hits, LevelRecorder::Balance(), Counted(skins, "skin").c_str(),
+      Counted(pets, "pet").c_str(), Counted(spins, "spin").c_str(), Counted(pauses, "pause").c_str(),
+      Counted(visits, "shop visit").c_str());
   std::fflush(stdout);
 }
 

@@ -1,7 +1,12 @@
 #include "engine/core/log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/console_text.h"
 
 namespace engine {
 
@@ -50,9 +55,24 @@ void RemoveSink(LogSink* sink) {
 
 }  // namespace log
 
+namespace {
+
+bool ColourOn(std::FILE* stream) {
+  const char* noColour = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  if ((noColour && *noColour) || (term && std::string_view(term) == "dumb")) return false;
+  return ::isatty(::fileno(stream)) == 1;
+}
+
+}  // namespace
+
+ConsoleSink::ConsoleSink() : colourOut_(ColourOn(stdout)), colourErr_(ColourOn(stderr)) {}
+
 void ConsoleSink::Write(LogLevel level, std::string_view message) {
-  std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-  std::fprintf(out, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+  const bool info = level == LogLevel::Info;
+  std::FILE* out = info ? stdout : stderr;
+  const std::string text = ConsoleText(message, info ? colourOut_ : colourErr_);
+  std::fprintf(out, "[%s] %s\n", LogLevelName(level), text.c_str());
   std::fflush(out);
 }
 

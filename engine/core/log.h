@@ -46,10 +46,17 @@ std::string Str(const Args&... args) {
 }
 
 // Prints each line as "[level] message": info to stdout, warnings and errors to
-// stderr.
+// stderr. The message's colour markup is coloured where the stream is a
+// terminal (unless NO_COLOR is set or TERM is "dumb") and left out elsewhere,
+// and its control characters are escaped (ConsoleText).
 class ConsoleSink final : public LogSink {
  public:
+  ConsoleSink();
   void Write(LogLevel level, std::string_view message) override;
+
+ private:
+  bool colourOut_ = false;
+  bool colourErr_ = false;
 };
 
 // Records every line written while it is registered (from construction to

@@ -59,6 +59,8 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
   nlohmann::json noTables = BuiltIns();
   noTables["LvEnemyDesign"] = "not json";
   noTables["RewardVideoCurrencyControll"] = R"({"rewardVideoCurrency": []})";
+  nlohmann::json oneBad = BuiltIns();
+  oneBad["TimeSpawnBomb"] = "soon";
 
   const std::vector<Case> cases = {
       {"built-ins", Values(BuiltIns()), 0, {"6 keys, every value taken as it is"}},
@@ -76,19 +78,20 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
         "LvEnemyDesign: entry 1 (lv 2) 'health' is not a JSON number (value \"\\\"3\\\"\"); the game uses 0",
         "LvEnemyDesign: entry 1 (lv 2) 'amountBombEnemy' is negative",
         "LvEnemyDesign entry 1 (lv 2) has no 'dame'; using entry 0's",
-        "LvEnemyDesign has no entry for level index 9 (it holds 2)", "20 problems in 9 keys"}},
+        "LvEnemyDesign has no entry for level index 9 (it holds 2)", "20 problems in 7 keys"}},
       {"left-out members",
        Values(leftOut),
        1,
        {"LvEnemyDesign entry 3 (lv 4) has no 'health'; using entry 2's",
-        "LvEnemyDesign entry 4 (lv 5) has no 'dame'; using entry 3's", "2 problems in 6 keys"}},
+        "LvEnemyDesign entry 4 (lv 5) has no 'dame'; using entry 3's", "2 problems in 1 key\n"}},
+      {"one bad value", Values(oneBad), 1, {"1 problem in 1 key\n"}},
       {"unreadable tables",
        Values(noTables),
        1,
        {"LvEnemyDesign: is empty or not a JSON object (value \"not json\"); the game uses levelEnemyDatas as it was, "
         "[]",
         "LvEnemyDesign has no entries; level index 0 plays with the defaults",
-        "RewardVideoCurrencyControll: has no entry, so currency videos pay nothing"}},
+        "RewardVideoCurrencyControll: has no entry, so currency videos pay nothing", "12 problems in 2 keys\n"}},
       {"malformed JSON", R"({"Minor": )", 1, {"is not JSON: the game would take no value from it"}},
       {"not an object", "[1, 2]", 1, {"is not a JSON object"}},
       {"deep nesting", "{\"Minor\": " + std::string(100000, '['), 1, {"over the limit of 64"}},

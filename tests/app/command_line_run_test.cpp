@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/subcommands.h"
 #include "content/app_identity.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "game/data/user_data_constants.h"
@@ -97,6 +98,25 @@ TEST_F(CommandLineRun, ARequestedSceneReplacesTheStartUpsOwnChange) {
   }
 }
 
+// The log's colour markup (the offline telemetry link's "Not online", said
+// when the home video's ad log cannot be sent) is coloured on a terminal (the
+// run in a pseudo-terminal of script(1)) and left out in a pipe.
+TEST_F(CommandLineRun, TheLogIsColouredOnATerminalAndPlainElsewhere) {
+  const std::string run = "--headless --frames 300 --scene Home --press BtnVideo@2 ";
+  const Outcome piped = RunGame(DataDir() + run);
+  ASSERT_EQ(piped.exitCode, 0) << piped.output;
+  EXPECT_NE(piped.output.find("[warning] TarvoSDK: Not online\n"), std::string::npos) << piped.output;
+  EXPECT_EQ(piped.output.find("<color"), std::string::npos) << piped.output;
+  EXPECT_EQ(piped.output.find('\x1b'), std::string::npos) << piped.output;
+
+  const Outcome terminal = testing::RunCommand("env -u NO_COLOR TERM=xterm script -qec \"'" + Binary() + "' " +
+                                               DataDir() + run + "\" /dev/null 2>&1");
+  ASSERT_EQ(terminal.exitCode, 0) << terminal.output;
+  EXPECT_NE(terminal.output.find("[warning] \x1b[38;2;0;146;204mTarvoSDK: Not online\x1b[0m"), std::string::npos)
+      << terminal.output;
+  EXPECT_EQ(terminal.output.find("<color"), std::string::npos) << terminal.output;
+}
+
 TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenIsAnErrorAtOnce) {
   const Outcome run = RunGame(DataDir() + "--screenshot '" + temp.File("missing/shot.png") + "' --after 30");
   EXPECT_EQ(run.exitCode, 1);
@@ -133,6 +153,36 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
 }
 
 // The version and commit, as --version prints them and as every log starts.
+// --help names each option's value and says its range in words, and lists
+// the subcommands with a line each, balance, check-config and any other.
+TEST_F(CommandLineRun, HelpListsTheSubcommandsAndSaysRangesInWords) {
+  const Outcome run = RunGame("--help");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* words : {"--seconds S ", "a number of seconds above 0, at most a week", "--level I ",
+                            "a whole number from 0 to 1000000", "--scene Home|Game ", "--press NAME@S[xN] "}) {
+    EXPECT_NE(run.output.find(words), std::string::npos) << words << "\n" << run.output;
+  }
+  // The value's name, never the parser's type or checks ("INT:POSITIVE", "Needs: --after").
+  const std::regex option(R"(^  --[a-z-]+ (\S+))");
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, option)) continue;
+    for (const char* type : {"TEXT", "INT", "UINT", "FLOAT"}) EXPECT_NE(m[1].str(), type) << line;
+    EXPECT_EQ(m[1].str().find(':'), std::string::npos) << line;
+    EXPECT_EQ(line.find("Needs:"), std::string::npos) << line;
+  }
+  ASSERT_GE(Subcommands().size(), 2u);
+  for (const Subcommand& tool : Subcommands()) {
+    const std::string line = std::string("  pebblemoor ") + tool.name + " " + tool.arguments;
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_NE(run.output.find(tool.summary), std::string::npos) << run.output;
+    const Outcome own = RunGame(std::string(tool.name) + " --help");
+    EXPECT_EQ(own.exitCode, 0) << own.output;
+    EXPECT_NE(own.output.find(std::string("Usage: pebblemoor ") + tool.name), std::string::npos) << own.output;
+  }
+}
+
 TEST_F(CommandLineRun, VersionIsPrintedAndOpensTheLog) {
   const std::string build = content::ThisBuild().Text();
   EXPECT_TRUE(std::regex_match(build, std::regex(R"(\d+\.\d+\.\d+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\))")))

@@ -28,10 +28,8 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the game with `arguments` (and `environment` assignments before it, as
-// a shell reads them) and waits for it to end.
-inline Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
-  const std::string command = "env " + environment + " '" + Binary() + "' " + arguments + " 2>&1";
+// Runs a shell command line and waits for it to end.
+inline Outcome RunCommand(const std::string& command) {
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -40,6 +38,12 @@ inline Outcome RunGame(const std::string& arguments, const std::string& environm
   const int status = pclose(pipe);
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+// Runs the game with `arguments` (and `environment` assignments before it, as
+// a shell reads them) and waits for it to end.
+inline Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
+  return RunCommand("env " + environment + " '" + Binary() + "' " + arguments + " 2>&1");
 }
 
 // The whole of a file the game wrote (empty when there is none).
