@@ -32,12 +32,6 @@ std::vector<std::string> Lines(const std::string& path) {
   return lines;
 }
 
-int Count(const std::string& text, const std::string& fragment) {
-  int n = 0;
-  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-  return n;
-}
-
 class LinksRun : public ::testing::Test {
  protected:
   LinksRun() {
@@ -87,7 +81,7 @@ TEST_F(LinksRun, EachLinkReachesTheDesktopsOpener) {
   EXPECT_EQ(got[0], "https://moor.test/policy");
   EXPECT_EQ(got[1].rfind("mailto:help@moor.test?subject=Review%20Pebblemoor&body=%0A%0A%0A", 0), 0u) << got[1];
   EXPECT_EQ(got[2], "https://store.moor.test/details?id=com.pebblemoor.game");
-  EXPECT_EQ(Count(run.output, "[warning] UrlOpener"), 0) << run.output;
+  EXPECT_EQ(testing::Occurrences(run.output, "[warning] UrlOpener"), 0) << run.output;
 }
 
 // A policy link that is empty, of another scheme, or 10 KB long: nothing is
@@ -109,8 +103,8 @@ TEST_F(LinksRun, ABadLinkStartsNothingAndIsOneWarning) {
     const std::vector<std::string> got = Opened(1);
     ASSERT_EQ(got.size(), 1u) << run.output;
     EXPECT_EQ(got[0].rfind("mailto:help@moor.test", 0), 0u) << got[0];
-    EXPECT_EQ(Count(run.output, c.warning), 1) << run.output;
-    EXPECT_EQ(Count(run.output, "[warning]"), 1) << run.output;
+    EXPECT_EQ(testing::Occurrences(run.output, c.warning), 1) << run.output;
+    EXPECT_EQ(testing::Occurrences(run.output, "[warning]"), 1) << run.output;
   }
 }
 

@@ -7,7 +7,9 @@
 // end each command exits with 0, logs no error and finds everything it names
 // (no "not found"), writes the pictures it names at their size, and lands
 // every scripted press. A command the test does not know how to run fails it,
-// so a new kind of example is run or consciously left to another test.
+// so a new kind of example is run or consciously left to another test. (The
+// blocks that show a "$ " command with what it prints are scripts/readme_examples'
+// job, which compares the printing.)
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -31,8 +33,7 @@ struct Command {
   int line = 0;      // in the README
 };
 
-// The fenced code blocks' commands, block by block: in a shell block every
-// line (continuations joined), elsewhere the lines behind a "$ " prompt.
+// The shell blocks' commands, block by block, continuations joined.
 std::vector<std::vector<Command>> ReadmeCommands(const std::string& path) {
   std::ifstream readme(path);
   std::vector<std::vector<Command>> blocks;
@@ -47,11 +48,7 @@ std::vector<std::vector<Command>> ReadmeCommands(const std::string& path) {
       if (inBlock) blocks.emplace_back();
       continue;
     }
-    if (!inBlock) continue;
-    if (!shell) {
-      if (line.rfind("$ ", 0) != 0) continue;
-      line = line.substr(2);
-    }
+    if (!inBlock || !shell) continue;
     if (const std::size_t comment = line.find("  #"); comment != std::string::npos) line.resize(comment);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
@@ -66,12 +63,25 @@ std::vector<std::vector<Command>> ReadmeCommands(const std::string& path) {
   return blocks;
 }
 
-// Commands shown for installing and building, which other tests run: the
-// install_tree and debian_package tests install, package and play; ./test
-// is this suite.
+// A shell assignment's value: a command's output, a quoted text or a word.
+constexpr const char* kAssignment = R"(\w+=(\$\([^)]*\)|"[^"]*"|'[^']*'|\S*))";
+
+// A shell variable the commands after it use, such as d=$(mktemp -d).
+bool IsAssignment(const std::string& command) { return std::regex_match(command, std::regex(kAssignment)); }
+
+// The command itself, behind the variables set for it alone (A=1 B=2 cmd ...).
+std::string Program(const std::string& command) {
+  return std::regex_replace(command, std::regex(std::string("^(") + kAssignment + "\\s+)+"), "");
+}
+
+// Commands shown for installing, building and the cluster, which other tests
+// run: install_tree and debian_package install, package and play;
+// cluster_balance submits the Slurm script and the Kubernetes manifests'
+// commands; ./test is this suite.
 bool LeftToOtherTests(const std::string& command) {
-  for (const char* first : {"./test", "sudo ", "cmake ", "scripts/package", "pebblemoor "}) {
-    if (command.rfind(first, 0) == 0) return true;
+  const std::string program = Program(command);
+  for (const char* first : {"./test", "sudo ", "cmake ", "scripts/package", "pebblemoor ", "deploy/", "kubectl "}) {
+    if (program.rfind(first, 0) == 0) return true;
   }
   return false;
 }
@@ -80,13 +90,7 @@ bool Runs(const std::string& command) {
   for (const char* first : {"build/release/pebblemoor ", "./run", "scripts/screenshot_window "}) {
     if (command.rfind(first, 0) == 0) return true;
   }
-  return std::regex_search(command, std::regex(R"(^\w+=)"));  // a shell variable for the commands after it
-}
-
-// What the test changes so that a command runs in reasonable time under the
-// sanitizers: fewer balance runs per level index (the same code runs).
-std::string Lightened(std::string command) {
-  return std::regex_replace(command, std::regex(R"(--runs \d+)"), "--runs 2");
+  return IsAssignment(command);
 }
 
 constexpr const char* kPrelude = R"sh(set -u
@@ -112,13 +116,6 @@ exec "$PEBBLEMOOR" "$@" --seconds 3
 void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
   fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The far end of one command that ran: exit code, log, pictures, presses.
@@ -182,12 +179,12 @@ TEST(ReadmeExamples, EachCommandRunsToWhatItPromises) {
         ADD_FAILURE() << "an example this test does not know how to run";
         continue;
       }
-      if (std::regex_search(c.text, std::regex(R"(^\w+=)"))) {
+      if (IsAssignment(c.text)) {
         script += c.text + "\n";
         continue;
       }
       const int n = static_cast<int>(checked.size());
-      script += Lightened(c.text) + " >out." + std::to_string(n) + " 2>&1; echo $? >rc." + std::to_string(n) + "\n";
+      script += c.text + " >out." + std::to_string(n) + " 2>&1; echo $? >rc." + std::to_string(n) + "\n";
       checked.emplace_back(n, &c);
     }
     if (checked.empty()) continue;
@@ -205,9 +202,9 @@ TEST(ReadmeExamples, EachCommandRunsToWhatItPromises) {
     pclose(pipe);
     for (const auto& [n, c] : checked) {
       SCOPED_TRACE("README line " + std::to_string(c->line) + ": " + c->text);
-      const std::string rc = Read(folder / ("rc." + std::to_string(n)));
+      const std::string rc = app::testing::FileText(folder / ("rc." + std::to_string(n)));
       ASSERT_FALSE(rc.empty()) << "it never ran: " << said;
-      CheckFarEnd(c->text, std::stoi(rc), Read(folder / ("out." + std::to_string(n))), folder);
+      CheckFarEnd(c->text, std::stoi(rc), app::testing::FileText(folder / ("out." + std::to_string(n))), folder);
       ++ran;
     }
   }

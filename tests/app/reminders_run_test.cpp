@@ -25,12 +25,6 @@ std::string Read(const std::string& path) {
   return s.str();
 }
 
-int Occurrences(const std::string& text, const std::string& fragment) {
-  int n = 0;
-  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-  return n;
-}
-
 class RemindersRun : public ::testing::Test {
  protected:
   testing::Outcome Launch(const std::string& now, const std::string& path = "/usr/bin:/bin") {
@@ -63,8 +57,8 @@ TEST_F(RemindersRun, ScheduledOnceAndDeliveredWhenDue) {
   const std::string written = Read(schedule);
   const testing::Outcome again = Launch("2027-01-06T08:00:00Z");
   EXPECT_EQ(Read(schedule), written);  // not rescheduled, not rewritten
-  EXPECT_EQ(Occurrences(again.output, "Reminder due"), 0);
-  EXPECT_EQ(Occurrences(again.output, "reminders scheduled"), 0);
+  EXPECT_EQ(testing::Occurrences(again.output, "Reminder due"), 0);
+  EXPECT_EQ(testing::Occurrences(again.output, "reminders scheduled"), 0);
 
   // Four days on, with a desktop notification program on the PATH.
   engine::testing::TempDir bin;
@@ -75,17 +69,19 @@ TEST_F(RemindersRun, ScheduledOnceAndDeliveredWhenDue) {
   }
   std::filesystem::permissions(bin.File("notify-send"), std::filesystem::perms::owner_all);
   const testing::Outcome later = Launch("2027-01-09T21:00:00Z", bin.path().string() + ":/usr/bin:/bin");
-  EXPECT_EQ(Occurrences(later.output, "Reminder due: \""), 2) << later.output;
-  EXPECT_EQ(Occurrences(later.output, "\"Welcome to Pebblemoor!!!! Explore our game !!!!\", shown through notify-send"),
+  EXPECT_EQ(testing::Occurrences(later.output, "Reminder due: \""), 2) << later.output;
+  EXPECT_EQ(testing::Occurrences(later.output,
+                                 "\"Welcome to Pebblemoor!!!! Explore our game !!!!\", shown through notify-send"),
             1);
-  EXPECT_EQ(Occurrences(later.output, "\"Have you returned to Pebblemoor yet?\", shown through notify-send"), 1);
-  EXPECT_EQ(Occurrences(Read(calls), "[--]\n"), 2);
+  EXPECT_EQ(testing::Occurrences(later.output, "\"Have you returned to Pebblemoor yet?\", shown through notify-send"),
+            1);
+  EXPECT_EQ(testing::Occurrences(Read(calls), "[--]\n"), 2);
   EXPECT_EQ(Schedule()["notifications"].size(), 3u);
 
   // A clock set back to before the first launch delivers nothing.
   const testing::Outcome setBack = Launch("2026-06-01T12:00:00Z");
-  EXPECT_EQ(Occurrences(setBack.output, "Reminder due"), 0);
-  EXPECT_EQ(Occurrences(setBack.output, "the clock reads earlier"), 1);
+  EXPECT_EQ(testing::Occurrences(setBack.output, "Reminder due"), 0);
+  EXPECT_EQ(testing::Occurrences(setBack.output, "the clock reads earlier"), 1);
   EXPECT_EQ(Schedule()["notifications"].size(), 3u);
 }
 
@@ -94,7 +90,7 @@ TEST_F(RemindersRun, CorruptScheduleIsReplacedAndNothingElseIsTouched) {
   std::ofstream(schedule) << "{\"version\": 1, \"notifications\": [";
   std::ofstream(data + "/keep.txt") << "mine";
   const testing::Outcome run = Launch("2027-01-05T20:15:00Z");
-  EXPECT_EQ(Occurrences(run.output, "[error] Notifications:"), 1) << run.output;
+  EXPECT_EQ(testing::Occurrences(run.output, "[error] Notifications:"), 1) << run.output;
   EXPECT_EQ(Schedule()["notifications"].size(), 5u);
   EXPECT_EQ(Read(data + "/keep.txt"), "mine");
 }

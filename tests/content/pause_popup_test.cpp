@@ -18,19 +18,13 @@
 #include "game/screens/top_ui.h"
 #include "platform/sdl/sdl_input.h"
 #include "support/screens_stage.h"
+#include "tests/platform/support/sdl_events.h"
 
 namespace {
 
 using content_testing::ScreensStage;
 
 constexpr double kAnimation = 0.3;
-
-SDL_Event EscapeKey(bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = SDLK_ESCAPE;
-  return e;
-}
 
 struct PauseStage : ScreensStage {
   // Unscaled seconds, in frames: popups animate while the level is paused.
@@ -44,8 +38,8 @@ struct PauseStage : ScreensStage {
   // with no popup open and resumes it from the pause popup.
   void PressEscape() {
     platform::SdlInput window(rt);
-    window.Handle(EscapeKey(true), platform::Letterbox::Whole(1080, 1920), {1, 1});
-    window.Handle(EscapeKey(false), platform::Letterbox::Whole(1080, 1920), {1, 1});
+    window.Handle(platform_testing::KeyEvent(SDLK_ESCAPE, true), platform::Letterbox::Whole(1080, 1920), {1, 1});
+    window.Handle(platform_testing::KeyEvent(SDLK_ESCAPE, false), platform::Letterbox::Whole(1080, 1920), {1, 1});
     rt.Tick(kFrame);
   }
   // The ad's interstitial session records, as the offline telemetry link logs them.

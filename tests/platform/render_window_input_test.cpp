@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "tests/platform/support/sdl_events.h"
 
 namespace platform {
 namespace {
@@ -24,32 +25,9 @@ using engine::Vec2;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-SDL_Event Mouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x;
-    e.motion.y = y;
-  } else {
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-  }
-  return e;
-}
-SDL_Event KeyEvent(SDL_Keycode code, bool down, bool repeat = false) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = code;
-  e.key.repeat = repeat ? 1 : 0;
-  return e;
-}
-SDL_Event Typed(const char* text) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
-  return e;
-}
+using platform_testing::KeyEvent;
+using platform_testing::MouseEvent;
+using platform_testing::TextEvent;
 
 // A 1280 x 1024 window (bars left and right of a 576 x 1024 game area) on a
 // display of two pixels per window unit in each direction.
@@ -81,16 +59,16 @@ class WindowInput : public ::testing::Test {
 // it, y up from the area's bottom edge.
 TEST_F(WindowInput, TheMouseIsThePrimaryTouchInGameAreaPixels) {
   ASSERT_EQ(area, (Letterbox{704, 0, 1152, 2048}));
-  Send(Mouse(SDL_MOUSEBUTTONDOWN, 400, 100));  // output pixel (800, 200)
+  Send(MouseEvent(SDL_MOUSEBUTTONDOWN, 400, 100));  // output pixel (800, 200)
   rt.Tick(kFrame);
   EXPECT_TRUE(engineInput.primaryPressedThisFrame());
   EXPECT_EQ(engineInput.primaryPosition(), (Vec2{96.0f, 1848.0f}));
 
-  Send(Mouse(SDL_MOUSEMOTION, 500, 1000));
+  Send(MouseEvent(SDL_MOUSEMOTION, 500, 1000));
   rt.Tick(kFrame);
   EXPECT_EQ(engineInput.primaryPosition(), (Vec2{296.0f, 48.0f}));
-  Send(Mouse(SDL_MOUSEBUTTONUP, 500, 1000));
-  Send(Mouse(SDL_MOUSEMOTION, 600, 900));  // hovering: no pointer
+  Send(MouseEvent(SDL_MOUSEBUTTONUP, 500, 1000));
+  Send(MouseEvent(SDL_MOUSEMOTION, 600, 900));  // hovering: no pointer
   rt.Tick(kFrame);
   EXPECT_TRUE(engineInput.primaryReleasedThisFrame());
   EXPECT_EQ(engineInput.pointerCount(), 0);
@@ -149,8 +127,9 @@ TEST_F(WindowInput, TypingGoesToTheFocusedFieldAndSpaceIsThenJustASpace) {
   auto& field = object.AddComponent<engine::InputField>();
   field.SetTextComponent(&rt.CreateObject("Label", &object).AddComponent<engine::Text>());
   field.Focus();
-  for (const SDL_Event& e : {Typed("ab"), KeyEvent(SDLK_SPACE, true), Typed(" "), KeyEvent(SDLK_SPACE, false),
-                             Typed("c"), KeyEvent(SDLK_BACKSPACE, true), KeyEvent(SDLK_BACKSPACE, false), Typed("d")}) {
+  for (const SDL_Event& e :
+       {TextEvent("ab"), KeyEvent(SDLK_SPACE, true), TextEvent(" "), KeyEvent(SDLK_SPACE, false), TextEvent("c"),
+        KeyEvent(SDLK_BACKSPACE, true), KeyEvent(SDLK_BACKSPACE, false), TextEvent("d")}) {
     Send(e);
   }
   rt.Tick(kFrame);
@@ -172,19 +151,19 @@ TEST_F(WindowInput, AClickHitsWhatIsUnderItsOwnEvent) {
   // canvas unit is 1152 / 1080 game pixels, and a window unit two of those).
   Element("Left", {-400, 0}, {300, 300}).AddComponent<engine::Button>().onClick.AddListener([&] { ++left; });
   Element("Right", {400, 0}, {300, 300}).AddComponent<engine::Button>().onClick.AddListener([&] { ++right; });
-  Send(Mouse(SDL_MOUSEMOTION, 427, 512));  // hovering over Left
-  Send(Mouse(SDL_MOUSEMOTION, 853, 512));
-  Send(Mouse(SDL_MOUSEBUTTONDOWN, 853, 512));
-  Send(Mouse(SDL_MOUSEBUTTONUP, 853, 512));
+  Send(MouseEvent(SDL_MOUSEMOTION, 427, 512));  // hovering over Left
+  Send(MouseEvent(SDL_MOUSEMOTION, 853, 512));
+  Send(MouseEvent(SDL_MOUSEBUTTONDOWN, 853, 512));
+  Send(MouseEvent(SDL_MOUSEBUTTONUP, 853, 512));
   rt.Tick(kFrame);
   EXPECT_EQ(right, 1);
   EXPECT_EQ(left, 0);
 
   // Pressed on Left, dragged to Right and lifted there: the press's owner
   // hears the release, and it was not on it, so nobody is clicked.
-  Send(Mouse(SDL_MOUSEBUTTONDOWN, 427, 512));
-  Send(Mouse(SDL_MOUSEMOTION, 853, 512));
-  Send(Mouse(SDL_MOUSEBUTTONUP, 853, 512));
+  Send(MouseEvent(SDL_MOUSEBUTTONDOWN, 427, 512));
+  Send(MouseEvent(SDL_MOUSEMOTION, 853, 512));
+  Send(MouseEvent(SDL_MOUSEBUTTONUP, 853, 512));
   rt.Tick(kFrame);
   EXPECT_EQ(right, 1);
   EXPECT_EQ(left, 0);

@@ -54,6 +54,13 @@ inline std::string FileText(const std::string& path) {
   return text.str();
 }
 
+// How often `fragment` appears in `text` (a run's output).
+inline int Occurrences(const std::string& text, const std::string& fragment) {
+  int n = 0;
+  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+  return n;
+}
+
 // A PNG read back as 24-bit RGB rows.
 class Picture {
  public:

@@ -14,6 +14,7 @@
 #include "platform/render/letterbox.h"
 #include "platform/sdl/sdl_input.h"
 #include "support/whole_game.h"
+#include "tests/platform/support/sdl_events.h"
 
 namespace content_testing {
 
@@ -34,27 +35,9 @@ struct WindowPlayer : WholeGame {
 
   void Send(const SDL_Event& e) { window.Handle(e, platform::Letterbox::Whole(1080, 1920), {1.0f, 1.0f}); }
   void Mouse(Uint32 type, engine::Vec2 screen) {
-    SDL_Event e{};
-    e.type = type;
-    const int x = static_cast<int>(screen.x);
-    const int y = 1920 - static_cast<int>(screen.y);
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    Send(e);
+    Send(platform_testing::MouseEvent(type, static_cast<int>(screen.x), 1920 - static_cast<int>(screen.y)));
   }
-  void Key(SDL_Keycode code, bool down, bool repeat = false) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = code;
-    e.key.repeat = repeat ? 1 : 0;
-    Send(e);
-  }
+  void Key(SDL_Keycode code, bool down, bool repeat = false) { Send(platform_testing::KeyEvent(code, down, repeat)); }
 
   // The centre of an element's rectangle, in screen pixels.
   static engine::Vec2 CentreOf(const engine::SceneObject& o) {
