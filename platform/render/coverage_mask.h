@@ -12,7 +12,8 @@ namespace platform {
 // software path draws the opaque scene near to far and claims each pixel as
 // it writes it, so a face hidden behind a nearer one costs no writes; the sky
 // then fills only the gaps left. In the arena, floor and backdrop hide nearly
-// all of the sky, and the characters hide part of the floor.
+// all of the sky, and the characters hide part of the floor. A pixel a smooth
+// edge covers only in part stays unmarked, so what lies behind fills it.
 class CoverageMask {
  public:
   // Empties the mask for an area of `width` x `height` pixels.
@@ -33,9 +34,29 @@ class CoverageMask {
   template <class F>
   void Claim(int y, int x0, int x1, F&& visit) {
     if (!RowIn(y, x0, x1)) return;
-    VisitRow<true>(&words_[Index(0, y)], x0, x1, visit);
+    std::uint64_t* row = &words_[Index(0, y)];
+    if ((x0 >> 6) == ((x1 - 1) >> 6)) {
+      // Within one word, as most of a small face's runs are: open whole,
+      // or closed whole, at a glance.
+      std::uint64_t& word = row[x0 >> 6];
+      const std::uint64_t range = (~std::uint64_t{0} << (x0 & 63)) & (~std::uint64_t{0} >> (63 - ((x1 - 1) & 63)));
+      const std::uint64_t open = ~word & range;
+      if (open == range) {
+        word |= range;
+        visit(x0, x1);
+        return;
+      }
+      if (open == 0) return;
+    }
+    VisitRow<true>(row, x0, x1, visit);
     if (x0 == 0 && x1 == width_) rowCovered_[static_cast<std::size_t>(y)] = 1;
   }
+
+  // One pixel inside the area: whether it is marked, and marking it.
+  bool Marked(int x, int y) const {
+    return rowCovered_[static_cast<std::size_t>(y)] || ((words_[Index(x, y)] >> (x & 63)) & 1) != 0;
+  }
+  void Mark(int x, int y) { words_[Index(x, y)] |= std::uint64_t{1} << (x & 63); }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -58,13 +79,14 @@ class CoverageMask {
   template <bool kMark, class Word, class F>
   static void VisitRow(Word* row, int x0, int x1, F& visit) {
     int runStart = 0, runEnd = -1;  // the run not yet visited; none while runEnd < 0
-    const int last = (x1 - 1) >> 6;
-    for (int w = x0 >> 6; w <= last; ++w) {
+    // Only the first and the last word are cut; those between are whole.
+    const int first = x0 >> 6, last = (x1 - 1) >> 6;
+    const std::uint64_t firstRange = ~std::uint64_t{0} << (x0 & 63);
+    const std::uint64_t lastRange = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
+    for (int w = first; w <= last; ++w) {
       const int base = w * 64;
-      const int lo = std::max(x0 - base, 0);
-      const int hi = std::min(x1 - base, 64);  // exclusive
-      const std::uint64_t range =
-          (hi == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1) & (~std::uint64_t{0} << lo);
+      std::uint64_t range = w == first ? firstRange : ~std::uint64_t{0};
+      if (w == last) range &= lastRange;
       std::uint64_t open = ~row[w] & range;
       if constexpr (kMark) row[w] |= range;
       while (open != 0) {

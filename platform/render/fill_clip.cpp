@@ -29,8 +29,13 @@ Polygon Cut(const Polygon& in, Vec2 origin, Vec2 normal) {
     const float sb = side(b);
     if (sa >= 0.0f && out.count < static_cast<int>(out.points.size())) out.points[out.count++] = a;
     if ((sa >= 0.0f) != (sb >= 0.0f) && out.count < static_cast<int>(out.points.size())) {
-      const float t = sa / (sa - sb);
-      out.points[out.count++] = a + (b - a) * t;
+      // From the lower end point (by x, then y), so a triangle that shares
+      // the edge and walks it the other way, or keeps the other side of the
+      // line, cuts it at the very same point.
+      const bool aFirst = a.x < b.x || (a.x == b.x && a.y < b.y);
+      const Vec2 p = aFirst ? a : b, q = aFirst ? b : a;
+      const float sp = aFirst ? sa : sb, sq = aFirst ? sb : sa;
+      out.points[out.count++] = p + (q - p) * (sp / (sp - sq));
     }
   }
   return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/vec2.h"
 
 namespace platform {
@@ -16,10 +18,13 @@ struct GuardBand {
     return minX >= -width && maxX <= 2 * width && minY >= -height && maxY <= 2 * height;
   }
   // Cuts a convex polygon of `count` points (room for up to 12) in place;
-  // returns the new count, 0 when fewer than 3 remain.
-  int Clip(engine::Vec2 (&points)[12], int count) const;
-  // Cuts a segment in place; false when none of it is in the band.
-  bool Clip(engine::Vec2& a, engine::Vec2& b) const;
+  // returns the new count, 0 when fewer than 3 remain. `edges` holds two
+  // bits per edge (bits 2k and 2k + 1 for the edge from point k) and is
+  // updated to match: an edge keeps its bits along what is left of it, an
+  // edge along the cut has none. A point where an edge is cut is the same
+  // whichever way the edge is walked, so the polygon on its other side meets
+  // it exactly.
+  int Clip(engine::Vec2 (&points)[12], int count, std::uint32_t& edges) const;
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/render/line_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/line_renderer.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/guard_band.h"
+#include "platform/render/pixel_coverage.h"
 #include "platform/render/sdl_color.h"
 #include "platform/render/triangle_list.h"
 
@@ -18,26 +20,17 @@ using engine::Vec3;
 constexpr float kMinHalfWidth = 0.75f;
 // Screen distance under which consecutive points merge.
 constexpr float kMinStep = 3.0f;
+// How far a joint's corner may reach out along a sharp bend, in half widths.
+constexpr float kMiterLimit = 2.0f;
 
-void AddQuad(Vec2 a, float halfA, Vec2 b, float halfB, SDL_Color color, const GuardBand& band, TriangleList& out) {
-  if (!band.Clip(a, b)) return;
-  const Vec2 d = b - a;
-  const float length = d.Length();
-  if (length < 1e-3f) return;
-  const Vec2 dir = d / length;
-  const Vec2 normal{-dir.y, dir.x};
-  // Each end reaches half a half-width past its point, so the quads of a bent
-  // line overlap at the joints instead of leaving a notch.
-  a -= dir * (0.5f * halfA);
-  b += dir * (0.5f * halfB);
-  out.Add(a + normal * halfA, b + normal * halfB, b - normal * halfB, color);
-  out.Add(a + normal * halfA, b - normal * halfB, a - normal * halfA, color);
+Vec2 Normal(Vec2 from, Vec2 to) {
+  const Vec2 d = (to - from) / (to - from).Length();
+  return {-d.y, d.x};
 }
 
 }  // namespace
 
-void LinePainter::Add(std::span<engine::LineRenderer* const> lines, const CameraView& view, TriangleList& out) const {
-  const GuardBand band{static_cast<float>(view.width()), static_cast<float>(view.height())};
+void LinePainter::Add(std::span<engine::LineRenderer* const> lines, const CameraView& view, TriangleList& out) {
   const float nearZ = view.nearClip();
   for (const engine::LineRenderer* line : lines) {
     const std::span<const Vec3> points = line->positions();
@@ -45,8 +38,11 @@ void LinePainter::Add(std::span<engine::LineRenderer* const> lines, const Camera
     const SDL_Color color = ToSdlColor(line->color());
     if (color.a == 0) continue;
     const float halfWorldWidth = 0.5f * std::max(line->width(), 0.0f);
-    auto halfWidthAt = [&](const Vec3& v) { return std::max(kMinHalfWidth, halfWorldWidth * view.PixelsPerUnit(v.z)); };
+    auto point = [&](const Vec3& v) -> Point {
+      return {view.Project(v), std::max(kMinHalfWidth, halfWorldWidth * view.PixelsPerUnit(v.z))};
+    };
 
+    run_.clear();
     Vec3 start = view.ToView(points[0]);
     for (std::size_t k = 1; k < points.size(); ++k) {
       const Vec3 end = view.ToView(points[k]);
@@ -57,15 +53,73 @@ void LinePainter::Add(std::span<engine::LineRenderer* const> lines, const Camera
       }
       Vec3 a = start;
       Vec3 b = end;
-      if (a.z < nearZ) a = engine::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z));
+      // A part behind the camera breaks the line: what comes back in front
+      // of it starts a new run.
+      if (a.z < nearZ) a = engine::LerpUnclamped(b, a, (nearZ - b.z) / (a.z - b.z));
       if (b.z < nearZ) b = engine::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z));
-      const Vec2 sa = view.Project(a);
-      const Vec2 sb = view.Project(b);
-      if (!last && end.z >= nearZ && start.z >= nearZ && (sb - sa).Length() < kMinStep) continue;
-      AddQuad(sa, halfWidthAt(a), sb, halfWidthAt(b), color, band, out);
+      if (run_.empty()) run_.push_back(point(a));
+      const Point next = point(b);
+      if (!last && end.z >= nearZ && start.z >= nearZ && (next.at - run_.back().at).Length() < kMinStep) continue;
+      run_.push_back(next);
+      if (end.z < nearZ) AddStrip(color, view, out);
       start = end;
     }
+    AddStrip(color, view, out);
   }
+}
+
+void LinePainter::AddStrip(SDL_Color color, const CameraView& view, TriangleList& out) {
+  // Points on top of each other make no direction.
+  const auto close = [](const Point& a, const Point& b) { return (b.at - a.at).Length() < 1e-3f; };
+  run_.erase(std::unique(run_.begin(), run_.end(), close), run_.end());
+  const int n = static_cast<int>(run_.size());
+  if (n < 2) {
+    run_.clear();
+    return;
+  }
+  // Each point's offset to the strip's left side: along the normal at the
+  // ends, along the bisector of the two normals at a joint, long enough that
+  // both segments keep their width (up to the mitre limit).
+  auto offset = [&](int i) {
+    const Vec2 before = i > 0 ? Normal(run_[i - 1].at, run_[i].at) : Normal(run_[i].at, run_[i + 1].at);
+    const Vec2 after = i + 1 < n ? Normal(run_[i].at, run_[i + 1].at) : before;
+    Vec2 bisector = before + after;
+    const float length = bisector.Length();
+    if (length < 1e-3f) return after * run_[i].halfWidth;  // it turns straight back
+    bisector = bisector / length;
+    const float stretch = 1.0f / std::max(bisector.x * after.x + bisector.y * after.y, 1.0f / kMiterLimit);
+    return bisector * (run_[i].halfWidth * stretch);
+  };
+  // The two ends reach half a half-width past their points, as a round cap
+  // would on average.
+  Vec2 first = run_[0].at, lastPoint = run_[n - 1].at;
+  first = first - (run_[1].at - first) / (run_[1].at - first).Length() * (0.5f * run_[0].halfWidth);
+  lastPoint =
+      lastPoint + (lastPoint - run_[n - 2].at) / (lastPoint - run_[n - 2].at).Length() * (0.5f * run_[n - 1].halfWidth);
+
+  const GuardBand band{static_cast<float>(view.width()), static_cast<float>(view.height())};
+  Vec2 from = first, fromSide = offset(0);
+  for (int i = 1; i < n; ++i) {
+    const Vec2 to = i + 1 == n ? lastPoint : run_[i].at;
+    const Vec2 toSide = offset(i);
+    // Left side, end, right side, start: the sides smooth, and the ends
+    // where the strip ends; the joints are shared with the next segment.
+    Vec2 quad[12] = {from + fromSide, to + toSide, to - toSide, from - fromSide};
+    PolygonEdges edges = SmoothPolygonEdge(0) | SmoothPolygonEdge(2) | (i + 1 == n ? SmoothPolygonEdge(1) : 0) |
+                         (i == 1 ? SmoothPolygonEdge(3) : 0);
+    float minX = quad[0].x, maxX = quad[0].x, minY = quad[0].y, maxY = quad[0].y;
+    for (int k = 1; k < 4; ++k) {
+      minX = std::min(minX, quad[k].x);
+      maxX = std::max(maxX, quad[k].x);
+      minY = std::min(minY, quad[k].y);
+      maxY = std::max(maxY, quad[k].y);
+    }
+    const int kept = band.Contains(minX, minY, maxX, maxY) ? 4 : band.Clip(quad, 4, edges);
+    out.AddPolygon(quad, kept, edges, color);
+    from = to;
+    fromSide = toSide;
+  }
+  run_.clear();
 }
 
 }  // namespace platform

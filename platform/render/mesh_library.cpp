@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/math/mathf.h"
 
@@ -220,6 +222,47 @@ Caps CapsOf(const Vec3& size) {
 
 }  // namespace
 
+void FindNeighbours(UnitMesh& mesh) {
+  // Vertices told apart by what places them (position and cap), so copies
+  // of one corner count as one.
+  using Key = std::array<float, 4>;
+  std::map<Key, std::uint32_t> corners;
+  std::vector<std::uint32_t> corner(mesh.vertices.size());
+  for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+    const UnitMesh::Vertex& vertex = mesh.vertices[v];
+    const Key key{vertex.position.x, vertex.position.y, vertex.position.z, vertex.capSign};
+    corner[v] = corners.emplace(key, static_cast<std::uint32_t>(corners.size())).first->second;
+  }
+  // Each edge by its two corners, lower first; equal neighbours in the sort
+  // are the two sides of one edge. An edge with more than two sides (never
+  // in these shapes) pairs its first two.
+  struct Side {
+    std::uint32_t a, b;
+    std::uint16_t triangle;
+    int edge;
+  };
+  std::vector<Side> sides;
+  for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
+    for (int e = 0; e < 3; ++e) {
+      std::uint32_t a = corner[mesh.triangles[t][e]], b = corner[mesh.triangles[t][(e + 1) % 3]];
+      if (b < a) std::swap(a, b);
+      if (a != b) sides.push_back({a, b, static_cast<std::uint16_t>(t), e});
+    }
+  }
+  std::sort(sides.begin(), sides.end(),
+            [](const Side& l, const Side& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
+  mesh.neighbours.assign(mesh.triangles.size(),
+                         {UnitMesh::kNoNeighbour, UnitMesh::kNoNeighbour, UnitMesh::kNoNeighbour});
+  for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
+    const Side& l = sides[k];
+    const Side& r = sides[k + 1];
+    if (l.a != r.a || l.b != r.b) continue;
+    mesh.neighbours[l.triangle][static_cast<std::size_t>(l.edge)] = r.triangle;
+    mesh.neighbours[r.triangle][static_cast<std::size_t>(r.edge)] = l.triangle;
+    while (k + 1 < sides.size() && sides[k + 1].a == l.a && sides[k + 1].b == l.b) ++k;
+  }
+}
+
 MeshLibrary::MeshLibrary() {
   for (int d = 0; d < kDetailLevels; ++d) {
     const int n = kSegments[static_cast<std::size_t>(d)];
@@ -234,6 +277,9 @@ MeshLibrary::MeshLibrary() {
   }
   meshes_[static_cast<std::size_t>(MeshKind::Box)][0] = BuildBox();
   meshes_[static_cast<std::size_t>(MeshKind::Plane)][0] = BuildPlane();
+  for (auto& levels : meshes_) {
+    for (UnitMesh& mesh : levels) FindNeighbours(mesh);
+  }
 }
 
 const UnitMesh& MeshLibrary::Get(MeshKind kind, int detail) const {
@@ -243,7 +289,9 @@ const UnitMesh& MeshLibrary::Get(MeshKind kind, int detail) const {
 
 int MeshLibrary::DetailFor(float radiusPixels) {
   // A chord of n segments falls short of its circle by r (1 - cos(pi / n)).
-  constexpr float kTolerance = 2.0f;
+  // The outline is drawn smooth, to a fraction of a pixel, so how far the
+  // polygon strays from the circle is what shows of it: a pixel and a half.
+  constexpr float kTolerance = 1.5f;
   for (int d = 0; d < kDetailLevels; ++d) {
     const float n = static_cast<float>(kSegments[static_cast<std::size_t>(d)]);
     if (radiusPixels * (1.0f - std::cos(engine::mathf::kPi / n)) <= kTolerance) return d;

@@ -26,10 +26,19 @@ struct UnitMesh {
   };
   std::vector<Vertex> vertices;
   std::vector<std::array<std::uint16_t, 3>> triangles;
+  // For each triangle and edge (edge i runs from vertex i to vertex i + 1),
+  // the triangle on its other side, or kNoNeighbour on the shape's border.
+  // Two edges meet where their end points are the same, even when the
+  // triangles keep their own copies of the vertices (a box's faces do).
+  static constexpr std::uint16_t kNoNeighbour = 0xFFFF;
+  std::vector<std::array<std::uint16_t, 3>> neighbours;
   // Closed shapes show only the faces turned toward the viewer; an open one
   // (the plane) shows both sides.
   bool closed = true;
 };
+
+// Fills mesh.neighbours from its triangles.
+void FindNeighbours(UnitMesh& mesh);
 
 // The shapes the renderer draws, built when the library is made and shared by
 // every mesh renderer of their kind. Round shapes come in several detail
@@ -49,8 +58,9 @@ class MeshLibrary {
   // `detail` is clamped to the levels there are; boxes and planes have one.
   const UnitMesh& Get(engine::MeshKind kind, int detail = kDefaultDetail) const;
 
-  // The coarsest level whose outline stays within about a pixel of a true
-  // circle of `radiusPixels` on screen (a NaN or a huge radius: the finest).
+  // The coarsest level whose outline stays within a pixel and a half of a
+  // true circle of `radiusPixels` on screen (a NaN or a huge radius: the
+  // finest).
   static int DetailFor(float radiusPixels);
 
   // Where a vertex of `mesh` lies in the mesh renderer's local space for a

@@ -85,10 +85,23 @@ bool NearlySame(SDL_Color a, SDL_Color b) {
   return std::abs(a.r - b.r) <= kSteps && std::abs(a.g - b.g) <= kSteps && std::abs(a.b - b.b) <= kSteps && a.a == b.a;
 }
 
+// Faces of one surface whose shades differ this much in a channel along the
+// edge between them meet in a line a player sees, drawn smooth (a crease).
+// Across a round shape's faces the shade runs on unbroken.
+constexpr int kCreaseContrast = 40;
+
+bool Contrasting(SDL_Color a, SDL_Color b) {
+  return std::abs(a.r - b.r) >= kCreaseContrast || std::abs(a.g - b.g) >= kCreaseContrast ||
+         std::abs(a.b - b.b) >= kCreaseContrast;
+}
+
 // The part of a view-space triangle at or beyond the near plane: 0, 3 or 4
-// points, with their colours when `colours` is given.
-int ClipNear(const Vec3 (&in)[3], const SDL_Color* colours, float nearZ, Vec3 (&out)[4], SDL_Color (&outColours)[4]) {
+// points, with their colours when `colours` is given, and its edges' kinds:
+// those along the triangle's edges keep theirs, the cut is hard.
+int ClipNear(const Vec3 (&in)[3], const SDL_Color* colours, EdgeMask edges, float nearZ, Vec3 (&out)[4],
+             SDL_Color (&outColours)[4], PolygonEdges& outEdges) {
   int count = 0;
+  outEdges = 0;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
     const Vec3& a = in[i];
@@ -97,12 +110,17 @@ int ClipNear(const Vec3 (&in)[3], const SDL_Color* colours, float nearZ, Vec3 (&
     const bool bIn = b.z >= nearZ;
     if (aIn) {
       if (colours) outColours[count] = colours[i];
+      outEdges |= AsPolygonEdge(edges, i, count);
       out[count++] = a;
     }
     if (aIn != bIn) {
-      const float t = (nearZ - a.z) / (b.z - a.z);
-      if (colours) outColours[count] = Mix(colours[i], colours[j], t);
-      out[count++] = engine::LerpUnclamped(a, b, t);
+      // From the end in front, so the triangle on the edge's other side,
+      // which walks it the other way, cuts it at the very same point.
+      const int front = aIn ? i : j, behind = aIn ? j : i;
+      const float t = (nearZ - in[front].z) / (in[behind].z - in[front].z);
+      if (colours) outColours[count] = Mix(colours[front], colours[behind], t);
+      if (!aIn) outEdges |= AsPolygonEdge(edges, i, count);
+      out[count++] = engine::LerpUnclamped(in[front], in[behind], t);
     }
   }
   return count;
@@ -110,7 +128,7 @@ int ClipNear(const Vec3 (&in)[3], const SDL_Color* colours, float nearZ, Vec3 (&
 
 // The screen polygon of a near-clipped triangle, cut to the guard band when
 // it reaches past it; 0 when nothing of it is on screen.
-int ToScreen(const Vec3 (&clipped)[4], int count, const CameraView& view, Vec2 (&screen)[12]) {
+int ToScreen(const Vec3 (&clipped)[4], int count, const CameraView& view, Vec2 (&screen)[12], PolygonEdges& edges) {
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
   for (int i = 0; i < count; ++i) {
     screen[i] = view.Project(clipped[i]);
@@ -123,7 +141,7 @@ int ToScreen(const Vec3 (&clipped)[4], int count, const CameraView& view, Vec2 (
   const float height = static_cast<float>(view.height());
   if (maxX < 0.0f || maxY < 0.0f || minX > width || minY > height) return 0;
   const GuardBand band{width, height};
-  return band.Contains(minX, minY, maxX, maxY) ? count : band.Clip(screen, count);
+  return band.Contains(minX, minY, maxX, maxY) ? count : band.Clip(screen, count, edges);
 }
 
 SDL_Color Mean(const SDL_Color (&c)[3]) {
@@ -131,34 +149,6 @@ SDL_Color Mean(const SDL_Color (&c)[3]) {
     return static_cast<Uint8>((c[0].*channel + c[1].*channel + c[2].*channel + 1) / 3);
   };
   return {mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b), mean(&SDL_Color::a)};
-}
-
-// The triangles of a convex screen polygon, as a strip swept down from its
-// top corner, each step taking the side whose next corner is higher: a row
-// crosses about two of them. A fan from one corner, as a polygon cut to the
-// near plane and the guard band comes out, has the rows near that corner
-// cross nearly all, and rows are what the rasterizer pays for.
-template <class Emit>
-void ForEachStripTriangle(const Vec2 (&p)[12], int n, Emit&& emit) {
-  if (n < 3) return;
-  int top = 0;
-  for (int i = 1; i < n; ++i) {
-    if (p[i].y < p[top].y) top = i;
-  }
-  int l = (top + 1) % n;
-  int r = (top + n - 1) % n;
-  emit(top, l, r);
-  for (int made = 1; made < n - 2; ++made) {
-    const int nl = (l + 1) % n;
-    const int nr = (r + n - 1) % n;
-    if (p[nl].y <= p[nr].y) {
-      emit(l, nl, r);
-      l = nl;
-    } else {
-      emit(r, l, nr);
-      r = nr;
-    }
-  }
 }
 
 bool Behind(const Vec3 (&tri)[3], const CameraView& view) {
@@ -176,13 +166,14 @@ struct OnScreen {
   int cutCount = 0;
   Vec2 points[12];
   int count = 0;  // 0: none of it shows
+  PolygonEdges edges = 0;
 };
 
-OnScreen Place(const Vec3 (&tri)[3], const SDL_Color* colours, const CameraView& view) {
+OnScreen Place(const Vec3 (&tri)[3], const SDL_Color* colours, EdgeMask edges, const CameraView& view) {
   OnScreen face;
   if (Behind(tri, view)) return face;
-  face.cutCount = ClipNear(tri, colours, view.nearClip(), face.cut, face.cutColours);
-  if (face.cutCount >= 3) face.count = ToScreen(face.cut, face.cutCount, view, face.points);
+  face.cutCount = ClipNear(tri, colours, edges, view.nearClip(), face.cut, face.cutColours, face.edges);
+  if (face.cutCount >= 3) face.count = ToScreen(face.cut, face.cutCount, view, face.points, face.edges);
   if (face.count < 3) face.count = 0;
   return face;
 }
@@ -284,46 +275,96 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
   };
   // A mirroring transform (a negative scale) turns the winding inside out.
   const float outward = Determinant3(toView) * size.x * size.y * size.z < 0.0f ? -1.0f : 1.0f;
-  for (const auto& t : unit.triangles) {
-    Vec3 tri[3] = {viewVertices_[t[0]], viewVertices_[t[1]], viewVertices_[t[2]]};
-    const Vec3 normal = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]) * outward;
+  // Each face first: which way it is seen, its colour and its depth; its
+  // edges' kinds depend on its neighbours'.
+  faces_.resize(unit.triangles.size());
+  for (std::size_t k = 0; k < unit.triangles.size(); ++k) {
+    const auto& t = unit.triangles[k];
+    const Vec3& a = viewVertices_[t[0]];
+    const Vec3& b = viewVertices_[t[1]];
+    const Vec3& c = viewVertices_[t[2]];
+    const Vec3 normal = engine::Cross(b - a, c - a);
     // The camera sits at the view-space origin: a face whose normal points
     // away from it is seen from behind.
-    const bool facesAway = engine::Dot(normal, tri[0]) >= 0.0f;
-    if (facesAway && unit.closed) continue;
+    Face& face = faces_[k];
+    face.away = engine::Dot(normal * outward, a) >= 0.0f;
+    if (face.away && unit.closed) continue;
+    face.depth = std::max({a.z, b.z, c.z}) - bias;
     if (litAtCorners) {
-      const SDL_Color colours[3] = {colourOf(t[0]), colourOf(t[1]), colourOf(t[2])};
-      AddCorners(tri, colours, bias, view, out);
+      // Lit at its corners, which its edges compare (the face's own colour
+      // only says it is opaque).
+      for (const std::uint16_t corner : t) colourOf(corner);
+      face.colour = ToSdlColor(color);
+    } else if (emissive) {
+      face.colour = ToSdlColor(color);
+    } else {
+      // Lit as its side toward the camera faces.
+      const Vec3 n = normal.Normalized();
+      const float shade = Shade(engine::Dot(n, a) > 0.0f ? -n : n);
+      face.colour = ToSdlColor({color.r * shade, color.g * shade, color.b * shade, color.a});
+    }
+  }
+  // The colour along edge e of face k, as that face shows it.
+  auto along = [&](std::size_t k, int e) {
+    if (!litAtCorners) return faces_[k].colour;
+    const auto& t = unit.triangles[k];
+    const SDL_Color a = vertexColours_[t[static_cast<std::size_t>(e)]];
+    const SDL_Color b = vertexColours_[t[static_cast<std::size_t>(e + 1) % 3]];
+    return SDL_Color{static_cast<Uint8>((a.r + b.r) / 2), static_cast<Uint8>((a.g + b.g) / 2),
+                     static_cast<Uint8>((a.b + b.b) / 2), a.a};
+  };
+  for (std::size_t k = 0; k < unit.triangles.size(); ++k) {
+    const auto& t = unit.triangles[k];
+    const Face& face = faces_[k];
+    if (face.away && unit.closed) continue;
+    // The outline of what the camera sees is smooth: edges on the shape's
+    // border and where the surface turns from facing the camera to facing
+    // away (the far side hidden, or, on an open shape, seen from behind).
+    // Between two faces of an opaque surface whose shades differ along
+    // their edge, the one drawn first (the nearer, or the later added)
+    // takes a crease.
+    EdgeMask edges = kHardEdges;
+    for (int e = 0; e < 3; ++e) {
+      const std::uint16_t other = unit.neighbours[k][static_cast<std::size_t>(e)];
+      if (other == UnitMesh::kNoNeighbour || faces_[other].away != face.away) {
+        edges |= EdgeBit(e);
+        continue;
+      }
+      const Face& next = faces_[other];
+      const bool first = face.depth < next.depth || (face.depth == next.depth && k > other);
+      if (!first || face.colour.a != 255) continue;
+      int back = 0;  // the same edge, as the other face has it
+      while (back < 2 && unit.neighbours[other][static_cast<std::size_t>(back)] != k) ++back;
+      if (Contrasting(along(k, e), along(other, back))) edges |= CreaseBit(e);
+    }
+    Vec3 tri[3] = {viewVertices_[t[0]], viewVertices_[t[1]], viewVertices_[t[2]]};
+    if (litAtCorners) {
+      const SDL_Color colours[3] = {vertexColours_[t[0]], vertexColours_[t[1]], vertexColours_[t[2]]};
+      AddCorners(tri, colours, edges, face.depth, view, out);
       continue;
     }
-    if (facesAway) std::swap(tri[1], tri[2]);  // the other side of an open shape
-    AddFlat(tri, color, emissive, bias, view, out);
+    if (face.away) {
+      // The other side of an open shape, wound the other way: its edges
+      // 0, 1, 2 become 2, 1, 0.
+      std::swap(tri[1], tri[2]);
+      const EdgeMask middle = static_cast<EdgeMask>(edges & (EdgeBit(1) | CreaseBit(1)));
+      edges = static_cast<EdgeMask>(middle | (edges & (EdgeBit(0) | CreaseBit(0))) << 2 |
+                                    (edges & (EdgeBit(2) | CreaseBit(2))) >> 2);
+    }
+    AddFlat(tri, face.colour, edges, face.depth, view, out);
   }
 }
 
-void MeshPainter::AddFlat(const Vec3 (&tri)[3], const engine::Color& color, bool emissive, float depthBias,
-                          const CameraView& view, TriangleList& out) const {
-  const OnScreen face = Place(tri, nullptr, view);
-  if (!face.count) return;
-  engine::Color lit = color;
-  if (!emissive) {
-    const Vec3 n = engine::Cross(tri[1] - tri[0], tri[2] - tri[0]).Normalized();
-    // Seen from the camera, the normal of the (possibly flipped) face points
-    // toward the viewer's side.
-    const float shade = Shade(engine::Dot(n, tri[0]) > 0.0f ? -n : n);
-    lit = {color.r * shade, color.g * shade, color.b * shade, color.a};
-  }
-  const SDL_Color sdl = ToSdlColor(lit);
-  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
-  const Vec2(&p)[12] = face.points;
-  ForEachStripTriangle(p, face.count, [&](int a, int b, int c) { out.Add(p[a], p[b], p[c], sdl, depth); });
+void MeshPainter::AddFlat(const Vec3 (&tri)[3], SDL_Color colour, EdgeMask edges, float depth, const CameraView& view,
+                          TriangleList& out) const {
+  const OnScreen face = Place(tri, nullptr, edges, view);
+  if (face.count) out.AddPolygon(face.points, face.count, face.edges, colour, depth);
 }
 
-void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], float depthBias,
+void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3], EdgeMask edges, float depth,
                              const CameraView& view, TriangleList& out) const {
-  const OnScreen face = Place(tri, colours, view);
+  const OnScreen face = Place(tri, colours, edges, view);
   if (!face.count) return;
-  const float depth = std::max({tri[0].z, tri[1].z, tri[2].z}) - depthBias;
   const Vec2(&p)[12] = face.points;
   // A face of a few pixels shows no gradient either: its corners' average.
   float area = 0.0f;
@@ -335,8 +376,7 @@ void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3]
   constexpr float kSmallFace = 30.0f;  // pixels
   if (area < kSmallFace || (NearlySame(colours[0], colours[1]) && NearlySame(colours[0], colours[2]) &&
                             NearlySame(colours[1], colours[2]))) {
-    const SDL_Color mean = Mean(colours);
-    ForEachStripTriangle(p, face.count, [&](int a, int b, int c) { out.Add(p[a], p[b], p[c], mean, depth); });
+    out.AddPolygon(p, face.count, face.edges, Mean(colours), depth);
     return;
   }
   // Cut to the guard band, the polygon's points are new ones: their colours
@@ -354,10 +394,7 @@ void MeshPainter::AddCorners(const Vec3 (&tri)[3], const SDL_Color (&colours)[3]
     const std::optional<ShadePlane> plane = ShadePlane::Through(through, first);
     for (int i = 0; i < face.count; ++i) corner[i] = plane ? plane->At(p[i].x, p[i].y) : colours[0];
   }
-  ForEachStripTriangle(p, face.count, [&](int a, int b, int c) {
-    const SDL_Color corners[3] = {corner[a], corner[b], corner[c]};
-    out.AddShaded(p[a], p[b], p[c], corners, depth);
-  });
+  out.AddShadedPolygon(p, corner, face.count, face.edges, depth);
 }
 
 }  // namespace platform

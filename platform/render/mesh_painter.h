@@ -1,14 +1,15 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/math/mat4.h"
 #include "engine/math/vec3.h"
 #include "platform/render/mesh_library.h"
+#include "platform/render/pixel_coverage.h"
 
 namespace engine {
 class MeshRenderer;
@@ -25,7 +26,10 @@ class TriangleList;
 // object's transform, its offset and size; faces turned away from the camera
 // dropped (both sides of a plane are shown); lit by one directional light
 // plus ambient; cut at the camera's near plane and dropped beyond its far
-// plane. Emissive materials show their colour unlit.
+// plane. Emissive materials show their colour unlit. A shape's outline as
+// the camera sees it has smooth edges, and so have the lines between its
+// faces where their shades differ clearly (creases); the edges between its
+// faces meet exactly, so a surface has no seams.
 //
 // Closed shapes are lit at their corners, from the true shape's normals, and
 // their triangles shaded between (ShadePlane): round shapes read as round,
@@ -51,15 +55,22 @@ class MeshPainter {
                 const engine::Vec3& size, float depthBias, const CameraView& view, TriangleList& out);
   // The light a surface facing `normal` (view space, unit) gets.
   float Shade(const engine::Vec3& normal) const;
-  void AddFlat(const engine::Vec3 (&triangle)[3], const engine::Color& color, bool emissive, float depthBias,
-               const CameraView& view, TriangleList& out) const;
-  void AddCorners(const engine::Vec3 (&triangle)[3], const SDL_Color (&colours)[3], float depthBias,
+  void AddFlat(const engine::Vec3 (&triangle)[3], SDL_Color colour, EdgeMask edges, float depth, const CameraView& view,
+               TriangleList& out) const;
+  void AddCorners(const engine::Vec3 (&triangle)[3], const SDL_Color (&colours)[3], EdgeMask edges, float depth,
                   const CameraView& view, TriangleList& out) const;
+
+  struct Face {
+    bool away;  // seen from behind
+    SDL_Color colour;
+    float depth;  // the painter's sort key
+  };
 
   MeshLibrary library_;
   std::vector<engine::Vec3> viewVertices_;  // scratch, reused by every mesh
   std::vector<SDL_Color> vertexColours_;    // the same
   std::vector<std::uint8_t> vertexLit_;     // whether vertexColours_ holds a corner's colour yet
+  std::vector<Face> faces_;                 // the same, per triangle
   engine::Vec3 toLight_;                    // in view space, for the frame being drawn
   engine::Vec3 up_;
 };

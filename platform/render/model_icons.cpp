@@ -91,7 +91,7 @@ SurfacePtr ModelIcons::Draw(const engine::ModelSprite& sprite, int width, int he
   painter_.Add(sprite.shapes, model, view, triangles_);
   triangles_.SortFarToNear();
   mask_.Reset(w, h);
-  triangles_.DrawScene(*pixels, mask_, [](int, int) {});
+  triangles_.DrawSceneOnClear(*pixels, mask_);
   return Downsampled(*big, kSupersample);
 }
 

@@ -36,15 +36,9 @@ std::optional<PixelTarget> PixelTarget::Of(SDL_Surface* surface, const SDL_Rect&
 
 namespace {
 
-// v / 255 rounded, for v <= 255 * 255.
-inline std::uint32_t Div255(std::uint32_t v) {
-  v += 128;
-  return (v + (v >> 8)) >> 8;
-}
-
 #if defined(__SSE2__)
-// The same on eight 16-bit lanes.
-inline __m128i Div255(__m128i v) {
+// Div255 on eight 16-bit lanes.
+inline __m128i Div255Lanes(__m128i v) {
   v = _mm_add_epi16(v, _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
 }
@@ -105,10 +99,10 @@ void PixelTarget::BlendImage(const SDL_Surface& image, SDL_Rect source, int x, i
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + k));
         auto blend = [&](__m128i s16, __m128i d16) {
-          s16 = Div255(_mm_mullo_epi16(s16, modulate));
+          s16 = Div255Lanes(_mm_mullo_epi16(s16, modulate));
           // Each pixel's alpha (lane 3 of its four) in all its lanes.
           const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
-          return Div255(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+          return Div255Lanes(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
         };
         const __m128i mixed = _mm_packus_epi16(blend(Low(s), Low(d)), blend(High(s), High(d)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_and_si128(mixed, colour), alpha));
@@ -169,8 +163,8 @@ void PixelTarget::BlendSpan(int y, int x0, int x1, SDL_Color c) const {
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(alphaBits_));
   for (; x + 4 <= x1; x += 4) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-    const __m128i lo = Div255(_mm_add_epi16(_mm_mullo_epi16(Low(d), keep16), source));
-    const __m128i hi = Div255(_mm_add_epi16(_mm_mullo_epi16(High(d), keep16), source));
+    const __m128i lo = Div255Lanes(_mm_add_epi16(_mm_mullo_epi16(Low(d), keep16), source));
+    const __m128i hi = Div255Lanes(_mm_add_epi16(_mm_mullo_epi16(High(d), keep16), source));
     const __m128i mixed = _mm_packus_epi16(lo, hi);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(_mm_and_si128(mixed, colour), alpha));
   }

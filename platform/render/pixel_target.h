@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <optional>
 
 namespace platform {
@@ -33,10 +35,34 @@ class PixelTarget {
   // Pixels [x0, x1) of row y.
   void FillSpan(int y, int x0, int x1, std::uint32_t word) const {
     std::uint32_t* row = Row(y);
+    // A long run goes to the C library's fill of 32-bit words, which picks
+    // the widest stores the processor has (the loop below is held to the
+    // build's baseline): most of a frame is a few long runs.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    if (x1 - x0 >= 32) {
+      std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(word), static_cast<std::size_t>(x1 - x0));
+      return;
+    }
     for (int x = x0; x < x1; ++x) row[x] = word;
   }
   // Pixels [x0, x1) of row y, `c` laid over them by its alpha.
   void BlendSpan(int y, int x0, int x1, SDL_Color c) const;
+
+  // `c` laid over pixel x of row y by its alpha times coverage / 255: a
+  // pixel a smooth edge covers in part.
+  void BlendPart(int y, int x, SDL_Color c, std::uint32_t coverage) const {
+    const std::uint32_t a = Share(c.a, coverage);
+    std::uint32_t& p = Row(y)[x];
+    // Two bytes at a time, each in a 16-bit lane of its own: (s a + d
+    // (255 - a)) / 255 rounded, as BlendSpan makes it.
+    auto lanes = [&](std::uint32_t s, std::uint32_t d) {
+      std::uint32_t v = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * (255 - a) + 0x00800080u;
+      return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    const std::uint32_t s = Pack(c);
+    const std::uint32_t mixed = lanes(s, p) | lanes(s >> 8, p >> 8) << 8;
+    p = (mixed & ~alphaMask_) | alphaBits_;
+  }
   // The `source` part of an ARGB8888 image laid over the pixels with its
   // top-left corner at (x, y), its colours and alpha multiplied by `mod`, as
   // SDL blends a tinted texture; cut to the area.
@@ -48,6 +74,12 @@ class PixelTarget {
   std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
 
  private:
+  // v / 255 rounded, for v <= 255 * 255; and v * share / 255 so.
+  static std::uint32_t Div255(std::uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+  }
+  static std::uint32_t Share(std::uint32_t v, std::uint32_t share) { return Div255(v * share); }
   // An image pixel `p` (ARGB), its channels times `mod` (b, g, r, a), over *out.
   void BlendPixel(std::uint32_t& out, std::uint32_t p, const std::uint32_t (&mod)[4]) const;
 

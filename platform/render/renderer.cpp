@@ -106,8 +106,12 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
   const Color clear = camera ? camera->clearColor() : kNoCameraColor;
   if (pixels) {
     coverage_.Reset(pixels->width(), pixels->height());
-    PrepareSky(*pixels, clear);
-    scene_.DrawScene(*pixels, coverage_, [&](int y0, int y1) { FillSky(*pixels, y0, y1); });
+    for (int band = 0; band < kSkyBands; ++band) skyColours_[static_cast<std::size_t>(band)] = SkyColor(clear, band);
+    const int height = pixels->height();
+    scene_.DrawScene(*pixels, coverage_, [&](int y) {
+      // The band whose rows [height b / n, height (b + 1) / n) hold y.
+      return skyColours_[static_cast<std::size_t>((kSkyBands * (y + 1) + height - 1) / height - 1)];
+    });
   } else {
     DrawBackground(clear);
     scene_.Submit(target_);
@@ -182,21 +186,6 @@ void Renderer::DrawBackground(const Color& clear) {
     if (rect.h > 0) SDL_RenderFillRect(target_, &rect);
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-}
-
-void Renderer::PrepareSky(const PixelTarget& pixels, const Color& clear) {
-  for (int band = 0; band < kSkyBands; ++band)
-    skyWords_[static_cast<std::size_t>(band)] = pixels.Pack(SkyColor(clear, band));
-}
-
-void Renderer::FillSky(const PixelTarget& pixels, int y0, int y1) const {
-  const int height = pixels.height();
-  for (int y = y0; y < y1; ++y) {
-    // The band whose rows [height b / n, height (b + 1) / n) hold y.
-    const int band = (kSkyBands * (y + 1) + height - 1) / height - 1;
-    const std::uint32_t word = skyWords_[static_cast<std::size_t>(band)];
-    coverage_.ForEachGap(y, [&](int x0, int x1) { pixels.FillSpan(y, x0, x1, word); });
-  }
 }
 
 void Renderer::DrawWorldCanvases(const CameraView& view, double time) {

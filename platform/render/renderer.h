@@ -59,6 +59,11 @@ class ParticlePainter;
 // then lines, particles and the UI. What SDL still draws there (a scaled or
 // turned text or icon) goes through its queue, flushed before each direct
 // write to keep the order. A steady frame on that path allocates nothing.
+// That path also draws smooth edges: the outline of each mesh as the camera
+// sees it, of lines and of UI shapes covers its pixels in part (see
+// ForEachTriangleCoverage), while the edges inside a surface stay exact.
+// The game's window and its off-screen frames both take it; the SDL path
+// draws every edge hard.
 //
 // The HUD is drawn afresh each frame rather than kept as a finished layer:
 // the scene under it changes every frame, so a cached layer would still be
@@ -120,10 +125,6 @@ class Renderer {
   // The software path, when the target's pixels can be written.
   [[nodiscard]] std::optional<PixelTarget> DirectPixels(const Letterbox& area);
   void DrawBackground(const engine::Color& clear);
-  // The background's bands as the pixels' words, then rows [y0, y1) of it
-  // where the coverage mask leaves them open.
-  void PrepareSky(const PixelTarget& pixels, const engine::Color& clear);
-  void FillSky(const PixelTarget& pixels, int y0, int y1) const;
   void DrawWorldCanvases(const CameraView& view, double time);
   void DrawOverlay(const Letterbox& area, double time);
 
@@ -139,7 +140,7 @@ class Renderer {
   UiPainter ui_;
   TriangleList scene_;
   CoverageMask coverage_;
-  std::array<std::uint32_t, kSkyBands> skyWords_{};
+  std::array<SDL_Color, kSkyBands> skyColours_{};
   TriangleList overlayLines_;
   std::vector<CanvasGraphic> graphics_;  // this frame's, in draw order
   std::vector<WorldCanvas> worldCanvases_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -50,66 +51,73 @@ class Sketch {
     const engine::Vec2 n{-d.y / length * 0.5f * width, d.x / length * 0.5f * width};
     Quad(a + n, b + n, b - n, a - n, color);
   }
+  // Shapes made of several triangles give each shared corner one value, so
+  // the triangles meet exactly (a full turn ends on the very point it began
+  // at): the renderer draws a shape's outline smooth and the lines inside it
+  // hard, which only holds where the inside lines match.
   void Disc(engine::Vec2 centre, float radius, engine::Color color, int segments = 32) {
     Sector(centre, radius, 0.0f, sketch::kTau, color, segments);
   }
   void Sector(engine::Vec2 centre, float radius, float from, float to, engine::Color color, int segments) {
-    for (int i = 0; i < segments; ++i) {
-      const float a0 = from + (to - from) * static_cast<float>(i) / segments;
-      const float a1 = from + (to - from) * static_cast<float>(i + 1) / segments;
-      Triangle(centre, sketch::Polar(centre, radius, a0), sketch::Polar(centre, radius, a1), color);
+    const engine::Vec2 first = sketch::Polar(centre, radius, from);
+    engine::Vec2 previous = first;
+    for (int i = 1; i <= segments; ++i) {
+      const engine::Vec2 next =
+          i == segments && to - from >= sketch::kTau
+              ? first
+              : sketch::Polar(centre, radius, from + (to - from) * static_cast<float>(i) / segments);
+      Triangle(centre, previous, next, color);
+      previous = next;
     }
   }
   void Ring(engine::Vec2 centre, float inner, float outer, engine::Color color, int segments = 32) {
     for (int i = 0; i < segments; ++i) {
       const float a0 = sketch::kTau * static_cast<float>(i) / segments;
-      const float a1 = sketch::kTau * static_cast<float>(i + 1) / segments;
+      const float a1 = sketch::kTau * static_cast<float>((i + 1) % segments) / segments;
       Quad(sketch::Polar(centre, inner, a0), sketch::Polar(centre, outer, a0), sketch::Polar(centre, outer, a1),
            sketch::Polar(centre, inner, a1), color);
     }
   }
-  // `segments` a corner: more for a shape drawn large.
+  // A fan from the middle around the outline: four quarter circles of
+  // `segments` each (more for a shape drawn large), joined by the sides.
   void RoundedRect(float x0, float y0, float x1, float y1, float radius, engine::Color color, int segments = 6) {
-    Rect(x0 + radius, y0, x1 - radius, y1, color);
-    Rect(x0, y0 + radius, x0 + radius, y1 - radius, color);
-    Rect(x1 - radius, y0 + radius, x1, y1 - radius, color);
-    const float q = 0.25f * sketch::kTau;
-    Sector({x0 + radius, y0 + radius}, radius, 2 * q, 3 * q, color, segments);
-    Sector({x1 - radius, y0 + radius}, radius, 3 * q, 4 * q, color, segments);
-    Sector({x1 - radius, y1 - radius}, radius, 0, q, color, segments);
-    Sector({x0 + radius, y1 - radius}, radius, q, 2 * q, color, segments);
+    RoundedRect(x0, y0, x1, y1, radius, radius, color, segments);
   }
   // An arc of an ellipse of radii rx and ry, as a fan from its centre: round
   // shapes on a picture stretched wider than tall.
   void Ellipse(engine::Vec2 centre, float rx, float ry, engine::Color color, float from = 0.0f, float to = sketch::kTau,
                int segments = 32) {
-    auto at = [&](float a) { return engine::Vec2{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)}; };
-    for (int i = 0; i < segments; ++i) {
-      Triangle(centre, at(from + (to - from) * static_cast<float>(i) / segments),
-               at(from + (to - from) * static_cast<float>(i + 1) / segments), color);
-    }
+    auto at = [&](int i) {
+      if (i == segments && to - from >= sketch::kTau) i = 0;
+      const float a = from + (to - from) * static_cast<float>(i) / segments;
+      return engine::Vec2{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
+    };
+    for (int i = 0; i < segments; ++i) Triangle(centre, at(i), at(i + 1), color);
   }
-  // A rectangle whose corners are quarters of an ellipse of radii rx and ry.
+  // A rectangle whose corners are quarters of an ellipse of radii rx and ry,
+  // as one fan like the round-cornered one.
   void RoundedRect(float x0, float y0, float x1, float y1, float rx, float ry, engine::Color color, int segments) {
-    Rect(x0 + rx, y0, x1 - rx, y1, color);
-    Rect(x0, y0 + ry, x0 + rx, y1 - ry, color);
-    Rect(x1 - rx, y0 + ry, x1, y1 - ry, color);
     const float q = 0.25f * sketch::kTau;
-    Ellipse({x0 + rx, y0 + ry}, rx, ry, color, 2 * q, 3 * q, segments);
-    Ellipse({x1 - rx, y0 + ry}, rx, ry, color, 3 * q, 4 * q, segments);
-    Ellipse({x1 - rx, y1 - ry}, rx, ry, color, 0, q, segments);
-    Ellipse({x0 + rx, y1 - ry}, rx, ry, color, q, 2 * q, segments);
+    const engine::Vec2 corners[] = {{x1 - rx, y0 + ry}, {x1 - rx, y1 - ry}, {x0 + rx, y1 - ry}, {x0 + rx, y0 + ry}};
+    std::vector<engine::Vec2> rim;
+    rim.reserve(static_cast<std::size_t>(4 * (segments + 1)));
+    for (int k = 0; k < 4; ++k) {
+      for (int i = 0; i <= segments; ++i) {
+        const float a = (static_cast<float>(k) - 1.0f + static_cast<float>(i) / static_cast<float>(segments)) * q;
+        rim.push_back({corners[k].x + rx * std::cos(a), corners[k].y + ry * std::sin(a)});
+      }
+    }
+    const engine::Vec2 middle{0.5f * (x0 + x1), 0.5f * (y0 + y1)};
+    for (std::size_t i = 0; i < rim.size(); ++i) Triangle(middle, rim[i], rim[(i + 1) % rim.size()], color);
   }
   // A star or a gear rim: `points` tips alternating between two radii.
   void Star(engine::Vec2 centre, float inner, float outer, int points, engine::Color color,
             float turn = 0.25f * sketch::kTau) {
-    for (int i = 0; i < 2 * points; ++i) {
-      const float a0 = turn + sketch::kTau * static_cast<float>(i) / (2 * points);
-      const float a1 = turn + sketch::kTau * static_cast<float>(i + 1) / (2 * points);
-      const float r0 = i % 2 == 0 ? outer : inner;
-      const float r1 = i % 2 == 0 ? inner : outer;
-      Triangle(centre, sketch::Polar(centre, r0, a0), sketch::Polar(centre, r1, a1), color);
-    }
+    auto tip = [&](int i) {
+      const float angle = turn + sketch::kTau * static_cast<float>(i % (2 * points)) / (2 * points);
+      return sketch::Polar(centre, i % 2 == 0 ? outer : inner, angle);
+    };
+    for (int i = 0; i < 2 * points; ++i) Triangle(centre, tip(i), tip(i + 1), color);
   }
 
  private:

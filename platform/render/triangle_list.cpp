@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <tuple>
 
 #include "platform/render/coverage_mask.h"
 #include "platform/render/pixel_target.h"
-#include "platform/render/triangle_spans.h"
 
 namespace platform {
 
@@ -24,6 +24,41 @@ void ResizeWithRoom(Vector& v, std::size_t n) {
   v.resize(n);
 }
 
+// The strip AddPolygon describes: emit(a, b, c, edges) for each triangle,
+// its edges' kinds from the polygon's where they lie along its sides.
+template <class Emit>
+void ForEachStripTriangle(const engine::Vec2* p, int n, PolygonEdges edges, Emit&& emit) {
+  if (n < 3) return;
+  auto kinds = [&](int a, int b, int c) {
+    const int corners[3] = {a, b, c};
+    EdgeMask mask = kHardEdges;
+    for (int e = 0; e < 3; ++e) {
+      const int u = corners[e], v = corners[(e + 1) % 3];
+      if (v == (u + 1) % n) mask |= AsTriangleEdge(edges, u, e);
+      if (u == (v + 1) % n) mask |= AsTriangleEdge(edges, v, e);
+    }
+    return mask;
+  };
+  int top = 0;
+  for (int i = 1; i < n; ++i) {
+    if (p[i].y < p[top].y) top = i;
+  }
+  int l = (top + 1) % n;
+  int r = (top + n - 1) % n;
+  emit(top, l, r, kinds(top, l, r));
+  for (int made = 1; made < n - 2; ++made) {
+    const int nl = (l + 1) % n;
+    const int nr = (r + n - 1) % n;
+    if (p[nl].y <= p[nr].y) {
+      emit(l, nl, r, kinds(l, nl, r));
+      l = nl;
+    } else {
+      emit(r, l, nr, kinds(r, l, nr));
+      r = nr;
+    }
+  }
+}
+
 }  // namespace
 
 void TriangleList::Clear() {
@@ -32,15 +67,19 @@ void TriangleList::Clear() {
   lastBatches_ = 0;
 }
 
-void TriangleList::Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth) {
+void TriangleList::Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth, EdgeMask edges) {
   if (color.a == 0) return;
   if (triangles_.size() == triangles_.capacity()) triangles_.reserve(std::max(2 * triangles_.size(), kSceneRoom));
-  triangles_.push_back(
-      {{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, color, depth, static_cast<std::uint32_t>(triangles_.size()), -1});
+  triangles_.push_back({{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}},
+                        color,
+                        depth,
+                        static_cast<std::uint32_t>(triangles_.size()),
+                        -1,
+                        static_cast<EdgeMask>(edges & kAnyEdgeKind)});
 }
 
-void TriangleList::AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const SDL_Color (&colours)[3],
-                             float depth) {
+void TriangleList::AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const SDL_Color (&colours)[3], float depth,
+                             EdgeMask edges) {
   const SDL_FPoint points[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
   auto mean = [&](Uint8 SDL_Color::*channel) {
     return static_cast<Uint8>((colours[0].*channel + colours[1].*channel + colours[2].*channel + 1) / 3);
@@ -48,11 +87,46 @@ void TriangleList::AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, con
   const SDL_Color average{mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b), mean(&SDL_Color::a)};
   const bool opaque = colours[0].a == 255 && colours[1].a == 255 && colours[2].a == 255;
   const std::optional<ShadePlane> plane = opaque ? ShadePlane::Through(points, colours) : std::nullopt;
-  Add(a, b, c, average, depth);
+  Add(a, b, c, average, depth, edges);
   if (!plane) return;  // opaque corners: Add has kept the triangle
   if (shades_.size() == shades_.capacity()) shades_.reserve(std::max(2 * shades_.size(), kSceneRoom));
   triangles_.back().shade = static_cast<std::int32_t>(shades_.size());
   shades_.push_back(*plane);
+}
+
+void TriangleList::AddPolygon(const engine::Vec2* points, int count, PolygonEdges edges, SDL_Color color, float depth) {
+  ForEachStripTriangle(points, count, edges, [&](int a, int b, int c, EdgeMask mask) {
+    Add(points[a], points[b], points[c], color, depth, mask);
+  });
+}
+
+void TriangleList::AddShadedPolygon(const engine::Vec2* points, const SDL_Color* colours, int count, PolygonEdges edges,
+                                    float depth) {
+  ForEachStripTriangle(points, count, edges, [&](int a, int b, int c, EdgeMask mask) {
+    const SDL_Color corners[3] = {colours[a], colours[b], colours[c]};
+    AddShaded(points[a], points[b], points[c], corners, depth, mask);
+  });
+}
+
+void TriangleList::SmoothOutline(std::size_t first) {
+  outline_.clear();
+  for (std::size_t i = first; i < triangles_.size(); ++i) {
+    const SDL_FPoint* p = triangles_[i].points;
+    for (int e = 0; e < 3; ++e) {
+      SDL_FPoint a = p[e], b = p[(e + 1) % 3];
+      if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+      outline_.push_back({a.x, a.y, b.x, b.y, static_cast<std::uint32_t>(i), e});
+    }
+  }
+  auto key = [](const OutlineEdge& e) { return std::tie(e.x0, e.y0, e.x1, e.y1); };
+  std::sort(outline_.begin(), outline_.end(),
+            [&](const OutlineEdge& a, const OutlineEdge& b) { return key(a) < key(b); });
+  for (std::size_t k = 0; k < outline_.size();) {
+    std::size_t next = k + 1;
+    while (next < outline_.size() && key(outline_[next]) == key(outline_[k])) ++next;
+    if (next == k + 1) triangles_[outline_[k].triangle].edges |= EdgeBit(outline_[k].edge);
+    k = next;
+  }
 }
 
 void TriangleList::SortFarToNear() {
@@ -114,8 +188,10 @@ void TriangleList::Bin(int height) {
   if (bands == 0) return;
   // The bands of each triangle's rows: counted, then placed.
   auto bandsOf = [&](const Triangle& t, int& first, int& last) {
-    const float top = std::min({t.points[0].y, t.points[1].y, t.points[2].y});
-    const float bottom = std::max({t.points[0].y, t.points[1].y, t.points[2].y});
+    // Smooth edges reach into the pixel rows around the triangle.
+    const float spill = t.edges ? 1.0f : 0.0f;
+    const float top = std::min({t.points[0].y, t.points[1].y, t.points[2].y}) - spill;
+    const float bottom = std::max({t.points[0].y, t.points[1].y, t.points[2].y}) + spill;
     const int rowFirst = std::max(0, FirstCentreFrom(std::max(top, -1.0f)));
     const int rowEnd = std::min(height, FirstCentreFrom(std::min(bottom, static_cast<float>(height) + 1.0f)));
     if (!(rowFirst < rowEnd)) return false;
@@ -141,7 +217,16 @@ void TriangleList::Bin(int height) {
   bandStart_[0] = 0;
 }
 
-void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask) {
+void TriangleList::DrawSceneOnClear(const PixelTarget& pixels, CoverageMask& mask) {
+  lastBatches_ = 0;
+  Bin(pixels.height());
+  for (int band = 0; band * kBandRows < pixels.height(); ++band) {
+    DrawNearToFar(band, pixels, mask, true);
+    BlendNoted(pixels);
+  }
+}
+
+void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask, bool hard) {
   const int y0 = band * kBandRows;
   const int y1 = std::min(pixels.height(), y0 + kBandRows);
   noted_.clear();
@@ -151,29 +236,68 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
   for (std::size_t k = bandStart_[static_cast<std::size_t>(band) + 1]; k-- > begin;) {
     const std::uint32_t i = binned_[k];
     const Triangle& t = triangles_[i];
+    const EdgeMask edges = hard ? kHardEdges : t.edges;
     if (t.color.a != 255) {
-      ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
-        mask.ForEachGap(y, x0, x1, [&](int from, int to) { noted_.push_back({y, from, to, i}); });
-      });
+      // What no nearer opaque face covers: the open pixels (with those a
+      // nearer edge covers in part).
+      ForEachTriangleCoverage(
+          t.points, edges, pixels.width(), y0, y1,
+          [&](int y, int x0, int x1) {
+            mask.ForEachGap(y, x0, x1, [&](int from, int to) { noted_.push_back({y, from, to, i, 255}); });
+          },
+          [&](int y, int x, std::uint32_t coverage) {
+            if (!mask.Marked(x, y)) noted_.push_back({y, x, x + 1, i, coverage});
+          });
       continue;
     }
     if (t.shade >= 0) {
       const ShadePlane& plane = shades_[static_cast<std::size_t>(t.shade)];
-      ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
-        mask.Claim(y, x0, x1, [&](int from, int to) { shaded.Fill(y, from, to, plane); });
-      });
+      DrawOpaque(i, edges, pixels, mask, y0, y1, [&](int y, int from, int to) { shaded.Fill(y, from, to, plane); });
       continue;
     }
     const std::uint32_t word = pixels.Pack(t.color);
-    ForEachTriangleSpan(t.points, pixels.width(), y0, y1, [&](int y, int x0, int x1) {
-      mask.Claim(y, x0, x1, [&](int from, int to) { pixels.FillSpan(y, from, to, word); });
-    });
+    DrawOpaque(i, edges, pixels, mask, y0, y1, [&](int y, int from, int to) { pixels.FillSpan(y, from, to, word); });
+  }
+}
+
+template <class Fill>
+void TriangleList::DrawOpaque(std::uint32_t i, EdgeMask edges, const PixelTarget& pixels, CoverageMask& mask, int y0,
+                              int y1, Fill&& fill) {
+  // An edge pixel the triangle covers in part is left open, so that what
+  // lies behind fills it whole, and noted: it is laid over that with its
+  // coverage, far to near with the translucent faces.
+  ForEachTriangleCoverage(
+      triangles_[i].points, edges, pixels.width(), y0, y1,
+      [&](int y, int x0, int x1) { mask.Claim(y, x0, x1, [&](int from, int to) { fill(y, from, to); }); },
+      [&](int y, int x, std::uint32_t coverage) {
+        if (mask.Marked(x, y)) return;
+        if (coverage == 255) {
+          mask.Mark(x, y);
+          fill(y, x, x + 1);
+        } else {
+          noted_.push_back({y, x, x + 1, i, coverage});
+        }
+      });
+}
+
+void TriangleList::FillBackground(const PixelTarget& pixels, const CoverageMask& mask, int y0,
+                                  const SDL_Color* rowColours) const {
+  const int y1 = std::min(pixels.height(), y0 + kBandRows);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t word = pixels.Pack(rowColours[y - y0]);
+    mask.ForEachGap(y, [&](int x0, int x1) { pixels.FillSpan(y, x0, x1, word); });
   }
 }
 
 void TriangleList::BlendNoted(const PixelTarget& pixels) const {
-  for (auto s = noted_.rbegin(); s != noted_.rend(); ++s)
-    pixels.BlendSpan(s->y, s->x0, s->x1, triangles_[s->triangle].color);
+  for (auto s = noted_.rbegin(); s != noted_.rend(); ++s) {
+    const Triangle& t = triangles_[s->triangle];
+    if (s->coverage == 255) {
+      pixels.BlendSpan(s->y, s->x0, s->x1, t.color);
+    } else {
+      pixels.BlendPart(s->y, s->x0, ColourAt(t, s->x0, s->y), s->coverage);
+    }
+  }
 }
 
 void TriangleList::Draw(const PixelTarget& pixels) const {
@@ -181,15 +305,18 @@ void TriangleList::Draw(const PixelTarget& pixels) const {
   for (const Triangle& t : triangles_) {
     const bool opaque = t.color.a == 255;
     const std::uint32_t word = pixels.Pack(t.color);
-    ForEachTriangleSpan(t.points, pixels.width(), 0, pixels.height(), [&](int y, int x0, int x1) {
-      if (t.shade >= 0) {
-        shaded.Fill(y, x0, x1, shades_[static_cast<std::size_t>(t.shade)]);
-      } else if (opaque) {
-        pixels.FillSpan(y, x0, x1, word);
-      } else {
-        pixels.BlendSpan(y, x0, x1, t.color);
-      }
-    });
+    ForEachTriangleCoverage(
+        t.points, t.edges, pixels.width(), 0, pixels.height(),
+        [&](int y, int x0, int x1) {
+          if (t.shade >= 0) {
+            shaded.Fill(y, x0, x1, shades_[static_cast<std::size_t>(t.shade)]);
+          } else if (opaque) {
+            pixels.FillSpan(y, x0, x1, word);
+          } else {
+            pixels.BlendSpan(y, x0, x1, t.color);
+          }
+        },
+        [&](int y, int x, std::uint32_t coverage) { pixels.BlendPart(y, x, ColourAt(t, x, y), coverage); });
   }
 }
 

@@ -8,40 +8,58 @@
 #include <vector>
 
 #include "engine/math/vec2.h"
+#include "platform/render/coverage_mask.h"
+#include "platform/render/pixel_coverage.h"
 #include "platform/render/pixel_target.h"
 #include "platform/render/shade_plane.h"
 
 namespace platform {
 
-class CoverageMask;
-class PixelTarget;
-
 // Flat-coloured screen triangles waiting to be drawn. The 3D pass sorts them
 // far to near; the UI pass keeps the order they were added in.
 //
 //   list.Clear();
-//   list.Add(a, b, c, color, depth);
+//   list.Add(a, b, c, color, depth, edges);
 //   list.SortFarToNear();
-//   list.Submit(renderer);            // through SDL, e.g. an accelerated renderer
-//   // or, into a software surface's pixels:
-//   list.DrawOpaqueFront(pixels, mask); /* fill the gaps */ list.DrawBehind(pixels, mask);
+//   list.Submit(renderer);                     // through SDL, e.g. an accelerated renderer
+//   list.DrawScene(pixels, mask, background);  // or into a software surface's pixels
 //
 // Through SDL, triangles go to SDL_RenderGeometry in runs, one call per run,
-// opaque runs with blending off. Straight into pixels they are cut into spans
-// (ForEachTriangleSpan): no queue, no scratch surface, no allocation; a
-// blended triangle is laid over what is there pixel by pixel. Buffers keep
-// their capacity across frames, so a steady scene allocates nothing.
+// opaque runs with blending off, every edge hard. Straight into pixels they
+// are cut into spans and edge pixels (ForEachTriangleCoverage): no queue, no
+// scratch surface, no allocation; a blended triangle is laid over what is
+// there pixel by pixel; the smooth edges of each triangle cover their pixels
+// in part. Buffers keep their capacity across frames, so a steady scene
+// allocates nothing.
 //
 // An opaque triangle may carry a colour per corner (AddShaded): its pixels
 // then take the colour of the ShadePlane through them, on every path.
 class TriangleList {
  public:
   void Clear();
-  // `depth` orders the 3D pass: larger is farther, drawn first.
-  void Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth = 0.0f);
+  // `depth` orders the 3D pass: larger is farther, drawn first. `edges`
+  // says which edges are smooth or creases (see ForEachTriangleCoverage).
+  void Add(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, SDL_Color color, float depth = 0.0f,
+           EdgeMask edges = kHardEdges);
   // A triangle shaded from a colour at each corner. A translucent corner, or
   // a triangle with no area, makes it one colour: the corners' average.
-  void AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const SDL_Color (&colours)[3], float depth = 0.0f);
+  void AddShaded(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, const SDL_Color (&colours)[3], float depth = 0.0f,
+                 EdgeMask edges = kHardEdges);
+  // A convex polygon of `count` points (up to 12), its edges as `edges`
+  // says, in one colour or shaded from a colour at each point. It is cut
+  // into a strip swept down from its top corner, each step taking the side
+  // whose next corner is higher, so a row crosses about two of its
+  // triangles (a fan from one corner, as a polygon cut to the near plane or
+  // the guard band comes out, has the rows near that corner cross nearly
+  // all, and rows are what the rasterizer pays for); the strip's inner
+  // edges are hard.
+  void AddPolygon(const engine::Vec2* points, int count, PolygonEdges edges, SDL_Color color, float depth = 0.0f);
+  void AddShadedPolygon(const engine::Vec2* points, const SDL_Color* colours, int count, PolygonEdges edges,
+                        float depth = 0.0f);
+  // Makes smooth every edge of the triangles from `first` on that no other
+  // of them shares (the same two end points, to the bit): the outline of a
+  // shape added as several triangles, whose inner edges stay exact.
+  void SmoothOutline(std::size_t first);
   // Far to near; equal depths keep the order they were added in.
   void SortFarToNear();
   // Draws every triangle in the list's order through SDL, and leaves the
@@ -53,12 +71,19 @@ class TriangleList {
   // to far: an opaque triangle writes only the pixels `mask` leaves open and
   // claims them, so a hidden face costs nothing; a translucent one notes the
   // pixels still open when it comes, which are those no nearer opaque face
-  // hides. Then fillOpen(y0, y1) paints what the band leaves open (the
-  // background), and the noted pixels are blended far to near: the picture
-  // of painting the whole list far to near, each pixel written about once.
-  // `mask` must be empty and of the pixels' size.
-  template <class FillOpen>
-  void DrawScene(const PixelTarget& pixels, CoverageMask& mask, FillOpen&& fillOpen);
+  // hides. A pixel an opaque triangle covers only in part (on a smooth
+  // edge) is left open too and noted with its coverage. Then the band's
+  // open pixels get the background, background(y) being row y's colour, and
+  // the noted pixels are blended far to near, an edge pixel by its
+  // coverage: the picture of painting the whole list far to near, each inner
+  // pixel written about once. `mask` must be empty and of the pixels' size.
+  template <class Background>
+  void DrawScene(const PixelTarget& pixels, CoverageMask& mask, Background&& background);
+  // The same onto a picture with a clear background, which its open pixels
+  // keep: every edge hard, since an edge pixel takes a share of what lies
+  // behind it (a picture drawn at a multiple of its size and averaged down
+  // gets its smooth edges from that).
+  void DrawSceneOnClear(const PixelTarget& pixels, CoverageMask& mask);
   // Every triangle in the list's order, blended by its alpha, no mask.
   void Draw(const PixelTarget& pixels) const;
 
@@ -76,15 +101,36 @@ class TriangleList {
     float depth;
     std::uint32_t order;
     std::int32_t shade;  // into shades_, or -1: one colour
+    EdgeMask edges;
   };
 
   void FlushRun(SDL_Renderer* renderer, bool opaque);
   // Lists, for each band of `height` rows, the triangles reaching into it,
   // in the list's order.
   void Bin(int height);
-  // A band's opaque triangles, and the spans of its translucent ones.
-  void DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask);
+  // A band's opaque triangles, and the spans of its translucent ones; with
+  // every edge hard when asked.
+  void DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask, bool hard);
+  // The band's rows the background leaves open, and what edge pixels miss.
+  void FillBackground(const PixelTarget& pixels, const CoverageMask& mask, int y0, const SDL_Color* rowColours) const;
   void BlendNoted(const PixelTarget& pixels) const;
+  // The colour of pixel (x, y) of a triangle: its shade plane's at the
+  // pixel's centre (rounded as the spans round it, without a library call:
+  // edge pixels ask for it several times each), or its one colour.
+  SDL_Color ColourAt(const Triangle& t, int x, int y) const {
+    if (t.shade < 0) return t.color;
+    const ShadePlane& plane = shades_[static_cast<std::size_t>(t.shade)];
+    const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+    auto channel = [&](int c) {
+      const float v = std::clamp(plane.base[c] + plane.dx[c] * cx + plane.dy[c] * cy, 0.0f, 255.0f);
+      return static_cast<Uint8>(v + 0.5f);
+    };
+    return {channel(0), channel(1), channel(2), 255};
+  }
+  // Opaque triangle i near to far, fill(y, x0, x1) writing its whole pixels.
+  template <class Fill>
+  void DrawOpaque(std::uint32_t i, EdgeMask edges, const PixelTarget& pixels, CoverageMask& mask, int y0, int y1,
+                  Fill&& fill);
 
   std::vector<Triangle> triangles_;
   std::vector<ShadePlane> shades_;
@@ -96,19 +142,30 @@ class TriangleList {
   struct NotedSpan {
     int y, x0, x1;
     std::uint32_t triangle;
+    std::uint32_t coverage;  // 255 for whole pixels of a translucent triangle
   };
   std::vector<NotedSpan> noted_;  // this band's, near to far
+  struct OutlineEdge {
+    float x0, y0, x1, y1;  // the lower end point first
+    std::uint32_t triangle;
+    int edge;
+  };
+  std::vector<OutlineEdge> outline_;  // scratch of SmoothOutline
   int lastBatches_ = 0;
 };
 
-template <class FillOpen>
-void TriangleList::DrawScene(const PixelTarget& pixels, CoverageMask& mask, FillOpen&& fillOpen) {
+template <class Background>
+void TriangleList::DrawScene(const PixelTarget& pixels, CoverageMask& mask, Background&& background) {
   lastBatches_ = 0;
   const int height = pixels.height();
   Bin(height);
+  SDL_Color rowColours[kBandRows];
   for (int band = 0; band * kBandRows < height; ++band) {
-    DrawNearToFar(band, pixels, mask);
-    fillOpen(band * kBandRows, std::min(height, (band + 1) * kBandRows));
+    const int y0 = band * kBandRows;
+    const int y1 = std::min(height, y0 + kBandRows);
+    DrawNearToFar(band, pixels, mask, false);
+    for (int y = y0; y < y1; ++y) rowColours[y - y0] = background(y);
+    FillBackground(pixels, mask, y0, rowColours);
     BlendNoted(pixels);
   }
 }

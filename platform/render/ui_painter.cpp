@@ -17,6 +17,7 @@
 #include "platform/render/drawn_sprites.h"
 #include "platform/render/icon_cache.h"
 #include "platform/render/model_icons.h"
+#include "platform/render/pixel_coverage.h"
 #include "platform/render/pixel_target.h"
 #include "platform/render/sdl_color.h"
 #include "platform/render/sprite_icons.h"
@@ -134,20 +135,17 @@ void UiPainter::FillRect(const Rect& local, const Affine2D& toScreen, const Colo
   if (r.w <= 0.0f || r.h <= 0.0f) return;
   Flush();
   if (const PixelTarget* pixels = FlushedPixels()) {
-    // Pixels whose centre lies inside, as for triangles.
-    const int x0 = std::max(0, static_cast<int>(std::ceil(r.x - 0.5f)));
-    const int x1 = std::min(pixels->width(), static_cast<int>(std::ceil(r.x + r.w - 0.5f)));
-    const int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
-    const int y1 = std::min(pixels->height(), static_cast<int>(std::ceil(r.y + r.h - 0.5f)));
-    if (x0 >= x1) return;
     const std::uint32_t word = pixels->Pack(c);
-    for (int y = y0; y < y1; ++y) {
-      if (c.a == 255) {
-        pixels->FillSpan(y, x0, x1, word);
-      } else {
-        pixels->BlendSpan(y, x0, x1, c);
-      }
-    }
+    ForEachRectCoverage(
+        r.x, r.y, r.x + r.w, r.y + r.h, pixels->width(), pixels->height(),
+        [&](int y, int x0, int x1) {
+          if (c.a == 255) {
+            pixels->FillSpan(y, x0, x1, word);
+          } else {
+            pixels->BlendSpan(y, x0, x1, c);
+          }
+        },
+        [&](int y, int x, std::uint32_t coverage) { pixels->BlendPart(y, x, c, coverage); });
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -179,11 +177,13 @@ void UiPainter::DrawImage(const engine::Image& image, const Color& color, const 
   if (plain) shape = icons_.PlainQuad();
   clipped_.clear();
   FillClip::Apply(shape, fill, clipped_);
+  const std::size_t first = pending_.size();
   for (const UnitTriangle& t : clipped_) {
     const SDL_Color c = ToSdlColor(Multiply(color, t.color));
     pending_.Add(toScreen.Apply(InRect(rect, t.points[0])), toScreen.Apply(InRect(rect, t.points[1])),
                  toScreen.Apply(InRect(rect, t.points[2])), c);
   }
+  pending_.SmoothOutline(first);
 }
 
 bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill, const Color& color,

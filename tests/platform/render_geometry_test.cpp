@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,12 +153,33 @@ TEST(RenderGeometry, ShapesAreClosedOutwardAndFillTheirSize) {
   };
   MeshLibrary library;
   for (const Case& c : cases) {
-    const float volume = Volume(library.Get(c.kind), c.kind, c.size);
+    const UnitMesh& mesh = library.Get(c.kind);
+    const float volume = Volume(mesh, c.kind, c.size);
     EXPECT_GT(volume, 0.93f * c.volume) << static_cast<int>(c.kind);
     EXPECT_LE(volume, 1.0001f * c.volume) << static_cast<int>(c.kind);
+    // Closed at every detail level: every edge has a face on its other side
+    // (the one that hides it from view or shares the surface), and that
+    // face has it back.
+    for (int detail = 0; detail < MeshLibrary::kDetailLevels; ++detail) {
+      const UnitMesh& level = library.Get(c.kind, detail);
+      for (std::size_t t = 0; t < level.triangles.size(); ++t) {
+        for (std::size_t e = 0; e < 3; ++e) {
+          const std::uint16_t other = level.neighbours[t][e];
+          ASSERT_NE(other, UnitMesh::kNoNeighbour)
+              << static_cast<int>(c.kind) << " detail " << detail << " triangle " << t << " edge " << e;
+          const auto& back = level.neighbours[other];
+          EXPECT_NE(std::find(back.begin(), back.end(), t), back.end()) << static_cast<int>(c.kind);
+        }
+      }
+    }
   }
   const UnitMesh& plane = library.Get(MeshKind::Plane);
   EXPECT_FALSE(plane.closed);
+  // Its two triangles meet along one edge; the other four are its border.
+  int border = 0;
+  for (const auto& n : plane.neighbours)
+    border += static_cast<int>(std::count(n.begin(), n.end(), UnitMesh::kNoNeighbour));
+  EXPECT_EQ(border, 4);
   for (const auto& t : plane.triangles) {
     const Vec3 n = engine::Cross(plane.vertices[t[1]].position - plane.vertices[t[0]].position,
                                  plane.vertices[t[2]].position - plane.vertices[t[0]].position);

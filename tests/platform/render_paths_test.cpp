@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/offscreen_target.h"
+#include "platform/render/pixel_coverage.h"
 #include "platform/render/pixel_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/triangle_list.h"
@@ -137,18 +138,27 @@ Picture Read(const OffscreenTarget& target) {
 }
 
 // Whether pixel (x, y) of `a` has a match within `tolerance` at or next to
-// the same place in `b`: a border that one rule puts a pixel over is no
-// difference in the picture.
+// the same place in `b`, or lies between the colours there, channel by
+// channel: a border that one rule puts a pixel over, or that one path draws
+// smooth and the other hard, is no difference in the picture.
 bool Matched(const Picture& a, const Picture& b, int x, int y, int tolerance) {
+  int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
       const int bx = std::clamp(x + dx, 0, kWidth - 1), by = std::clamp(y + dy, 0, kHeight - 1);
       int d = 0;
-      for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a.At(x, y, c) - b.At(bx, by, c)));
+      for (int c = 0; c < 3; ++c) {
+        d = std::max(d, std::abs(a.At(x, y, c) - b.At(bx, by, c)));
+        low[c] = std::min(low[c], b.At(bx, by, c));
+        high[c] = std::max(high[c], b.At(bx, by, c));
+      }
       if (d <= tolerance) return true;
     }
   }
-  return false;
+  for (int c = 0; c < 3; ++c) {
+    if (a.At(x, y, c) < low[c] - tolerance || a.At(x, y, c) > high[c] + tolerance) return false;
+  }
+  return true;
 }
 
 TEST(RenderPaths, BothPathsDrawTheSamePicture) {
@@ -163,10 +173,11 @@ TEST(RenderPaths, BothPathsDrawTheSamePicture) {
   toPixels.Draw(rt, area);
   throughSdl.Draw(rt, area);
 
-  // Each path has its own rule for the pixels a border cuts, and rounds
-  // blends and scaled sprites its own way: a pixel may move by one, or its
-  // shade by a few steps. A shape missing, misplaced or in the wrong order
-  // would differ over thousands of pixels.
+  // Each path has its own rule for the pixels a border cuts (the direct one
+  // draws outlines smooth), and rounds blends and scaled sprites its own
+  // way: a pixel may move by one, mix its neighbours, or its shade move by a
+  // few steps. A shape missing, misplaced or in the wrong order would differ
+  // over thousands of pixels.
   const Picture a = Read(*direct);
   const Picture b = Read(*geometry);
   int unmatched = 0;
@@ -196,8 +207,17 @@ class Spans : public ::testing::Test {
     pixels_ = PixelTarget::Of(surface_.get(), {0, 0, kSide, kSide});
   }
 
-  int Red(int x, int y) const {
-    return static_cast<int>((static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] >> 16) & 0xFF);
+  int Red(int x, int y) const { return Rgb(x, y)[0]; }
+  std::vector<int> Rgb(int x, int y) const {
+    const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+  }
+  // A 3D list drawn near to far over a white background.
+  void DrawScene(TriangleList& list) {
+    list.SortFarToNear();
+    CoverageMask mask;
+    mask.Reset(kSide, kSide);
+    list.DrawScene(*pixels_, mask, [](int) { return SDL_Color{255, 255, 255, 255}; });
   }
 
   SurfacePtr surface_;
@@ -208,26 +228,44 @@ TEST_F(Spans, TrianglesSharingEdgesCoverEachPixelOnce) {
   ASSERT_TRUE(pixels_);
   // A square cut into a fan around an off-centre point, plus slivers: drawn
   // half transparent, a pixel drawn twice would be brighter and one missed
-  // black.
-  TriangleList list;
+  // black. With its outline smooth, the inside is still covered once, and
+  // the border pixels by their share: the red adds up to the square's area.
   const Vec2 corners[] = {{10.3f, 10.7f}, {50.2f, 9.9f},  {90.6f, 10.1f}, {90.4f, 50.5f},
                           {89.8f, 90.2f}, {33.3f, 90.9f}, {10.1f, 89.6f}, {9.7f, 40.0f}};
-  const Vec2 hub{37.77f, 61.31f};
-  for (int i = 0; i < 8; ++i) list.Add(hub, corners[i], corners[(i + 1) % 8], {255, 0, 0, 128});
-  list.Draw(*pixels_);
-  int once = 0;
-  for (int y = 12; y < 88; ++y) {
-    for (int x = 12; x < 88; ++x) {
-      ASSERT_EQ(Red(x, y), 128) << x << ", " << y;
-      ++once;
-    }
+  double area = 0.0;
+  for (int i = 0; i < 8; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % 8];
+    area += 0.5 * (static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y);
   }
-  EXPECT_EQ(once, 76 * 76);
-  // Outside the square nothing is drawn; a spike far off the area is cut.
-  EXPECT_EQ(Red(5, 50), 0);
-  list.Clear();
-  list.Add({50, 50}, {1e6f, 52}, {50, 54}, {255, 0, 0, 255});
-  list.Add({50, 50}, {std::nanf(""), 52}, {50, 54}, {255, 0, 0, 255});
+  const Vec2 hub{37.77f, 61.31f};
+  for (const bool smooth : {false, true}) {
+    SDL_FillRect(surface_.get(), nullptr, 0);
+    TriangleList list;
+    for (int i = 0; i < 8; ++i) list.Add(hub, corners[i], corners[(i + 1) % 8], {255, 0, 0, 128});
+    if (smooth) list.SmoothOutline(0);
+    list.Draw(*pixels_);
+    for (int y = 12; y < 88; ++y) {
+      for (int x = 12; x < 88; ++x) ASSERT_EQ(Red(x, y), 128) << x << ", " << y << (smooth ? " smooth" : "");
+    }
+    double red = 0.0;
+    int between = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        ASSERT_LE(Red(x, y), 128) << x << ", " << y;
+        red += Red(x, y);
+        between += Red(x, y) > 3 && Red(x, y) < 125 ? 1 : 0;
+      }
+    }
+    EXPECT_NEAR(red / 128.0, std::fabs(area), 0.005 * std::fabs(area)) << smooth;
+    if (smooth) {
+      EXPECT_GT(between, 250);  // most of the border's 320 pixels
+    }
+    EXPECT_EQ(Red(5, 50), 0);
+  }
+  // A spike far off the area is cut.
+  TriangleList list;
+  list.Add({50, 50}, {1e6f, 52}, {50, 54}, {255, 0, 0, 255}, 0.0f, kSmoothEdges);
+  list.Add({50, 50}, {std::nanf(""), 52}, {50, 54}, {255, 0, 0, 255}, 0.0f, kSmoothEdges);
   list.Draw(*pixels_);
   EXPECT_EQ(Red(99, 52), 255);
 }
@@ -242,22 +280,57 @@ TEST_F(Spans, TheNearestOpaqueFaceWinsAndTranslucentOnesShowOnlyInFrontOfTheRest
   quad(10, 90, {0, 0, 200, 255}, 9.0f);  // far, blue
   quad(30, 70, {255, 0, 0, 128}, 5.0f);  // between, red glass
   quad(50, 90, {0, 200, 0, 255}, 1.0f);  // near, green
-  list.SortFarToNear();
-  CoverageMask mask;
-  mask.Reset(kSide, kSide);
-  const std::uint32_t sky = pixels_->Pack({255, 255, 255, 255});
-  list.DrawScene(*pixels_, mask, [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) mask.ForEachGap(y, [&](int x0, int x1) { pixels_->FillSpan(y, x0, x1, sky); });
-  });
-  auto at = [&](int x, int y) {
-    const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-    return std::vector<int>{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                            static_cast<int>(v & 0xFF)};
+  DrawScene(list);
+  EXPECT_EQ(Rgb(20, 50), (std::vector<int>{0, 0, 200}));     // the far face alone
+  EXPECT_EQ(Rgb(40, 50), (std::vector<int>{128, 0, 100}));   // glass over it
+  EXPECT_EQ(Rgb(60, 50), (std::vector<int>{0, 200, 0}));     // the near face, glass hidden
+  EXPECT_EQ(Rgb(50, 5), (std::vector<int>{255, 255, 255}));  // the background, where nothing is
+}
+
+// Drawn near to far, a smooth outline leaves the pixels it covers in part to
+// what lies behind: the far face where there is one, else the background;
+// a crease between two faces mixes only those two.
+TEST_F(Spans, SmoothOutlinesAndCreasesMixOnlyWithWhatLiesBehindThem) {
+  ASSERT_TRUE(pixels_);
+  TriangleList list;
+  auto quad = [&](float x0, float y0, float x1, float y1, SDL_Color c, float depth) {
+    const Vec2 corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    list.AddPolygon(corners, 4,
+                    SmoothPolygonEdge(0) | SmoothPolygonEdge(1) | SmoothPolygonEdge(2) | SmoothPolygonEdge(3), c,
+                    depth);
   };
-  EXPECT_EQ(at(20, 50), (std::vector<int>{0, 0, 200}));     // the far face alone
-  EXPECT_EQ(at(40, 50), (std::vector<int>{128, 0, 100}));   // glass over it
-  EXPECT_EQ(at(60, 50), (std::vector<int>{0, 200, 0}));     // the near face, glass hidden
-  EXPECT_EQ(at(50, 5), (std::vector<int>{255, 255, 255}));  // the background, where nothing is
+  quad(10.25f, 20.0f, 90.0f, 80.0f, {0, 0, 200, 255}, 9.0f);  // far, blue
+  quad(50.5f, 20.5f, 70.0f, 80.0f, {0, 200, 0, 255}, 1.0f);   // near, green
+  // A red and a yellow face meeting on a slanted line, the nearer red one
+  // with the crease; their other edges smooth, over the background.
+  list.Add({75.0f, 84.0f}, {98.0f, 84.0f}, {75.0f, 99.0f}, {255, 0, 0, 255}, 2.0f,
+           static_cast<EdgeMask>(EdgeBit(0) | CreaseBit(1) | EdgeBit(2)));
+  list.Add({98.0f, 84.0f}, {98.0f, 99.0f}, {75.0f, 99.0f}, {255, 255, 0, 255}, 3.0f,
+           static_cast<EdgeMask>(EdgeBit(0) | EdgeBit(1)));
+  DrawScene(list);
+  auto near = [&](int x, int y, std::vector<int> expected) {
+    const std::vector<int> got = Rgb(x, y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], expected[c], 1) << x << ", " << y << " channel " << c;
+  };
+  near(20, 50, {0, 0, 200});     // the far face alone
+  near(24, 30, {0, 0, 200});     // on its inner diagonal: still exactly it
+  near(10, 50, {64, 64, 214});   // its left edge: three quarters of it over the background
+  near(50, 50, {0, 100, 100});   // the near face's left edge: half of it over the far face
+  near(60, 20, {0, 100, 100});   // and its top edge
+  near(60, 50, {0, 200, 0});     // the near face alone
+  near(50, 5, {255, 255, 255});  // the background, where nothing is
+  // Along the crease, red and yellow only: full red, some green, no blue
+  // and no white showing through; both mixed in some pixels.
+  int mixed = 0;
+  for (int y = 86; y < 97; ++y) {
+    for (int x = 77; x < 96; ++x) {
+      const std::vector<int> c = Rgb(x, y);
+      EXPECT_EQ(c[0], 255) << x << ", " << y;
+      EXPECT_EQ(c[2], 0) << x << ", " << y;
+      mixed += c[1] > 10 && c[1] < 245 ? 1 : 0;
+    }
+  }
+  EXPECT_GE(mixed, 8);  // about one a row
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -177,6 +178,91 @@ TEST_F(RenderScene, LinesAndParticleBurstsDrawOverTheScene) {
   for (int i = 0; i < 60; ++i) rt.Tick(1.0 / 60.0);
   DrawFrame();
   EXPECT_EQ(renderer().lastStats().particles, 0);
+}
+
+// A mesh's outline is smooth and its inside seamless: in one unlit colour,
+// every pixel inside the outline is exactly that colour, even where the
+// floor is cut at the near plane and its pieces meet; lit and shaded, the
+// shade runs on from pixel to pixel with no line of what lies behind; along
+// the outline the colour mixes with what lies behind.
+TEST_F(RenderScene, AMeshIsSeamlessInsideItsSmoothOutline) {
+  const engine::Material ball{"ball", Color::Bytes(250, 120, 40), true};
+  const engine::Material ground{"ground", Color::Bytes(60, 90, 200), true};
+  Mesh(MeshKind::Sphere, &ball, {-1.2f, 0.6f, 8.0f}, {2, 2, 2});
+  Mesh(MeshKind::Box, &ball, {1.5f, 0.6f, 8.0f}, {1.4f, 1.4f, 1.4f}).transform().SetEulerAngles({30, 40, 0});
+  Mesh(MeshKind::Plane, &ground, {0.0f, -2.0f, 0.0f}, {80, 1, 80});
+  Mesh(MeshKind::Sphere, &kGreen, {0.0f, 2.6f, 10.0f}, {2, 2, 2});
+  DrawFrame();
+
+  // The lit sphere: every pixel well inside within a few steps of the mean
+  // of its neighbours on either side (a seam showing the sky would not be).
+  const Vec2 lit = Screen({0.0f, 2.6f, 10.0f});
+  const float litRadius = 0.5f * kHeight / std::tan(30.0f * 3.14159265f / 180.0f) / 10.0f;
+  for (int y = static_cast<int>(lit.y - litRadius); y < lit.y + litRadius; y += 3) {
+    for (int x = static_cast<int>(lit.x - litRadius); x < lit.x + litRadius; ++x) {
+      if ((Vec2{x + 0.5f, y + 0.5f} - lit).Length() > 0.9f * litRadius) continue;
+      const Color c = At(x, y), l = At(x - 1, y), r = At(x + 1, y);
+      for (const auto& [v, a, b] : {std::tuple{c.r, l.r, r.r}, std::tuple{c.g, l.g, r.g}, std::tuple{c.b, l.b, r.b}})
+        ASSERT_NEAR(v, 0.5f * (a + b), 3.0f / 255.0f) << x << ", " << y;
+    }
+  }
+
+  // The sphere, away from its outline (its facets reach in a little).
+  const Vec2 centre = Screen({-1.2f, 0.6f, 8.0f});
+  const float radius = 0.5f * kHeight / std::tan(30.0f * 3.14159265f / 180.0f) / 8.0f;
+  int mixed = 0;
+  for (int y = static_cast<int>(centre.y - radius) - 4; y < centre.y + radius + 4; y += 2) {
+    for (int x = static_cast<int>(centre.x - radius) - 4; x < centre.x + radius + 4; x += 2) {
+      const float d = (Vec2{x + 0.5f, y + 0.5f} - centre).Length();
+      const Color c = At(x, y);
+      if (d < 0.96f * radius) {
+        ASSERT_TRUE(testing::Near(c, ball.color, 0.5f / 255.0f)) << x << ", " << y;
+      } else if (!testing::Near(c, ball.color) && !Skyish(c)) {
+        ++mixed;
+      }
+    }
+  }
+  EXPECT_GT(mixed, 20);
+  // The box's faces, each the one colour.
+  const Vec2 box = Screen({1.5f, 0.6f, 8.0f});
+  for (int y = -60; y <= 60; y += 4) {
+    for (int x = -60; x <= 60; x += 4) ASSERT_TRUE(testing::Near(At(box + Vec2(x, y)), ball.color, 0.5f / 255.0f));
+  }
+  // The floor, from below the things on it down to the bottom edge.
+  for (int y = 1300; y < kHeight; y += 3) {
+    for (int x = 0; x < kWidth; x += 3)
+      ASSERT_TRUE(testing::Near(At(x, y), ground.color, 0.5f / 255.0f)) << x << ", " << y;
+  }
+}
+
+// A translucent line is blended once everywhere, its bends too (the
+// segments meet along a shared edge instead of overlapping), as an aiming
+// curve bends.
+TEST_F(RenderScene, ATranslucentLineIsBlendedOnceAlongItsBends) {
+  const engine::Material wall{"wall", Color::Black(), true};
+  Mesh(MeshKind::Box, &wall, {0.0f, 0.0f, 30.0f}, {60, 60, 1});
+  auto& line = rt.CreateObject("Loop").AddComponent<engine::LineRenderer>();
+  std::vector<Vec3> points;
+  for (int i = 0; i <= 300; ++i) {
+    const float a = 0.02f * static_cast<float>(i);  // most of a turn and a wave on it
+    points.push_back({1.8f * std::cos(a) + 0.3f * std::sin(5.0f * a), 1.8f * std::sin(a), 10.0f});
+  }
+  line.SetPositions(points);
+  line.SetWidth(0.08f);
+  line.SetColor(Color::Bytes(255, 0, 255, 128));
+  DrawFrame();
+
+  int once = 0, part = 0;
+  for (int y = 560; y < 1360; ++y) {
+    for (int x = 200; x < 880; ++x) {
+      const int red = static_cast<int>(std::lround(At(x, y).r * 255.0f));
+      ASSERT_LE(red, 128) << x << ", " << y;
+      once += red == 128 ? 1 : 0;
+      part += red > 0 && red < 128 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(once, 8000);
+  EXPECT_GT(part, 2000);  // its smooth sides
 }
 
 TEST_F(RenderScene, AWorldSpaceCanvasFacesTheCameraAtItsPlaceInTheScene) {

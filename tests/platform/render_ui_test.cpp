@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -110,6 +114,97 @@ TEST_F(RenderUi, FilledImagesShowOnlyTheirFill) {
   EXPECT_FALSE(Greenish(At(Pixel({300 + 50, 50}))));
   // Empty.
   EXPECT_FALSE(Greenish(At(Pixel({0, -500}))));
+}
+
+// Shapes have smooth edges: a border pixel mixes the shape and what lies
+// under it by how much of the pixel the shape covers. A shape cut into
+// pieces (an icon's triangles cut by a radial fill, a turned quad's fill)
+// meets itself exactly inside: opaque, none of what lies under shows there;
+// translucent, it is blended once.
+TEST_F(RenderUi, ShapesHaveSmoothEdgesAndMeetThemselvesExactlyInside) {
+  // Left edge on a pixel border, right edge through the middle of pixel 590.
+  MakeImage("Half", {0.25f, 500}, {100.5f, 50}, Color::White());
+  // Off the pixel grid, so the lines inside the shapes cross pixels.
+  engine::Image& dial = MakeImage("Dial", {-250.37f, -300.29f}, {300, 300}, Color::White());
+  dial.SetSprite("panel");
+  dial.SetType(engine::ImageType::Filled);
+  dial.SetFillMethod(engine::FillMethod::Radial360);
+  dial.SetFillAmount(0.7f);
+  // Turned by 30 degrees, its left 0.613 kept: the cut crosses the lines
+  // inside the panel, which the triangles on both sides must cut alike.
+  engine::Image& turned = MakeImage("Turned", {250.41f, -300.23f}, {200, 200}, Color(1, 1, 1, 0.5f));
+  turned.SetSprite("panel");
+  turned.transform().SetLocalEulerAngles({0, 0, 30});
+  turned.SetType(engine::ImageType::Filled);
+  turned.SetFillAmount(0.613f);
+  DrawFrame();
+
+  // The background is a gradient: what lies under a pixel is its row's colour
+  // at the screen's left edge, where nothing is drawn.
+  auto mix = [&](int y, float share) {
+    const Color under = At(5, y);
+    return Color(under.r + (1 - under.r) * share, under.g + (1 - under.g) * share, under.b + (1 - under.b) * share);
+  };
+  EXPECT_TRUE(testing::Near(At(489, 460), mix(460, 0)));
+  EXPECT_TRUE(testing::Near(At(490, 460), Color::White()));
+  EXPECT_TRUE(testing::Near(At(589, 460), Color::White()));
+  EXPECT_TRUE(testing::Near(At(590, 460), mix(460, 0.5f), 1.5f / 255.0f));
+  EXPECT_TRUE(testing::Near(At(591, 460), mix(460, 0)));
+
+  // More than two pixels inside the kept part, every pixel is the shape
+  // over what lies under it, once; as far outside, none is touched.
+  struct Shape {
+    Vec2 centre;
+    float share;                        // of white over the background
+    std::function<float(Vec2)> inside;  // how far inside (negative: outside)
+  };
+  const Vec2 dialCentre = Pixel({-250.37f, -300.29f}), turnedCentre = Pixel({250.41f, -300.23f});
+  const Shape shapes[] = {
+      {dialCentre, 1.0f,
+       [&](Vec2 p) {
+         // Clockwise from straight down on the screen through 0.7 of a turn,
+         // within a disc clear of the panel's rounded corners (the rest of
+         // the panel is neither); outside the sweep or the panel, untouched.
+         const Vec2 d = p - dialCentre;
+         const float square = 150.0f - std::max(std::fabs(d.x), std::fabs(d.y));
+         if (square < 0.0f) return square;
+         const float turn = std::fmod(std::atan2(-d.x, d.y) / 6.2831853f + 1.0f, 1.0f);
+         const float arc = 6.2831853f * d.Length();
+         if (turn > 0.7f) return -std::min(turn - 0.7f, 1.0f - turn) * arc;
+         return d.Length() < 118.0f ? std::min(turn, 0.7f - turn) * arc : 0.0f;
+       }},
+      {turnedCentre, 0.5f,
+       [&](Vec2 p) {
+         // In the image's own frame (screen y down, turned 30 degrees), the
+         // kept part clear of the rounded corners.
+         const Vec2 d = p - turnedCentre;
+         const float c = std::cos(0.5235988f), s = std::sin(0.5235988f);
+         const float u = c * d.x - s * d.y, v = s * d.x + c * d.y;
+         const float kept = std::min({u + 100.0f, 22.6f - u, 100.0f - std::fabs(v)});
+         return kept < 0.0f ? kept : std::min(kept, 70.0f - std::fabs(v)) > 0.0f ? kept : 0.0f;
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    int inside = 0, outline = 0;
+    for (int y = static_cast<int>(shape.centre.y) - 160; y < static_cast<int>(shape.centre.y) + 160; ++y) {
+      const Color full = mix(y, shape.share), under = mix(y, 0);
+      for (int x = static_cast<int>(shape.centre.x) - 160; x < static_cast<int>(shape.centre.x) + 160; ++x) {
+        const Color c = At(x, y);
+        const float depth = shape.inside({x + 0.5f, y + 0.5f});
+        if (depth > 2.0f) {
+          ASSERT_TRUE(testing::Near(c, full)) << x << ", " << y << ": " << c.r * 255 << " for " << full.r * 255;
+          ++inside;
+        } else if (depth < -2.0f) {
+          ASSERT_TRUE(testing::Near(c, under)) << x << ", " << y;
+        } else {
+          ASSERT_LE(c.r, full.r + 1.5f / 255.0f) << x << ", " << y << ": blended twice";
+          outline += testing::Near(c, full) || testing::Near(c, under) ? 0 : 1;
+        }
+      }
+    }
+    EXPECT_GT(inside, 10000) << shape.centre.x;
+    EXPECT_GT(outline, 100) << shape.centre.x;  // smooth: mixed pixels along it
+  }
 }
 
 TEST_F(RenderUi, KnownSpriteNamesDrawBuiltInIconsAndUnknownOnesTheirColour) {
