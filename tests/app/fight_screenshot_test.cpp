@@ -3,6 +3,7 @@
 // the HUD's text, and on the boss level a cast in progress.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,7 @@ constexpr Region kArenaFar{0.05f, 0.12f, 0.95f, 0.45f};  // the enemies' side
 constexpr Region kArenaNear{0.0f, 0.40f, 1.0f, 0.72f};   // the player's side
 constexpr Region kCaption{0.26f, 0.01f, 0.62f, 0.08f};   // "Level N", top row
 constexpr Region kHint{0.05f, 0.10f, 0.95f, 0.165f};     // the first level's caption, in the sky
+constexpr Region kScene{0.0f, 0.15f, 1.0f, 0.70f};       // below the top bar, above the joystick and skills
 
 // Straight to the level (--scene Game): its change takes this long of game
 // time before the level starts.
@@ -38,13 +40,14 @@ constexpr double kLoadingSeconds = 1.2;
 
 class FightScreenshot : public ::testing::Test {
  protected:
-  // A shot `inLevel` seconds of game time into the level.
-  Picture Shoot(int level, double inLevel) {
+  // A shot `inLevel` seconds of game time into the level, on the data folder
+  // named `data` (the same one, so far, unless told).
+  Picture Shoot(int level, double inLevel, const std::string& size = "1080x1920", const std::string& data = "data") {
     const double after = kLoadingSeconds + inLevel;
     const std::string file = temp.File("level" + std::to_string(level) + "-" + std::to_string(++shots) + ".png");
     const testing::Outcome run =
-        RunGame("--data-dir '" + temp.File("data") + "' --screenshot '" + file + "' --after " + std::to_string(after) +
-                    " --scene Game --autoplay --level " + std::to_string(level) + " --seed 3 --size 1080x1920",
+        RunGame("--data-dir '" + temp.File(data) + "' --screenshot '" + file + "' --after " + std::to_string(after) +
+                    " --scene Game --autoplay --level " + std::to_string(level) + " --seed 3 --size " + size,
                 "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return Picture(file);
@@ -83,6 +86,33 @@ TEST_F(FightScreenshot, TheFirstLevelCaptionShowsOnAFreshInstallOnly) {
   const Picture again = Shoot(0, 1.0);
   ASSERT_TRUE(again.valid());
   EXPECT_LT(Count(again, kHint, White), 50);
+}
+
+// Edges are smooth: over the 3D part of a fight, the shot differs from the
+// same frame drawn at twice the size and averaged down (2 x 2 pixels to
+// one) by at most half of what it did when every edge was hard.
+TEST_F(FightScreenshot, EdgesComeCloseToAFrameDrawnAtTwiceTheSize) {
+  // Mean difference per channel, in 8-bit steps, of this shot with every
+  // edge hard (measured before edges were drawn smooth).
+  constexpr double kHardEdges = 0.3834;
+  const Picture shot = Shoot(2, 6.8, "1080x1920", "normal");
+  const Picture big = Shoot(2, 6.8, "2160x3840", "big");
+  ASSERT_TRUE(shot.valid() && big.valid());
+  ASSERT_EQ(big.width(), 2 * shot.width());
+  double sum = 0.0;
+  long samples = 0;
+  for (int y = static_cast<int>(kScene.top * shot.height()); y < static_cast<int>(kScene.bottom * shot.height()); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      for (int c = 0; c < 3; ++c) {
+        const int reference = big.At(2 * x, 2 * y)[c] + big.At(2 * x + 1, 2 * y)[c] + big.At(2 * x, 2 * y + 1)[c] +
+                              big.At(2 * x + 1, 2 * y + 1)[c];
+        sum += std::fabs(shot.At(x, y)[c] - reference / 4.0);
+        ++samples;
+      }
+    }
+  }
+  const double mean = sum / static_cast<double>(samples);
+  EXPECT_LE(mean, 0.5 * kHardEdges) << "mean difference " << mean;
 }
 
 }  // namespace
