@@ -15,7 +15,12 @@ namespace app {
 
 namespace {
 
-// "WxH" with both sides positive, e.g. "1080x1920".
+// The largest side a window or a screenshot may have. A frame of 16384 x
+// 16384 is 1 GiB of pixels, and its PNG is read back through another copy:
+// about 2 GiB at the peak, which a desktop has; twice that side would not be.
+constexpr int kMaxSide = 16384;
+
+// "WxH" with both sides from 1 to kMaxSide, e.g. "1080x1920".
 bool ParseSize(const std::string& text, int& width, int& height) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
@@ -25,7 +30,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const std::string h = text.substr(x + 1);
     width = std::stoi(w, &usedW);
     height = std::stoi(h, &usedH);
-    return usedW == w.size() && usedH == h.size() && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+    return usedW == w.size() && usedH == h.size() && width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
   } catch (const std::exception&) {
     return false;
   }
@@ -126,7 +131,9 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Validator(
           [](std::string& text) {
             int w = 0, h = 0;
-            return ParseSize(text, w, h) ? std::string() : "expected WxH with positive sizes, e.g. 1080x1920";
+            return ParseSize(text, w, h)
+                       ? std::string()
+                       : "expected WxH, each from 1 to " + std::to_string(kMaxSide) + ", e.g. 1080x1920";
           },
           "WxH"))
       ->option_text("WxH");

@@ -59,6 +59,29 @@ TEST_F(CommandLineRun, AScreenshotIsAPngOfTheRequestedSize) {
   }
 }
 
+// The smallest and the largest frames the option allows still render a
+// fight, smooth edges and all. (The large one's PNG is 1 GiB of pixels: its
+// header says its size, and it is not read back whole.)
+TEST_F(CommandLineRun, TheSmallestAndTheLargestScreenshotsRender) {
+  for (const int side : {1, 16384}) {
+    const std::string file = temp.File("side " + std::to_string(side) + ".png");
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    const Outcome run =
+        RunGame(DataDir() + "--scene Game --autoplay --seed 3 --screenshot '" + file + "' --after 4 --size " + size,
+                "-u DISPLAY -u WAYLAND_DISPLAY");
+    ASSERT_EQ(run.exitCode, 0) << size << "\n" << run.output;
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto number = [&](int at) {
+      return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 12), 4), "IHDR") << size;
+    EXPECT_EQ(number(16), side);
+    EXPECT_EQ(number(20), side);
+  }
+}
+
 TEST_F(CommandLineRun, LevelIsStoredAsTheCurrentLevelBeforeTheFirstScene) {
   const Outcome run = RunGame(DataDir() + "--headless --frames 2 --level 7");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -135,6 +158,8 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
       {"", "--screenshot FILE --after S"},
       {"--screenshot shot.png", "--after"},
       {"--screenshot shot.png --after 1 --size 12by5", "WxH"},
+      {"--screenshot shot.png --after 1 --size 16385x100", "from 1 to 16384"},
+      {"--screenshot shot.png --after 1 --size 0x100", "from 1 to 16384"},
       {"--level -1", "--level"},
       {"--scene Nowhere", "--scene"},
       {"--headless --frames 1 --press BtnPause", "TARGET@SECONDS"},
