@@ -22,6 +22,8 @@ constexpr float kMinHalfWidth = 0.75f;
 constexpr float kMinStep = 3.0f;
 // How far a joint's corner may reach out along a sharp bend, in half widths.
 constexpr float kMiterLimit = 2.0f;
+// Points a run has room for from the start: more than a game's lines have.
+constexpr std::size_t kRunRoom = 1024;
 
 Vec2 Normal(Vec2 from, Vec2 to) {
   const Vec2 d = (to - from) / (to - from).Length();
@@ -42,6 +44,10 @@ void LinePainter::Add(std::span<engine::LineRenderer* const> lines, const Camera
       return {view.Project(v), std::max(kMinHalfWidth, halfWorldWidth * view.PixelsPerUnit(v.z))};
     };
 
+    // A run holds at most every point of its line: room for that up front,
+    // so a line that grows from frame to frame (the aiming curve) allocates
+    // nothing in a steady scene.
+    if (run_.capacity() < points.size()) run_.reserve(std::max(points.size(), kRunRoom));
     run_.clear();
     Vec3 start = view.ToView(points[0]);
     for (std::size_t k = 1; k < points.size(); ++k) {

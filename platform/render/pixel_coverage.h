@@ -42,11 +42,19 @@ inline std::uint32_t CoverageByte(float share) {
 
 namespace coverage_detail {
 
+// Every edge pixel is worth its coverage.
+struct AnyPixel {
+  bool operator()(int, int) const { return true; }
+};
+
 // The pixels [x0, x1) of row y, given where they are covered whole,
-// [whole0, whole1), and the coverage of any other one, share(x).
-template <class Span, class Part, class Share>
-void EmitRow(int y, int x0, int x1, int whole0, int whole1, Span& span, Part& part, const Share& share) {
+// [whole0, whole1), and the coverage of any other one, share(x), asked
+// only for the pixels wants(y, x) takes.
+template <class Span, class Part, class Share, class Wants = AnyPixel>
+void EmitRow(int y, int x0, int x1, int whole0, int whole1, Span& span, Part& part, const Share& share,
+             const Wants& wants = {}) {
   auto edge = [&](int x) {
+    if (!wants(y, x)) return;
     if (const std::uint32_t coverage = CoverageByte(share(static_cast<float>(x) + 0.5f)); coverage > 0)
       part(y, x, coverage);
   };
@@ -84,9 +92,12 @@ void EmitRow(int y, int x0, int x1, int whole0, int whole1, Span& span, Part& pa
 // given to the face drawn first: the other face, its edge hard, then covers
 // the rest of those outside pixels, so the line between them is smooth and
 // no pixel is left short.
-template <class Span, class Part>
+//
+// wants(y, x) may pass over edge pixels before their coverage is worked
+// out (those a nearer face already hides: about a third of a scene's).
+template <class Span, class Part, class Wants = coverage_detail::AnyPixel>
 void ForEachTriangleCoverage(const SDL_FPoint (&points)[3], EdgeMask smooth, int width, int rowFrom, int rowTo,
-                             Span&& span, Part&& part) {
+                             Span&& span, Part&& part, const Wants& wants = {}) {
   if ((smooth & kAnyEdgeKind) == 0) {
     ForEachTriangleSpan(points, width, rowFrom, rowTo, span);
     return;
@@ -195,14 +206,23 @@ void ForEachTriangleCoverage(const SDL_FPoint (&points)[3], EdgeMask smooth, int
     const int x0 = std::max(pixelFrom(left - l.out), 0);
     const int x1 = std::min(pixelFrom(right + r.out), width);
     if (x0 >= x1) continue;
-    int whole0 = x1, whole1 = x1;
     if (rowShare >= 1.0f) {
-      whole0 = std::clamp(pixelFrom(left + l.in), x0, x1);
-      whole1 = std::clamp(pixelFrom(right - r.in), whole0, x1);
+      const int whole0 = std::clamp(pixelFrom(left + l.in), x0, x1);
+      const int whole1 = std::clamp(pixelFrom(right - r.in), whole0, x1);
+      if (whole0 < whole1) {
+        // Left of the whole pixels the right side leaves all, and right of
+        // them the left side does: each edge pixel asks one side only.
+        coverage_detail::EmitRow(
+            y, x0, whole0, whole0, whole0, span, part, [&](float x) { return l.Share(x - left, x >= left); }, wants);
+        span(y, whole0, whole1);
+        coverage_detail::EmitRow(
+            y, whole1, x1, x1, x1, span, part, [&](float x) { return r.Share(right - x, x < right); }, wants);
+        continue;
+      }
     }
-    coverage_detail::EmitRow(y, x0, x1, whole0, whole1, span, part, [&](float x) {
-      return rowShare * l.Share(x - left, x >= left) * r.Share(right - x, x < right);
-    });
+    coverage_detail::EmitRow(
+        y, x0, x1, x1, x1, span, part,
+        [&](float x) { return rowShare * l.Share(x - left, x >= left) * r.Share(right - x, x < right); }, wants);
   }
 
   // The rows just above and below, where only smooth edges and creases
@@ -266,13 +286,16 @@ void ForEachTriangleCoverage(const SDL_FPoint (&points)[3], EdgeMask smooth, int
       whole0 = std::clamp(pixelFrom(fullLo), x0, x1);
       whole1 = std::clamp(pixelFrom(fullHi), whole0, x1);
     }
-    coverage_detail::EmitRow(y, x0, x1, whole0, whole1, span, part, [&](float x) {
-      float share = rowShare;
-      for (const Edge& e : edges) {
-        if (!e.horizontal) share *= e.side.Share(e.bounds ? x - e.x : e.x - x, e.bounds ? x >= e.x : x < e.x);
-      }
-      return share;
-    });
+    coverage_detail::EmitRow(
+        y, x0, x1, whole0, whole1, span, part,
+        [&](float x) {
+          float share = rowShare;
+          for (const Edge& e : edges) {
+            if (!e.horizontal) share *= e.side.Share(e.bounds ? x - e.x : e.x - x, e.bounds ? x >= e.x : x < e.x);
+          }
+          return share;
+        },
+        wants);
   };
   for (int y = spillFirst; y < above; ++y) spillRow(y);
   for (int y = below; y < spillEnd; ++y) spillRow(y);

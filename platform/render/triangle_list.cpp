@@ -17,6 +17,9 @@ namespace {
 // A game scene's list holds a few thousand triangles, the aiming curve's
 // several hundred; starting there saves the first frames their growth.
 constexpr std::size_t kSceneRoom = 4096;
+// What a band notes, per column of the picture, at most in a busy scene
+// (about four; the rest is to spare).
+constexpr std::size_t kNotedPerColumn = 8;
 
 template <class Vector>
 void ResizeWithRoom(Vector& v, std::size_t n) {
@@ -230,9 +233,14 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
   const int y0 = band * kBandRows;
   const int y1 = std::min(pixels.height(), y0 + kBandRows);
   noted_.clear();
-  if (noted_.capacity() < kSceneRoom) noted_.reserve(kSceneRoom);
+  // Each edge pixel is noted on its own: a band crowded with figures notes
+  // several per column, and growing at each new peak would allocate in a
+  // steady scene.
+  const std::size_t room = std::max(kSceneRoom, kNotedPerColumn * static_cast<std::size_t>(pixels.width()));
+  if (noted_.capacity() < room) noted_.reserve(room);
   const std::size_t begin = bandStart_[static_cast<std::size_t>(band)];
   const ShadedSpans shaded(pixels);
+  auto open = [&](int y, int x) { return !mask.Marked(x, y); };
   for (std::size_t k = bandStart_[static_cast<std::size_t>(band) + 1]; k-- > begin;) {
     const std::uint32_t i = binned_[k];
     const Triangle& t = triangles_[i];
@@ -246,8 +254,9 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
             mask.ForEachGap(y, x0, x1, [&](int from, int to) { noted_.push_back({y, from, to, i, 255}); });
           },
           [&](int y, int x, std::uint32_t coverage) {
-            if (!mask.Marked(x, y)) noted_.push_back({y, x, x + 1, i, coverage});
-          });
+            noted_.push_back({y, x, x + 1, i, coverage});
+          },
+          open);
       continue;
     }
     if (t.shade >= 0) {
@@ -270,14 +279,14 @@ void TriangleList::DrawOpaque(std::uint32_t i, EdgeMask edges, const PixelTarget
       triangles_[i].points, edges, pixels.width(), y0, y1,
       [&](int y, int x0, int x1) { mask.Claim(y, x0, x1, [&](int from, int to) { fill(y, from, to); }); },
       [&](int y, int x, std::uint32_t coverage) {
-        if (mask.Marked(x, y)) return;
         if (coverage == 255) {
           mask.Mark(x, y);
           fill(y, x, x + 1);
         } else {
           noted_.push_back({y, x, x + 1, i, coverage});
         }
-      });
+      },
+      [&](int y, int x) { return !mask.Marked(x, y); });
 }
 
 void TriangleList::FillBackground(const PixelTarget& pixels, const CoverageMask& mask, int y0,
