@@ -75,9 +75,11 @@ PressResult PressButtonOn(engine::Runtime& rt, engine::SceneObject& object, int 
   return result;
 }
 
-PressResult Reach(engine::Runtime& rt, std::string_view objectName) {
-  engine::Vec2 centre;
-  return FindReachable(rt, objectName, centre);
+PressResult Reach(engine::Runtime& rt, std::string_view objectName, engine::Vec2* centre) {
+  engine::Vec2 found;
+  const PressResult result = FindReachable(rt, objectName, found);
+  if (centre && result == PressResult::Pressed) *centre = found;
+  return result;
 }
 
 const char* Describe(PressResult result) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/math/vec2.h"
+
 namespace engine {
 class Runtime;
 class SceneObject;
@@ -39,8 +41,10 @@ inline constexpr int kPresserPointer = 77;
 [[nodiscard]] PressResult PressButtonOn(engine::Runtime& runtime, engine::SceneObject& object,
                                         int pointerId = kPresserPointer);
 // What PressButton would answer now, without pressing: Pressed when a finger
-// could press a button of that name.
-[[nodiscard]] PressResult Reach(engine::Runtime& runtime, std::string_view objectName);
+// could press a button of that name, whose centre (the screen pixel a finger
+// would press) then goes to `centre` when given.
+[[nodiscard]] PressResult Reach(engine::Runtime& runtime, std::string_view objectName,
+                                engine::Vec2* centre = nullptr);
 
 // A phrase for logs: "pressed", "not found", ...
 const char* Describe(PressResult result);

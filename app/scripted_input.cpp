@@ -69,10 +69,16 @@ void ScriptedInput::Add(const std::vector<ScriptedStep>& steps) {
                    [](const ScriptedStep& a, const ScriptedStep& b) { return a.at < b.at; });
 }
 
-void ScriptedInput::BeforeFrame(engine::Runtime& rt) {
+const ScriptedStep* ScriptedInput::BeforeFrame(engine::Runtime& rt) {
   const double now = rt.clock().unscaledTime();
-  if (next_ >= steps_.size() || steps_[next_].at > now + 1e-9) return;
+  if (next_ >= steps_.size() || steps_[next_].at > now + 1e-9) return nullptr;
   const ScriptedStep& step = steps_[next_++];
+  TakeScriptedStep(rt, step);
+  return &step;
+}
+
+void TakeScriptedStep(engine::Runtime& rt, const ScriptedStep& step) {
+  const double now = rt.clock().unscaledTime();
   if (step.kind == ScriptedStep::Kind::Press) {
     const PressResult result = PressButton(rt, step.target);
     const std::string line = engine::Str("script: ", step.target, " at ", now, " s: ", Describe(result));

@@ -37,15 +37,20 @@ struct ScriptedStep {
 // Either the steps, or what is wrong with `spec`.
 std::variant<std::vector<ScriptedStep>, std::string> ParseScriptedSteps(ScriptedStep::Kind kind, std::string_view spec);
 
+// Takes one step now: presses its button or types its text. Each step is
+// logged, a typed text by its length only (it may be a password); a press
+// that finds no button to press is a warning. A replay takes a recorded
+// step through here too.
+void TakeScriptedStep(engine::Runtime& runtime, const ScriptedStep& step);
+
 class ScriptedInput {
  public:
   // Adds steps; later ones due at the same time as earlier ones follow them.
   void Add(const std::vector<ScriptedStep>& steps);
   bool empty() const { return steps_.empty(); }
-  // Takes the next step if it is due. Each step is logged, a typed text by its
-  // length only (it may be a password); a press that finds no button to press
-  // is a warning and the script goes on.
-  void BeforeFrame(engine::Runtime& runtime);
+  // Takes the next step if it is due (TakeScriptedStep), and returns it;
+  // nullptr when none was due.
+  const ScriptedStep* BeforeFrame(engine::Runtime& runtime);
 
  private:
   std::vector<ScriptedStep> steps_;

@@ -19,6 +19,12 @@ void Random::Seed(std::uint64_t seed) {
   for (auto& s : state_) s = SplitMix(seed);
 }
 
+std::uint64_t Random::Fingerprint() const {
+  std::uint64_t mixed = 0;
+  for (const std::uint64_t s : state_) mixed = Rotl(mixed, 17) ^ s;
+  return mixed;
+}
+
 std::uint32_t Random::NextU32() {
   // xoshiro256**: small state, fast, and good enough for gameplay rolls.
   const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;

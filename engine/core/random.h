@@ -23,6 +23,9 @@ class Random {
   float Value01();
   // The next raw 32 bits.
   std::uint32_t NextU32();
+  // A number that changes with every draw: two generators give the same one
+  // exactly when their next draws agree (so far as 64 bits tell).
+  std::uint64_t Fingerprint() const;
 
  private:
   std::uint64_t state_[4];

@@ -17,6 +17,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override { values_.Set(key, std::string(value)); }
   bool HasKey(std::string_view key) const override { return values_.Has(key); }
   void DeleteKey(std::string_view key) override { values_.Erase(key); }
+  std::map<std::string, PreferenceValues::Value, std::less<>> AllValues() const override { return values_.Sorted(); }
 
  private:
   PreferenceValues values_;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/preference_values.h"
 
 namespace engine {
 
@@ -20,6 +23,8 @@ class PreferenceStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
+  // Every key with its value, ordered by key: what a run starts from.
+  virtual std::map<std::string, PreferenceValues::Value, std::less<>> AllValues() const = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,8 @@ class PreferenceValues {
   void Erase(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
   }
+  // Every value, ordered by key: the same store always lists alike.
+  std::map<std::string, Value, std::less<>> Sorted() const { return {values_.begin(), values_.end()}; }
 
  private:
   struct Hash {

@@ -47,6 +47,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override { return mirror_.Has(key); }
   void DeleteKey(std::string_view key) override;
+  std::map<std::string, PreferenceValues::Value, std::less<>> AllValues() const override { return mirror_.Sorted(); }
 
   // Notes in the file the game that writes it (table `written_by`: one row
   // per GameVersion member, "gameVersion" and "gameCommit"), beside the

@@ -145,6 +145,14 @@ class Runtime {
     systems_.push_back({std::type_index(typeid(Interface)), std::move(system)});
     return ref;
   }
+  // Adds a system made elsewhere (one that wraps another, say), found under
+  // its interface's type.
+  template <class Interface>
+  Interface& InstallSystemAs(std::unique_ptr<Interface> system) {
+    Interface& ref = *system;
+    systems_.push_back({std::type_index(typeid(Interface)), std::move(system)});
+    return ref;
+  }
   template <class S>
   S* FindSystem() const {
     for (const auto& entry : systems_) {

@@ -23,6 +23,7 @@ void EmbeddedRemoteConfigService::Fetch(double, FetchCallback done) {
   dispatcher_.Post([this, life = std::weak_ptr<char>(life_), done = std::move(done)] {
     if (!life.lock()) return;
     status_ = LastFetchStatus::Success;
+    fetchedOnce_ = true;
     if (done) done();
   });
 }

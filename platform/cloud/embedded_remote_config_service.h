@@ -35,12 +35,14 @@ class EmbeddedRemoteConfigService final : public RemoteConfigService {
   LastFetchStatus lastFetchStatus() const override { return status_; }
   // The active value under the key; the empty text when there is none.
   ConfigValue GetValue(std::string_view key) const override;
+  ConfigValues FetchedValues() const override { return fetchedOnce_ ? values_ : ConfigValues{}; }
 
  private:
   engine::Dispatcher& dispatcher_;
   ConfigValues values_;
   ConfigValues active_;
   LastFetchStatus status_ = LastFetchStatus::Pending;
+  bool fetchedOnce_ = false;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);  // posted answers check it
 };
 

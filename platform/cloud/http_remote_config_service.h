@@ -55,6 +55,7 @@ class HttpRemoteConfigService final : public RemoteConfigService {
   void Activate() override;
   LastFetchStatus lastFetchStatus() const override { return status_; }
   ConfigValue GetValue(std::string_view key) const override;
+  ConfigValues FetchedValues() const override { return fetched_; }
 
  private:
   using Values = ConfigValues;

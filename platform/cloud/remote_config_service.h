@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/runtime/engine_system.h"
+#include "platform/cloud/config_answer.h"
 #include "platform/cloud/config_value.h"
 #include "platform/cloud/dependency_status.h"
 
@@ -34,6 +36,9 @@ class RemoteConfigService : public engine::EngineSystem {
   // the deployment's remoteConfigUrl is installed and returned, or the
   // embedded one (built-in values only) when that URL is empty.
   static RemoteConfigService& Of(engine::Runtime& runtime);
+  // The service Of would install, made but not installed (for a service that
+  // wraps it).
+  static std::unique_ptr<RemoteConfigService> Make(engine::Runtime& runtime);
 
   // Checks that the service can be used; `done` runs on the main thread, in a
   // later frame, with the answer.
@@ -47,6 +52,9 @@ class RemoteConfigService : public engine::EngineSystem {
   virtual LastFetchStatus lastFetchStatus() const = 0;
   // The active value under `key` (the empty text when there is none).
   virtual ConfigValue GetValue(std::string_view key) const = 0;
+  // The whole fetched set, as the last successful fetch left it: what a
+  // replay of the run serves in its place.
+  virtual ConfigValues FetchedValues() const = 0;
 };
 
 }  // namespace platform

@@ -40,41 +40,71 @@ engine::Vec2 SdlInput::ToGame(int windowX, int windowY, const Letterbox& area, e
   return {x, static_cast<float>(area.height) - y};
 }
 
-void SdlInput::Handle(const SDL_Event& event, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit) {
-  engine::Input& input = engine::Input::Of(runtime_);
+std::optional<DesktopEvent> SdlInput::Handle(const SDL_Event& event, const Letterbox& area,
+                                             engine::Vec2 pixelsPerWindowUnit) {
+  DesktopEvent e;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
-      mouseDown_ = true;
-      mousePosition_ = ToGame(event.button.x, event.button.y, area, pixelsPerWindowUnit);
-      input.PressPointer(kMousePointer, mousePosition_);
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      e.kind = event.type == SDL_MOUSEBUTTONDOWN ? DesktopEvent::Kind::MouseDown : DesktopEvent::Kind::MouseUp;
+      e.position = ToGame(event.button.x, event.button.y, area, pixelsPerWindowUnit);
       break;
     case SDL_MOUSEMOTION:
-      if (!mouseDown_) break;
-      mousePosition_ = ToGame(event.motion.x, event.motion.y, area, pixelsPerWindowUnit);
-      input.MovePointer(kMousePointer, mousePosition_);
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-      mouseDown_ = false;
-      mousePosition_ = ToGame(event.button.x, event.button.y, area, pixelsPerWindowUnit);
-      input.ReleasePointer(kMousePointer, mousePosition_);
+      e.kind = DesktopEvent::Kind::MouseMove;
+      e.position = ToGame(event.motion.x, event.motion.y, area, pixelsPerWindowUnit);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: OnKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
-    case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
-    default: break;
+    case SDL_KEYUP:
+      e.kind = event.type == SDL_KEYDOWN ? DesktopEvent::Kind::KeyDown : DesktopEvent::Kind::KeyUp;
+      e.keycode = event.key.keysym.sym;
+      e.repeat = event.key.repeat != 0;
+      break;
+    case SDL_TEXTINPUT:
+      e.kind = DesktopEvent::Kind::Text;
+      e.text = event.text.text;
+      break;
+    default: return std::nullopt;
   }
+  if (!Apply(e)) return std::nullopt;
+  return e;
 }
 
-void SdlInput::OnKey(int keycode, bool down, bool repeat) {
+bool SdlInput::Apply(const DesktopEvent& e) {
+  engine::Input& input = engine::Input::Of(runtime_);
+  switch (e.kind) {
+    case DesktopEvent::Kind::MouseDown:
+      if (mouseDown_) return false;
+      mouseDown_ = true;
+      mousePosition_ = e.position;
+      input.PressPointer(kMousePointer, mousePosition_);
+      return true;
+    case DesktopEvent::Kind::MouseMove:
+      if (!mouseDown_) return false;
+      mousePosition_ = e.position;
+      input.MovePointer(kMousePointer, mousePosition_);
+      return true;
+    case DesktopEvent::Kind::MouseUp:
+      if (!mouseDown_) return false;
+      mouseDown_ = false;
+      mousePosition_ = e.position;
+      input.ReleasePointer(kMousePointer, mousePosition_);
+      return true;
+    case DesktopEvent::Kind::KeyDown:
+    case DesktopEvent::Kind::KeyUp: return OnKey(e.keycode, e.kind == DesktopEvent::Kind::KeyDown, e.repeat);
+    case DesktopEvent::Kind::Text: input.TypeText(e.text); return true;
+  }
+  return false;
+}
+
+bool SdlInput::OnKey(int keycode, bool down, bool repeat) {
   engine::Input& input = engine::Input::Of(runtime_);
   const engine::Key key = EngineKey(keycode);
-  if (key != engine::Key::Count) {
-    // A key that went down while a text field took it still comes up here.
-    keysDown_[static_cast<std::size_t>(key)] = down;
-    input.SetKey(key, down);
-  }
+  // Every key the controls act on is one the engine knows.
+  if (key == engine::Key::Count) return false;
+  // A key that went down while a text field took it still comes up here.
+  keysDown_[static_cast<std::size_t>(key)] = down;
+  input.SetKey(key, down);
   const bool typing = TextFieldFocused();
   switch (keycode) {
     case SDLK_LEFT:
@@ -105,6 +135,7 @@ void SdlInput::OnKey(int keycode, bool down, bool repeat) {
       break;
     default: break;
   }
+  return true;
 }
 
 void SdlInput::ReleaseAll() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/input/key.h"
 #include "engine/math/vec2.h"
@@ -13,6 +16,22 @@ class Runtime;
 }
 
 namespace platform {
+
+// One desktop input event in the game's own terms: what SdlInput makes of an
+// SDL event before it acts on it, and what a replay keeps of a window run.
+struct DesktopEvent {
+  enum class Kind : std::uint8_t { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Text };
+  Kind kind = Kind::MouseDown;
+  // The mouse kinds: the game-area pixel under the cursor (origin bottom-left,
+  // y up).
+  engine::Vec2 position;
+  // The key kinds: SDL's key code, and whether the key was already down (the
+  // keyboard's repeat).
+  int keycode = 0;
+  bool repeat = false;
+  // Text: UTF-8, as typed.
+  std::string text;
+};
 
 // Desktop controls for a touch game: SDL's mouse and keyboard events become
 // the engine's input on one runtime (queued; they take effect at the next
@@ -47,8 +66,14 @@ class SdlInput {
   explicit SdlInput(engine::Runtime& runtime) : runtime_(runtime) {}
 
   // `area` is where the game is drawn in the output and `pixelsPerWindowUnit`
-  // turns the event's window coordinates into output pixels.
-  void Handle(const SDL_Event& event, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit);
+  // turns the event's window coordinates into output pixels. Returns the
+  // event as the controls took it, or nothing when they ignored it (another
+  // mouse button, a hovering mouse, a key they do not know), so whoever keeps
+  // a run's input keeps only what changed the game.
+  std::optional<DesktopEvent> Handle(const SDL_Event& event, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit);
+  // Acts on one event as Handle does; false when it changes nothing. A replay
+  // of a window run feeds its events through here.
+  bool Apply(const DesktopEvent& event);
   // Once per frame: a steering key held down also steers the joysticks that
   // became active since it went down (a new level's HUD), so the stick and
   // its knob never sit still under a held key.
@@ -61,7 +86,7 @@ class SdlInput {
   static engine::Vec2 ToGame(int windowX, int windowY, const Letterbox& area, engine::Vec2 pixelsPerWindowUnit);
 
  private:
-  void OnKey(int keycode, bool down, bool repeat);
+  bool OnKey(int keycode, bool down, bool repeat);
   void ApplyJoystickAxis();
   bool TextFieldFocused() const;
   engine::Vec2 UncoveredPoint() const;

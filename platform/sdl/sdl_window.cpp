@@ -78,6 +78,18 @@ void SdlWindow::Present() { SDL_RenderPresent(renderer_.get()); }
 
 void SdlWindow::SetIcon(SDL_Surface& picture) { SDL_SetWindowIcon(window_.get(), &picture); }
 
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+
+void SdlWindow::ShowPicture(SDL_Surface& picture) {
+  Clear({0, 0, 0, 1});
+  const Letterbox area = gameArea();
+  if (area.empty()) return;
+  const TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), &picture));
+  if (!texture) return;
+  const SDL_Rect to{area.x, area.y, area.width, area.height};
+  SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, &to);
+}
+
 int SdlWindow::width() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

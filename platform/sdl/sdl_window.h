@@ -51,6 +51,10 @@ class SdlWindow {
   // The picture the desktop shows for the window (its task bar, its title);
   // SDL keeps a copy.
   void SetIcon(SDL_Surface& picture);
+  void SetTitle(const std::string& title);
+  // Clears the window to black and draws `picture`, scaled to fill the game
+  // area (a frame made off-screen at another size, say); does not present.
+  void ShowPicture(SDL_Surface& picture);
   // Size of the drawable area in pixels.
   int width() const;
   int height() const;

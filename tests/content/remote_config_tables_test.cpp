@@ -67,6 +67,7 @@ class UnusedService final : public platform::RemoteConfigService {
   void Activate() override {}
   platform::LastFetchStatus lastFetchStatus() const override { return platform::LastFetchStatus::Failure; }
   platform::ConfigValue GetValue(std::string_view) const override { return {}; }
+  platform::ConfigValues FetchedValues() const override { return {}; }
 };
 
 TEST(BuiltInRemoteConfigTables, ThePlacedConfigurationDecodesItsBuiltInsCleanly) {

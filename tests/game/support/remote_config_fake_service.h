@@ -51,6 +51,7 @@ class FakeRemoteConfigService final : public platform::RemoteConfigService {
     auto it = active.find(std::string(key));
     return {it == active.end() ? std::string() : it->second};
   }
+  platform::ConfigValues FetchedValues() const override { return {fetched_.begin(), fetched_.end()}; }
 
  private:
   void End(const FetchCallback& done, platform::LastFetchStatus status) {

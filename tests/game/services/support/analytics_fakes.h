@@ -57,6 +57,7 @@ class ScriptedCloud final : public platform::RemoteConfigService {
   void Activate() override {}
   platform::LastFetchStatus lastFetchStatus() const override { return platform::LastFetchStatus::Pending; }
   platform::ConfigValue GetValue(std::string_view) const override { return {}; }
+  platform::ConfigValues FetchedValues() const override { return {}; }
 
  private:
   DependencyCallback pending_;
