@@ -35,7 +35,7 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int RunBalance(int argc, char** argv) {
-  std::string remoteValues, csvPath, plotPath, shardText;
+  std::string remoteValues, csvPath, plotPath, shardText, replaysFolder, keep = "lost";
   BalanceRun run;
   int jobs = CoreCount();
   bool economy = false;
@@ -65,6 +65,11 @@ int RunBalance(int argc, char** argv) {
   cli.add_flag("--economy", economy,
                "Also print the economy of the first 50 levels: the coins a player earns without videos and with "
                "the bot's video habits, the wheel's share, and when each item is bought; --csv then holds it");
+  CLI::Option* replays = cli.add_option(
+      "--replays", replaysFolder, "Write a replay of each level --keep names into this folder (made when missing)");
+  cli.add_option("--keep", keep, "With --replays: the levels to keep, lost (the default; stuck ones too), won or all")
+      ->check(CLI::IsMember({"lost", "won", "all"}))
+      ->needs(replays);
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (run.runs < 1 || run.runs > BalanceRun::kMaxRuns) {
     return UsageError("--runs must be 1 to " + std::to_string(BalanceRun::kMaxRuns));
@@ -85,6 +90,13 @@ int RunBalance(int argc, char** argv) {
     return UsageError("--jobs must be 1 to " + std::to_string(CoreCount()) + ", the number of cores here");
   }
   if (const std::string why = UnwritableOutputs({csvPath, plotPath}); !why.empty()) return UsageError(why);
+  std::optional<BalanceReplays> kept;
+  if (!replaysFolder.empty()) {
+    if (const std::string why = replay::UnwritableFolderReason(replaysFolder); !why.empty()) {
+      return UsageError("cannot keep replays: " + why);
+    }
+    kept = BalanceReplays{replaysFolder, replay::KeepLevelsNamed(keep).value_or(replay::KeepLevels::Lost)};
+  }
 
   std::optional<platform::ConfigValues> values;
   if (!remoteValues.empty()) {
@@ -115,7 +127,8 @@ int RunBalance(int argc, char** argv) {
               run.about.c_str());
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<BalanceLevel> levels = PlayBalanceLevels(slots, run.seed, jobs, values ? &*values : nullptr);
+  const std::vector<BalanceLevel> levels =
+      PlayBalanceLevels(slots, run.seed, jobs, values ? &*values : nullptr, kept ? &*kept : nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const std::vector<BalanceIndex> indices = SummariseBalance(levels);
@@ -132,6 +145,12 @@ int RunBalance(int argc, char** argv) {
       "time and %.3f s of processor time, its screens included\n",
       levels.size(), wall, jobs, jobs == 1 ? "" : "s", levelWall * per30, levelCpu * per30);
 
+  if (kept) {
+    std::size_t written = 0;
+    for (const BalanceLevel& l : levels) written += l.replayPath.empty() ? 0 : 1;
+    std::printf("%zu level replay%s kept in %s (play one with: pebblemoor --replay FILE)\n", written,
+                written == 1 ? "" : "s", replaysFolder.c_str());
+  }
   std::string csv = shard ? BalanceShardCsv(run, *shard, levels) : BalanceCsv(levels);
   if (economy) {
     const EconomyInputs inputs = ReadEconomyInputs(values ? &*values : nullptr);

@@ -169,6 +169,25 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->needs(autoplay)
       ->option_text("N");
+  cli.add_option("--record", cl.recordPath, "Record the run into this replay file as it plays")->option_text("FILE");
+  CLI::Option* replays =
+      cli.add_option("--replays", cl.replaysFolder, "Write a replay of each level --keep names into this folder")
+          ->option_text("DIR");
+  cli.add_option("--keep", cl.keep, "With --replays: the levels to keep, lost (the default), won or all")
+      ->check(CLI::IsMember({"lost", "won", "all"}))
+      ->needs(replays)
+      ->option_text("lost|won|all");
+  CLI::Option* replay =
+      cli.add_option("--replay", cl.replayPath,
+                     "Play this replay back on a scratch folder: in a window to watch it (Space pauses, Left/Right "
+                     "step a frame while paused, 1/2/4 set the speed), or with --headless to verify it")
+          ->option_text("FILE");
+  // A playback starts from what its file holds, and only shows or verifies.
+  for (const char* option : {"--config", "--data-dir", "--frames", "--seconds", "--seed", "--level", "--screenshot",
+                             "--scene", "--fps", "--notch", "--now", "--press", "--type", "--autoplay", "--levels",
+                             "--record", "--replays"}) {
+    replay->excludes(cli.get_option(option));
+  }
   cli.footer(SubcommandsHelp());
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (!size.empty()) {

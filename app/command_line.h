@@ -48,6 +48,14 @@ struct CommandLine {
   // The autoplay bot plays `levels` levels (every level it can, when unset).
   bool autoplay = false;
   std::optional<int> levels;
+  // Replays: the run recorded into this file as it plays (--record); a
+  // recorded run played back instead of a new one (--replay); a file for
+  // each level of the run that `keep` names ("lost", "won", "all") written
+  // into this folder (--replays).
+  std::string recordPath;
+  std::string replayPath;
+  std::string replaysFolder;
+  std::string keep = "lost";
 };
 
 // Parses the arguments. Either the options, or the exit code to leave with at

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/scripted_input.h"
@@ -12,19 +14,36 @@
 namespace engine {
 class Runtime;
 }
+namespace platform {
+class SdlInput;
+}
 
 namespace app {
 class LevelRecorder;
-}
+class ScratchFolder;
+namespace replay {
+class KeptLevels;
+class ReplayFileSink;
+class ReplayMemorySink;
+class ReplayPlayback;
+class ReplayRecorder;
+class ReplayedRemoteConfig;
+struct Replay;
+struct ScreenRecord;
+}  // namespace replay
+}  // namespace app
 
 namespace app {
 
 // The program: resolves folders and settings, builds the runtime with the game
-// content, and runs it headless, in a window, or off-screen for a screenshot.
+// content, and runs it headless, in a window, or off-screen for a screenshot;
+// or plays a recorded run back (--replay), in a window or headless.
 //
 // Every mode starts the game in BeginPlay and moves it on in Step: what a run
 // shows (its first scene) and who plays it (a bot injecting input before each
-// frame) go there, one line each, and hold for all three modes.
+// frame) go there, one line each, and hold for all three modes. A playback
+// builds its runtime the same way from what the recording started with, and
+// plays the recorded frames through the same BeginPlay.
 class GameApp {
  public:
   explicit GameApp(CommandLine commandLine);
@@ -35,6 +54,14 @@ class GameApp {
 
  private:
   [[nodiscard]] bool Prepare(int& exitCode);
+  // A playback's start: the recording read and checked, the run's choices
+  // taken from it.
+  [[nodiscard]] bool PrepareReplay(int& exitCode);
+  // The runtime, from what Prepare settled; a playback rebuilds it to step
+  // back.
+  void BuildRuntime();
+  // --record, --replays and a window's F8: checked before the run starts.
+  [[nodiscard]] bool PrepareRecording(int& exitCode);
   // The stored level (--level), then the first scene.
   void BeginPlay();
   // One frame of the game.
@@ -44,6 +71,8 @@ class GameApp {
   int RunHeadless();
   int RunWindow();
   int RunScreenshot();
+  int RunReplayHeadless();
+  int RunReplayWindow();
   // Whether the run should end after `frames` frames and `elapsed` real
   // seconds, or because a signal or the game asked it to.
   bool Finished(long long frames, double elapsed) const;
@@ -53,17 +82,43 @@ class GameApp {
   // on stdout once its end popups have paid.
   void StartLevels();
   void PrintSummary() const;
+  // Ends the recording; false (said on stderr) when its file could not be
+  // written.
+  [[nodiscard]] bool FinishRecording();
+  // F8: the run so far into the data folder's replays/; returns where.
+  std::string SaveRunSoFar();
+  // A playback from its first frame, on a fresh runtime.
+  void StartPlayback(platform::SdlInput& input);
+  // The playback's verdict on stdout or stderr, and its exit code.
+  int ReportPlayback() const;
 
   CommandLine commandLine_;
   engine::ConsoleSink console_;
   platform::DeploymentSettings settings_;
+  std::string dataDir_;
   std::unique_ptr<engine::Runtime> runtime_;
   // The run's seed: the runtime's draws, and the bot's choices apart from them.
   std::uint64_t seed_ = 0;
   ScriptedInput script_;
   // Owned by its scene object, which outlives every scene, but not the runtime.
-  engine::Ref<LevelRecorder> recorder_;
+  engine::Ref<LevelRecorder> levels_;
   bool levelsDone_ = false;
+
+  // Recording (every run that asks, and every window run, for F8).
+  std::unique_ptr<replay::ReplayRecorder> recorder_;
+  std::unique_ptr<replay::ReplayFileSink> recordFile_;
+  std::unique_ptr<replay::ReplayMemorySink> memory_;
+  std::unique_ptr<replay::KeptLevels> keptLevels_;
+
+  // Playback.
+  std::unique_ptr<replay::Replay> replay_;
+  std::unique_ptr<ScratchFolder> scratch_;
+  replay::ReplayedRemoteConfig* replayedService_ = nullptr;  // owned by the runtime
+  std::unique_ptr<replay::ReplayPlayback> playback_;
+  // Level lines are printed from this frame on (a kept level's), and only
+  // for levels past the last one printed (a step back plays them again).
+  std::uint64_t watchFrom_ = 0;
+  int printedLevels_ = 0;
 };
 
 }  // namespace app
