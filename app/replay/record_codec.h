@@ -195,7 +195,15 @@ std::string Show(const T& value) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     return '"' + value + '"';
   } else if constexpr (std::is_same_v<T, engine::Vec3>) {
-    return "(" + Show(value.x) + ", " + Show(value.y) + ", " + Show(value.z) + ")";
+    // Appended piece by piece: gcc 12 warns wrongly (-Wrestrict) of "(" + a.
+    std::string text = "(";
+    text += Show(value.x);
+    text += ", ";
+    text += Show(value.y);
+    text += ", ";
+    text += Show(value.z);
+    text += ")";
+    return text;
   } else {
     return "another value";
   }

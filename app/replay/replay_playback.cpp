@@ -4,7 +4,6 @@
 
 #include "app/replay/record_codec.h"
 #include "app/replay/replay_remote_config.h"
-#include "app/replay/state_digest.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "platform/sdl/sdl_input.h"
@@ -12,7 +11,7 @@
 namespace app::replay {
 
 ReplayPlayback::ReplayPlayback(const Replay& replay, engine::Runtime& runtime, Hooks hooks)
-    : replay_(replay), runtime_(runtime), hooks_(std::move(hooks)) {}
+    : replay_(replay), runtime_(runtime), checks_(runtime), hooks_(std::move(hooks)) {}
 
 void ReplayPlayback::ApplyInputs() {
   // The window loop handled its events, then let held steering keys steer
@@ -51,7 +50,7 @@ bool ReplayPlayback::Next() {
   const std::uint64_t played = frame_++;
   if (nextCheck_ < replay_.digests.size() && replay_.digests[nextCheck_].frame == played) {
     const StateDigest& recorded = replay_.digests[nextCheck_++];
-    if (const auto difference = FirstDifference(recorded, TakeDigest(runtime_, played))) {
+    if (const auto difference = FirstDifference(recorded, checks_.Take(played))) {
       char time[32];
       std::snprintf(time, sizeof time, "%.2f", recorded.gameTime);
       divergence_ = engine::Str("frame ", played, " (", time, " s of game time): ", *difference);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/replay/replay_file.h"
+#include "app/replay/state_digest.h"
 
 namespace engine {
 class Runtime;
@@ -59,6 +60,7 @@ class ReplayPlayback {
 
   const Replay& replay_;
   engine::Runtime& runtime_;
+  StateChecks checks_;
   Hooks hooks_;
   std::uint64_t frame_ = 0;
   std::size_t nextInput_ = 0;

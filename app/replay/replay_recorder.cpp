@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/replay/replay_file.h"
-#include "app/replay/state_digest.h"
 #include "engine/runtime/runtime.h"
 
 namespace app::replay {
@@ -26,7 +25,7 @@ void ReplayRecorder::Check() {
   if (ops_.frames() == checkedFrames_) return;
   checkedFrames_ = ops_.frames();
   const std::string frames = FramedRecord(RecordKind::Frames, ops_.TakeBlock());
-  const StateDigest digest = TakeDigest(runtime_, checkedFrames_ - 1);
+  const StateDigest digest = checks_.Take(checkedFrames_ - 1);
   const std::string digestRecord = DigestRecord(digest);
   for (RecordingSink* sink : sinks_) sink->OnBlock(frames, digest, digestRecord);
 }

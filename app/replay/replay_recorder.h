@@ -6,6 +6,7 @@
 
 #include "app/replay/frame_ops.h"
 #include "app/replay/replay_records.h"
+#include "app/replay/state_digest.h"
 
 namespace engine {
 class Runtime;
@@ -37,7 +38,7 @@ class RecordingSink {
 //   recorder.Finish();
 class ReplayRecorder {
  public:
-  explicit ReplayRecorder(engine::Runtime& runtime) : runtime_(runtime) {}
+  explicit ReplayRecorder(engine::Runtime& runtime) : runtime_(runtime), checks_(runtime) {}
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
@@ -65,6 +66,7 @@ class ReplayRecorder {
 
  private:
   engine::Runtime& runtime_;
+  StateChecks checks_;
   std::vector<RecordingSink*> sinks_;
   OpWriter ops_;
   long long lastSecond_ = 0;

@@ -92,6 +92,17 @@ struct CharacterState {
   }
 };
 
+// A bomb in play (waiting, held or flying) by its slot.
+struct BombState {
+  int slot = 0;
+  engine::Vec3 position;
+
+  static constexpr auto Members() {
+    using engine::json::MemberOf;
+    return std::make_tuple(MemberOf("slot", &BombState::slot), MemberOf("position", &BombState::position));
+  }
+};
+
 // The run's state after one frame, taken every second of game time and where
 // a level ends: playback compares each one, member by member in this order,
 // and names the first that differs.
@@ -104,7 +115,7 @@ struct StateDigest {
   int coins = 0;
   std::optional<CharacterState> player;
   std::vector<CharacterState> enemies;  // enemies and the boss, in the order they were made
-  std::vector<engine::Vec3> bombs;      // the twelve bomb slots
+  std::vector<BombState> bombs;         // the bombs in play, by slot
   std::uint64_t randomDraws = 0;        // the game's random generator (engine::Random::Fingerprint)
   double gameTime = 0.0;
 

@@ -3,6 +3,7 @@
 #include "app/level_recorder.h"
 #include "engine/runtime/runtime.h"
 #include "framework/ui/popup_names.h"
+#include "game/actors/bomb_controller.h"
 #include "game/actors/boss_controller.h"
 #include "game/actors/enemy_controller.h"
 #include "game/actors/health_bar_controller.h"
@@ -32,16 +33,19 @@ const char* AdName(platform::AdFormat format) {
 
 }  // namespace
 
-StateDigest TakeDigest(engine::Runtime& runtime, std::uint64_t frame) {
+StateDigest StateChecks::Take(std::uint64_t frame) {
+  engine::Runtime& runtime = runtime_;
   StateDigest d;
   d.frame = frame;
   d.scene = runtime.scenes().activeScene();
-  runtime.ForEachObject([&](const engine::SceneObject& object) {
-    if (object.name() != kPopupContainer || !object.activeInHierarchy()) return;
-    for (const engine::Transform* child : object.transform().children()) {
+  // The popups open where the screens open them: under the scene's container,
+  // looked for again when a scene change has taken it.
+  if (!popups_ || !popups_->activeInHierarchy()) popups_ = runtime.FindObject(kPopupContainer);
+  if (const engine::SceneObject* container = popups_.get()) {
+    for (const engine::Transform* child : container->transform().children()) {
       if (child->sceneObject().activeInHierarchy()) d.popups.push_back(child->sceneObject().name());
     }
-  });
+  }
   // Found, not asked for: asking would install an ad network in a run that
   // has none yet.
   if (auto* ads = dynamic_cast<platform::SimulatedAdNetwork*>(runtime.FindSystem<platform::AdMediation>())) {
@@ -55,8 +59,11 @@ StateDigest TakeDigest(engine::Runtime& runtime, std::uint64_t frame) {
       d.player = CharacterState{player->transform().position(), Aim(player->endPointTarget),
                                 Health(player->GetHealthBarController())};
     }
-    for (const auto& bomb : manager.bombs) {
-      if (const engine::Transform* slot = bomb.get()) d.bombs.push_back(slot->position());
+    for (std::size_t i = 0; i < manager.bombControllers.size(); ++i) {
+      const BombController* slot = manager.bombControllers[i].get();
+      if (slot && slot->bomb && slot->bomb->activeInHierarchy()) {
+        d.bombs.push_back({static_cast<int>(i), slot->transform().position()});
+      }
     }
   }
   for (const EnemyController* enemy : runtime.FindAll<EnemyController>()) {

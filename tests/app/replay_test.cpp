@@ -12,6 +12,7 @@
 
 #include "app/bot_finger.h"
 #include "app/button_presser.h"
+#include "app/replay/replay_bytes.h"
 #include "app/replay/replay_file.h"
 #include "app/replay/replay_playback.h"
 #include "app/replay/replay_recorder.h"
@@ -169,6 +170,14 @@ int CountInputs(const Replay& replay) {
   int n = 0;
   for (const auto& timed : replay.frames.inputs) n += std::holds_alternative<T>(timed.input) ? 1 : 0;
   return n;
+}
+
+// The checksum every record carries is the common CRC-32, on short texts
+// and on ones long enough for its eight-byte steps.
+TEST(ReplayFile, RecordsCarryTheCommonCrc32) {
+  EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+  EXPECT_EQ(Crc32("hello world, this is a longer text!"), 0xE03ADBA5u);
+  EXPECT_EQ(Crc32("this is a longer text!", Crc32("hello world, ")), 0xE03ADBA5u);
 }
 
 class WindowStyleRun : public ::testing::Test {

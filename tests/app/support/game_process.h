@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +62,47 @@ inline int Occurrences(const std::string& text, const std::string& fragment) {
   for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
   return n;
 }
+
+// The game running beside the test, its output going to `log`: for a run
+// the test acts on while it plays (a window driven by xdotool, a kill).
+class BackgroundGame {
+ public:
+  BackgroundGame(const std::string& arguments, const std::string& log, const std::string& environment = "") {
+    const std::string command = "exec env " + environment + " '" + Binary() + "' " + arguments + " >'" + log + "' 2>&1";
+    pid_ = fork();
+    if (pid_ == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~BackgroundGame() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      Wait();
+    }
+  }
+  BackgroundGame(const BackgroundGame&) = delete;
+  BackgroundGame& operator=(const BackgroundGame&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  void Signal(int signal) const {
+    if (pid_ > 0 && !exited_) kill(pid_, signal);
+  }
+  // The exit code, or -1 when a signal ended it.
+  int Wait() {
+    if (pid_ <= 0 || exited_) return status_;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exited_ = true;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int status_ = -1;
+};
 
 // A PNG read back as 24-bit RGB rows.
 class Picture {
