@@ -43,8 +43,7 @@ inline constexpr int kPresserPointer = 77;
 // What PressButton would answer now, without pressing: Pressed when a finger
 // could press a button of that name, whose centre (the screen pixel a finger
 // would press) then goes to `centre` when given.
-[[nodiscard]] PressResult Reach(engine::Runtime& runtime, std::string_view objectName,
-                                engine::Vec2* centre = nullptr);
+[[nodiscard]] PressResult Reach(engine::Runtime& runtime, std::string_view objectName, engine::Vec2* centre = nullptr);
 
 // A phrase for logs: "pressed", "not found", ...
 const char* Describe(PressResult result);

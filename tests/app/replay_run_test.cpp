@@ -283,7 +283,8 @@ TEST_F(ReplayRun, F8InAWindowSavesTheRunSoFarWhichVerifies) {
   ASSERT_TRUE(Eventually([&] { return !(window = display.Run("xdotool search --name '^Pebblemoor$'")).empty(); }));
   window = window.substr(0, window.find('\n'));
   // The home screen is up once the banner has come.
-  ASSERT_TRUE(Eventually([&] { return testing::FileText(log).find("banner loaded") != std::string::npos; })) << testing::FileText(log);
+  ASSERT_TRUE(Eventually([&] { return testing::FileText(log).find("banner loaded") != std::string::npos; }))
+      << testing::FileText(log);
   for (const char* step : {"mousemove --window %w 270 814 click 1", "keydown Right", "mousemove --window %w 270 700",
                            "mousedown 1", "mousemove --window %w 300 700", "mouseup 1", "keyup Right", "key F8"}) {
     std::string command = std::string("xdotool ") + step;
@@ -293,7 +294,8 @@ TEST_F(ReplayRun, F8InAWindowSavesTheRunSoFarWhichVerifies) {
   std::string text;
   std::smatch saved;
   const std::regex savedLine(R"(replay: saved the run so far \((\d+) frames, [^)]*\) to (\S+))");
-  ASSERT_TRUE(Eventually([&] { return std::regex_search(text = testing::FileText(log), saved, savedLine); })) << testing::FileText(log);
+  ASSERT_TRUE(Eventually([&] { return std::regex_search(text = testing::FileText(log), saved, savedLine); }))
+      << testing::FileText(log);
   const std::string path = saved[2];
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << testing::FileText(log);
