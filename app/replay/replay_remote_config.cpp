@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "game/config/remote_config.h"
 
 namespace app::replay {
 
@@ -22,6 +23,12 @@ void RecordedRemoteConfig::Fetch(double cacheExpirySeconds, FetchCallback done) 
   real_->Fetch(cacheExpirySeconds, [this, done = std::move(done)] {
     ServiceRecord answer{static_cast<std::uint8_t>(real_->lastFetchStatus()), std::nullopt};
     platform::ConfigValues values = real_->FetchedValues();
+    // Secrets (the admin password) stay out: a replay goes with bug reports.
+    if (RemoteConfig::Exists()) {
+      for (const ConfigField& field : RemoteConfig::Instance().GetAllField()) {
+        if (field.masked()) values.erase(std::string(field.key()));
+      }
+    }
     if (values != lastValues_) {
       lastValues_ = values;
       answer.values = std::move(values);

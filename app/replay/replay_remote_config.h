@@ -16,8 +16,9 @@ namespace app::replay {
 
 // The remote configuration of a recorded run: the service the run would
 // have had anyway, whose every answer is also handed to `note` as it arrives
-// (in the frame that receives it), so a playback can give the same answers
-// in the same frames without asking anyone.
+// (in the frame that receives it, the masked values such as the admin
+// password left out), so a playback can give the same answers in the same
+// frames without asking anyone.
 //
 //   runtime.AddSystemAs<platform::RemoteConfigService, RecordedRemoteConfig>(
 //       platform::RemoteConfigService::Make(runtime), [&](const ServiceAnswer& a) { recorder.Service(a); });

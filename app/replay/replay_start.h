@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/replay/replay_records.h"
+#include "engine/prefs/preference_store.h"
 
 namespace engine {
-class PreferenceStore;
 class Runtime;
-}  // namespace engine
+}
 
 namespace app::replay {
 

@@ -8,8 +8,9 @@ PM_BUILD_PACKAGES=(
 )
 # The install and package tests check what they installed with the desktop's
 # and AppStream's own validators, and the manual with groff; the header check
-# reads the build's compile commands with jq.
-PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang-format desktop-file-utils appstream groff-base jq)
+# reads the build's compile commands with jq; the window tests drive a real
+# window on Xvfb with xdotool.
+PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool clang-format desktop-file-utils appstream groff-base jq)
 # scripts/package: CPack's Debian generator reads the libraries the game links
 # with dpkg-shlibdeps (dpkg-dev), telling them apart with file.
 PM_PACKAGE_PACKAGES=(dpkg-dev file)

@@ -269,13 +269,14 @@ TEST_F(ReplayRun, AKilledRunsRecordingPlaysAsFarAsItGoes) {
 
 // F8 in a real window (a virtual display, driven with xdotool): the file
 // lands in the data folder's replays/, holds the clicks and keys, and
-// verifies headless.
+// verifies headless; so does the whole run, recorded with --record.
 TEST_F(ReplayRun, F8InAWindowSavesTheRunSoFarWhichVerifies) {
   testing::VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start (apt-get install xvfb)";
   ASSERT_FALSE(display.Run("command -v xdotool").empty()) << "xdotool is not installed";
   const std::string log = temp.File("window.log");
-  testing::BackgroundGame game("--seconds 60" + Data(), log,
+  const std::string whole = temp.File("window.pmreplay");
+  testing::BackgroundGame game("--seconds 60 --record " + Quoted(whole) + Data(), log,
                                display.Environment() + " SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
                                    std::string(PM_SOURCE_DIR) + "/tests/lsan.supp");
   ASSERT_TRUE(game.started());
@@ -316,6 +317,51 @@ TEST_F(ReplayRun, F8InAWindowSavesTheRunSoFarWhichVerifies) {
   const Outcome playback = Play(path);
   EXPECT_EQ(playback.exitCode, 0) << playback.output;
   EXPECT_NE(playback.output.find(saved[1].str() + " frames played as recorded"), std::string::npos) << playback.output;
+  // The same run, recorded whole with --record, to its last frame.
+  const Outcome all = Play(whole);
+  EXPECT_EQ(all.exitCode, 0) << all.output;
+  EXPECT_NE(all.output.find("frames played as recorded"), std::string::npos) << all.output;
+}
+
+// A replay watched in a real window: Space pauses, Right and Left step a frame
+// either way while paused, 4 plays four times as fast, Escape closes; the
+// title says where the playback is.
+TEST_F(ReplayRun, AWindowPlaybackPausesStepsEitherWayAndChangesSpeed) {
+  const std::string file = temp.File("run.pmreplay");
+  ASSERT_EQ(RunGame("--headless --frames 600 --seed 2" + Data() + "--record " + Quoted(file)).exitCode, 0);
+  testing::VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start (apt-get install xvfb)";
+  const std::string log = temp.File("watch.log");
+  testing::BackgroundGame game("--replay " + Quoted(file), log,
+                               display.Environment() + " SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
+                                   std::string(PM_SOURCE_DIR) + "/tests/lsan.supp");
+  std::string window;
+  ASSERT_TRUE(
+      Eventually([&] { return !(window = display.Run("xdotool search --name '^Pebblemoor replay'")).empty(); }));
+  window = window.substr(0, window.find('\n'));
+  const std::regex framePattern(R"(frame (\d+) of 600)");
+  auto title = [&] { return display.Run("xdotool getwindowname " + window); };
+  auto frame = [&] {
+    std::smatch m;
+    const std::string t = title();
+    return std::regex_search(t, m, framePattern) ? std::stoi(m[1]) : -1;
+  };
+  auto key = [&](const std::string& name) { display.Run("xdotool key --window " + window + " " + name); };
+
+  key("space");
+  ASSERT_TRUE(Eventually([&] { return title().find("paused") != std::string::npos; })) << title();
+  const int paused = frame();
+  ASSERT_GE(paused, 0) << title();
+  key("Right");
+  EXPECT_TRUE(Eventually([&] { return frame() == paused + 1; })) << title();
+  key("Left");
+  EXPECT_TRUE(Eventually([&] { return frame() == paused; })) << title();
+  key("space");
+  key("4");
+  EXPECT_TRUE(Eventually([&] { return title().find("the end") != std::string::npos; })) << title();
+  key("Escape");
+  EXPECT_EQ(game.Wait(), 0) << testing::FileText(log);
+  EXPECT_NE(testing::FileText(log).find("600 frames played as recorded"), std::string::npos) << testing::FileText(log);
 }
 
 }  // namespace
