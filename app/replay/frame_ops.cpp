@@ -158,8 +158,10 @@ bool ReplayFrames::AddFrames(ByteReader& in, std::uint64_t count, double seconds
   return true;
 }
 
-bool ReplayFrames::Decode(ByteReader& in, std::uint64_t maxFrames) {
+bool ReplayFrames::Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t maxInputs) {
   while (!in.atEnd()) {
+    if (inputs.size() >= maxInputs)
+      return in.Fail(engine::Str("it holds more than the ", maxInputs, " inputs allowed"));
     std::uint64_t op = 0;
     if (!in.Varint(op)) return false;
     const std::uint64_t arg = op >> 3;

@@ -131,9 +131,9 @@ struct ReplayFrames {
   std::uint64_t frames = 0;
 
   // Appends a block of operations to what is decoded so far; false, with
-  // the reason in `in`, for operations that do not decode or frames past
-  // `maxFrames`.
-  [[nodiscard]] bool Decode(ByteReader& in, std::uint64_t maxFrames);
+  // the reason in `in`, for operations that do not decode, or frames past
+  // `maxFrames` or inputs past `maxInputs` in all.
+  [[nodiscard]] bool Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t maxInputs);
   // The length of frame `frame` (the last run's for frames past the end).
   double SecondsOf(std::uint64_t frame) const;
 

@@ -70,12 +70,16 @@ class Decoder {
           break;
         case RecordKind::Frames: {
           ByteReader in(payload);
-          if (!replay.frames.Decode(in, kMaxReplayFrames)) {
+          if (!replay.frames.Decode(in, kMaxReplayFrames, kMaxReplayInputs)) {
             return Refuse(ReplayRead::Problem::Damaged, where + ": " + in.error());
           }
           break;
         }
         case RecordKind::Digest: {
+          if (replay.digests.size() >= kMaxReplayChecks) {
+            return Refuse(ReplayRead::Problem::Damaged,
+                          engine::Str(where, ": the file holds more than the ", kMaxReplayChecks, " checks allowed"));
+          }
           StateDigest digest;
           if (!DecodeWhole(payload, digest, why)) return Refuse(ReplayRead::Problem::Damaged, where + ": " + why);
           // A check follows its frame, which has been played by then.

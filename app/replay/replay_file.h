@@ -32,10 +32,16 @@ inline constexpr std::string_view kReplayMark = "PMREPLAY";
 inline constexpr std::uint32_t kReplayFormat = 1;
 // The file name ending the game gives the replays it writes.
 inline constexpr std::string_view kReplayExtension = ".pmreplay";
-// A replay of days of play in a window stays far below this.
-inline constexpr std::size_t kMaxReplayBytes = std::size_t{256} << 20;
+// What a reader takes at most: a day and more in a window fits (a window
+// run keeps half this in memory for F8), and what it decodes to stays within
+// a few hundred megabytes however the bytes are made.
+inline constexpr std::size_t kMaxReplayBytes = std::size_t{64} << 20;
 // A week at 165 frames a second.
 inline constexpr std::uint64_t kMaxReplayFrames = std::uint64_t{7} * 24 * 3600 * 165;
+// Window events and other inputs, and state checks (one a second of game
+// time: eleven days).
+inline constexpr std::size_t kMaxReplayInputs = std::size_t{4} << 20;
+inline constexpr std::size_t kMaxReplayChecks = std::size_t{1} << 20;
 
 enum class RecordKind : std::uint8_t { Start = 1, Frames = 2, Digest = 3, End = 4 };
 

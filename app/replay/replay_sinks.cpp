@@ -55,17 +55,29 @@ void ReplayFileSink::Write(const std::string& bytes) {
   if (!WriteAll(fd_, bytes, why)) {
     error_ = engine::Str("cannot write '", path_, "': ", why);
     engine::log::Error("replay: " + error_ + "; the recording stops here");
+    return;
   }
+  written_ += bytes.size();
 }
 
 void ReplayFileSink::OnStart(const std::string& startRecord) { Write(FileHead() + startRecord); }
 
-void ReplayFileSink::OnBlock(const std::string& framesRecord, const StateDigest&, const std::string& digestRecord) {
+void ReplayFileSink::OnBlock(const std::string& framesRecord, const StateDigest& digest,
+                             const std::string& digestRecord) {
+  if (full_) return;
+  // Room kept for the end.
+  if (written_ + framesRecord.size() + digestRecord.size() + 64 > kMaxReplayBytes) {
+    full_ = true;
+    engine::log::Warning(engine::Str("replay: '", path_, "' holds what a replay may (", kMaxReplayBytes >> 20,
+                                     " MiB) after frame ", frames_, "; the rest of the run is not recorded"));
+    return;
+  }
   Write(framesRecord + digestRecord);
+  frames_ = digest.frame + 1;
 }
 
 void ReplayFileSink::OnFinish(std::uint64_t frames) {
-  Write(EndOf(frames, 0, true));
+  Write(EndOf(full_ ? frames_ : frames, 0, !full_));
   if (ok() && ::fsync(fd_) != 0) error_ = engine::Str("cannot write '", path_, "': ", std::strerror(errno));
 }
 

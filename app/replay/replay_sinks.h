@@ -14,7 +14,8 @@ namespace app::replay {
 
 // --record FILE: the recording written to its file as the run plays, one
 // block a second, each with a single write, so a run that is killed or
-// crashes leaves every whole second it played.
+// crashes leaves every whole second it played. A file that reaches what a
+// replay may hold (kMaxReplayBytes) ends there, said once in the log.
 class ReplayFileSink final : public RecordingSink {
  public:
   // Creates (or empties) the file; ok() says whether that worked.
@@ -38,13 +39,17 @@ class ReplayFileSink final : public RecordingSink {
   std::string path_;
   int fd_ = -1;
   std::string error_;
+  std::size_t written_ = 0;
+  std::uint64_t frames_ = 0;  // the frames of the blocks written
+  bool full_ = false;
 };
 
 // The run so far, kept in memory up to a bound, for F8 to save at any time.
 class ReplayMemorySink final : public RecordingSink {
  public:
-  // A day in a window takes a few megabytes.
-  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+  // A day in a window takes some twenty megabytes; a file's reader takes
+  // twice this (kMaxReplayBytes).
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
 
   void OnStart(const std::string& startRecord) override { start_ = startRecord; }
   void OnBlock(const std::string& framesRecord, const StateDigest& digest, const std::string& digestRecord) override;
