@@ -69,6 +69,16 @@ bool IsKey(platform::DesktopEvent::Kind kind) {
 
 }  // namespace
 
+std::string ProblemWith(const ScreenRecord& screen) {
+  if (screen.width < 1 || screen.height < 1 || screen.width > 16384 || screen.height > 16384) {
+    return engine::Str("a screen of ", screen.width, " x ", screen.height, " pixels");
+  }
+  for (const float v : {screen.safeX, screen.safeY, screen.safeWidth, screen.safeHeight}) {
+    if (!std::isfinite(v)) return "a safe area that is not a number";
+  }
+  return {};
+}
+
 // --- writing ---------------------------------------------------------------
 
 void OpWriter::FlushRun() {
@@ -152,6 +162,7 @@ bool ReplayFrames::AddFrames(ByteReader& in, std::uint64_t count, double seconds
   if (!runs.empty() && SameTime(runs.back().seconds, seconds) && runs.back().first + runs.back().count == frames) {
     runs.back().count += count;
   } else {
+    if (runs.size() >= maxRuns_) return in.Fail(engine::Str("its frame length changes more than ", maxRuns_, " times"));
     runs.push_back({frames, count, seconds});
   }
   frames += count;
@@ -159,6 +170,7 @@ bool ReplayFrames::AddFrames(ByteReader& in, std::uint64_t count, double seconds
 }
 
 bool ReplayFrames::Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t maxInputs) {
+  maxRuns_ = maxInputs;
   while (!in.atEnd()) {
     if (inputs.size() >= maxInputs)
       return in.Fail(engine::Str("it holds more than the ", maxInputs, " inputs allowed"));
@@ -227,13 +239,7 @@ bool ReplayFrames::Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t m
         if (arg != 0) return in.Fail("a screen change of no kind this format knows");
         ScreenRecord screen;
         if (!ReadRecord(in, screen)) return false;
-        if (screen.width < 1 || screen.height < 1 || screen.width > 16384 || screen.height > 16384) {
-          return in.Fail("a screen size is out of its range");
-        }
-        if (!std::isfinite(screen.safeX) || !std::isfinite(screen.safeY) || !std::isfinite(screen.safeWidth) ||
-            !std::isfinite(screen.safeHeight)) {
-          return in.Fail("a safe area is not a number");
-        }
+        if (std::string problem = ProblemWith(screen); !problem.empty()) return in.Fail("it changes to " + problem);
         inputs.push_back({frames, screen});
         break;
       }

@@ -60,6 +60,10 @@ struct ScreenRecord {
   }
 };
 
+// What makes a screen one no run could have had (a side past 16384 pixels,
+// a safe area that is not a number), or empty.
+std::string ProblemWith(const ScreenRecord& screen);
+
 // One answer of the remote-configuration service. `status` is the
 // platform's DependencyStatus or LastFetchStatus; `values`, for a fetch, the
 // fetched set when it changed since the fetch before.
@@ -132,7 +136,7 @@ struct ReplayFrames {
 
   // Appends a block of operations to what is decoded so far; false, with
   // the reason in `in`, for operations that do not decode, or frames past
-  // `maxFrames` or inputs past `maxInputs` in all.
+  // `maxFrames`, or inputs (or runs) past `maxInputs`, in all.
   [[nodiscard]] bool Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t maxInputs);
   // The length of frame `frame` (the last run's for frames past the end).
   double SecondsOf(std::uint64_t frame) const;
@@ -141,6 +145,7 @@ struct ReplayFrames {
   [[nodiscard]] bool AddFrames(ByteReader& in, std::uint64_t count, double seconds, std::uint64_t maxFrames);
   std::optional<double> time_;
   std::optional<std::uint64_t> quanta_;
+  std::size_t maxRuns_ = 0;
 };
 
 }  // namespace app::replay

@@ -67,6 +67,9 @@ class Decoder {
       switch (static_cast<RecordKind>(kind)) {
         case RecordKind::Start:
           if (!DecodeWhole(payload, replay.start, why)) return Refuse(ReplayRead::Problem::Damaged, where + ": " + why);
+          if (const std::string problem = replay.start.Problem(); !problem.empty()) {
+            return Refuse(ReplayRead::Problem::Damaged, where + ": " + problem);
+          }
           break;
         case RecordKind::Frames: {
           ByteReader in(payload);

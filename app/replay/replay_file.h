@@ -38,10 +38,11 @@ inline constexpr std::string_view kReplayExtension = ".pmreplay";
 inline constexpr std::size_t kMaxReplayBytes = std::size_t{64} << 20;
 // A week at 165 frames a second.
 inline constexpr std::uint64_t kMaxReplayFrames = std::uint64_t{7} * 24 * 3600 * 165;
-// Window events and other inputs, and state checks (one a second of game
-// time: eleven days).
+// Window events and other inputs, changes of the frame length (a window's
+// frames change it most frames: 18 hours at 60 a second), and state checks
+// (one a second of game time: three days).
 inline constexpr std::size_t kMaxReplayInputs = std::size_t{4} << 20;
-inline constexpr std::size_t kMaxReplayChecks = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxReplayChecks = std::size_t{256} << 10;
 
 enum class RecordKind : std::uint8_t { Start = 1, Frames = 2, Digest = 3, End = 4 };
 

@@ -1,5 +1,7 @@
 #include "app/replay/replay_records.h"
 
+#include "engine/core/log.h"
+
 namespace app::replay {
 
 ScreenRecord ScreenOf(const engine::DeviceFacts& device) {
@@ -31,6 +33,20 @@ void DeviceRecord::ApplyTo(engine::DeviceFacts& device) const {
   device.utcOffsetMinutes = utcOffsetMinutes;
   device.refreshRate = refreshRate;
   device.mobilePlatform = mobilePlatform;
+}
+
+std::string ReplayStart::Problem() const {
+  if (std::string screen = ProblemWith(device.screen); !screen.empty()) return "its start has " + screen;
+  // The years --now takes, 1970 to 9999.
+  if (calendarStart < 0 || calendarStart > 253402300799) return "its start's calendar time is out of its range";
+  if (device.refreshRate < 0 || device.refreshRate > 1000 || device.utcOffsetMinutes < -24 * 60 ||
+      device.utcOffsetMinutes > 24 * 60) {
+    return "its start's device is out of its range";
+  }
+  if (!(ads.watchSeconds >= 0.0 && ads.watchSeconds <= 600.0)) return "its start's ad length is out of its range";
+  if (levels < 0) return "its start asks for fewer than no levels";
+  if (!scene.empty() && scene != "Home" && scene != "Game") return "its start names a scene the game does not have";
+  return {};
 }
 
 }  // namespace app::replay

@@ -67,6 +67,10 @@ struct ReplayStart {
   // identity.
   std::map<std::string, engine::PreferenceValues::Value, std::less<>> preferences;
 
+  // What makes this a start no run could have had (a screen, clock, ad
+  // setting or first scene out of its range), or empty.
+  std::string Problem() const;
+
   static constexpr auto Members() {
     using engine::json::MemberOf;
     return std::make_tuple(
