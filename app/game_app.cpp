@@ -480,19 +480,28 @@ int GameApp::RunHeadless() {
 
 namespace {
 
-}  // namespace
-
-int GameApp::RunWindow() {
+// The window at the size --size asks for, with the game's mark; nullptr,
+// said on stderr, when none opens.
+std::unique_ptr<platform::SdlWindow> OpenGameWindow(const CommandLine& commandLine, std::string title) {
   std::string error;
   platform::SdlWindow::Options options;
-  options.width = commandLine_.width.value_or(options.width);
-  options.height = commandLine_.height.value_or(options.height);
+  options.title = std::move(title);
+  options.width = commandLine.width.value_or(options.width);
+  options.height = commandLine.height.value_or(options.height);
   auto window = platform::SdlWindow::Open(options, &error);
   if (!window) {
     std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
-    return 1;
+    return nullptr;
   }
   if (const platform::SurfacePtr icon = DrawMarkPicture(kWindowIconSize)) window->SetIcon(*icon);
+  return window;
+}
+
+}  // namespace
+
+int GameApp::RunWindow() {
+  const std::unique_ptr<platform::SdlWindow> window = OpenGameWindow(commandLine_, "Pebblemoor");
+  if (!window) return 1;
   platform::Renderer::Options drawing;
   drawing.fonts = GameFonts();
   drawing.surface = [&window] { return window->softwareSurface(); };
@@ -673,17 +682,9 @@ std::string PlaybackTitle(const replay::ReplayPlayback& p, double gameSeconds, i
 }  // namespace
 
 int GameApp::RunReplayWindow() {
+  const std::unique_ptr<platform::SdlWindow> window = OpenGameWindow(commandLine_, "Pebblemoor replay");
+  if (!window) return 1;
   std::string error;
-  platform::SdlWindow::Options options;
-  options.title = "Pebblemoor replay";
-  options.width = commandLine_.width.value_or(options.width);
-  options.height = commandLine_.height.value_or(options.height);
-  auto window = platform::SdlWindow::Open(options, &error);
-  if (!window) {
-    std::fprintf(stderr, "pebblemoor: %s\n", error.c_str());
-    return 1;
-  }
-  if (const platform::SurfacePtr icon = DrawMarkPicture(kWindowIconSize)) window->SetIcon(*icon);
 
   // The game lays out on the recorded screen; each frame is drawn at that
   // size off-screen and shown scaled to the window.
