@@ -183,11 +183,16 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
                      "step a frame while paused, 1/2/4 set the speed), or with --headless to verify it")
           ->option_text("FILE");
   // A playback starts from what its file holds, and only shows or verifies.
-  for (const char* option : {"--config", "--data-dir", "--frames", "--seconds", "--seed", "--level", "--screenshot",
-                             "--scene", "--fps", "--notch", "--now", "--press", "--type", "--autoplay", "--levels",
-                             "--record", "--replays"}) {
-    replay->excludes(cli.get_option(option));
-  }
+  // Checked once the line is parsed: the parser's own exclusions would be
+  // printed beside every flag in --help.
+  cli.parse_complete_callback([&cli, replay] {
+    if (replay->count() == 0) return;
+    for (const char* option :
+         {"--config", "--data-dir", "--frames", "--seconds", "--seed", "--level", "--screenshot", "--scene", "--fps",
+          "--notch", "--now", "--press", "--type", "--autoplay", "--levels", "--record", "--replays"}) {
+      if (cli.get_option(option)->count() > 0) throw CLI::ExcludesError(option, "--replay");
+    }
+  });
   cli.footer(SubcommandsHelp());
   if (const std::optional<int> exitCode = ParseArguments(cli, argc, argv)) return *exitCode;
   if (!size.empty()) {

@@ -140,7 +140,7 @@ class Decoder {
     if (length > left - 5 || left - 5 - length < 4) {
       Refuse(ReplayRead::Problem::Truncated,
              engine::Str("ends inside record ", index, " (", RecordName(kind), ") at byte ", offset_,
-                         ", which says it holds ", length, " bytes; ", left - 5, " are left"));
+                         ", which says it holds ", length, " bytes and a checksum; the file has ", left - 5, " more"));
       return false;
     }
     const std::string_view framed = bytes_.substr(offset_, 5 + length);

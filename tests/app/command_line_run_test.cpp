@@ -169,6 +169,9 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
       {"--headless --seconds nan", "--seconds"},
       {"--headless --seconds inf", "--seconds"},
       {"--screenshot shot.png --after nan", "--after"},
+      {"--headless --replay run.pmreplay", "excludes --replay"},  // a playback takes no data folder
+      {"--headless --frames 1 --keep won", "--replays"},
+      {"--headless --frames 1 --replays kept --keep some", "--keep"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");
