@@ -47,10 +47,13 @@ class ReplayRecorder {
   void Start(const ReplayStart& start);
 
   // --- what happens before the next frame, in the order it happens
-  void Input(const platform::DesktopEvent& event) { ops_.Input(event); }
+  // Typing into a password field is kept as one '*' per character: a replay
+  // goes with bug reports, and a playback has no password to check it against.
+  void Input(const platform::DesktopEvent& event);
   void Focus(bool focused) { ops_.Focus(focused); }
   void Screen(const ScreenRecord& screen) { ops_.Screen(screen); }
-  void Script(const ScriptedStep& step) { ops_.Script(step); }
+  // After the step was taken (so the field it typed into has the focus).
+  void Script(const ScriptedStep& step);
   // An answer from outside, arriving in the frame being played.
   void Service(const ServiceAnswer& answer) { ops_.Service(answer.call, answer.answer); }
 

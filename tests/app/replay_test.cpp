@@ -19,11 +19,16 @@
 #include "app/replay/replay_remote_config.h"
 #include "app/replay/replay_sinks.h"
 #include "app/replay/replay_start.h"
+#include "app/scripted_input.h"
 #include "content/deployment_defaults.h"
+#include "content/names/admin_names.h"
 #include "content/names/home_names.h"
+#include "content/names/hud_names.h"
 #include "content/names/shop_names.h"
 #include "content/scenes.h"
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/input_field.h"
 #include "platform/cloud/remote_config_service.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/settings/deployment.h"
@@ -237,6 +242,66 @@ TEST_F(WindowStyleRun, AKeyHeldLongerIsCaughtAtTheFirstCheckAfterItsRelease) {
   ASSERT_TRUE(playback.divergence);
   EXPECT_EQ(playback.divergence->rfind("frame " + std::to_string(expected) + " (", 0), 0u) << *playback.divergence;
   EXPECT_NE(playback.divergence->find("): player."), std::string::npos) << *playback.divergence;
+}
+
+// What a tester types into the admin login never reaches the file: a replay
+// goes with bug reports. Typing elsewhere is kept as typed.
+TEST(ReplayRecording, TypingIntoAPasswordFieldIsKeptAsStars) {
+  ReplayMemorySink memory;
+  {
+    Game game(&memory, nullptr);
+    engine::Runtime& rt = *game.rt;
+    app::ScriptedInput script;
+    // Once the home screen's top bar is there: the admin entry's 21 taps, a
+    // scripted password, then one typed at the window.
+    auto addSteps = [&](double now) {
+      for (const auto& [kind, after] :
+           {std::pair{app::ScriptedStep::Kind::Press, "x21"}, std::pair{app::ScriptedStep::Kind::Type, ""}}) {
+        const bool press = kind == app::ScriptedStep::Kind::Press;
+        const std::string spec =
+            engine::Str(press ? content::names::top_bar::kAdmin : "hunter2", "@", now + (press ? 0.1 : 1.0), after);
+        const auto steps = app::ParseScriptedSteps(kind, spec);
+        ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptedStep>>(steps)) << spec;
+        script.Add(std::get<std::vector<app::ScriptedStep>>(steps));
+      }
+    };
+    bool added = false;
+    bool typedByHand = false;
+    for (int f = 0; f < 1800 && !typedByHand; ++f) {
+      if (!added && app::Reach(rt, content::names::top_bar::kAdmin) == app::PressResult::Pressed) {
+        addSteps(rt.clock().unscaledTime());
+        added = true;
+      }
+      if (const app::ScriptedStep* step = script.BeforeFrame(rt)) game.recorder->Script(*step);
+      const auto* field = rt.FindObject(content::names::admin::kPassword);
+      if (!typedByHand && field && field->GetComponent<engine::InputField>()->isFocused()) {
+        DesktopEvent typed;
+        typed.kind = DesktopEvent::Kind::Text;
+        typed.text = "sw\xC3\xB6rdfish";  // nine characters, one of two bytes
+        if (game.input->Apply(typed)) game.recorder->Input(typed);
+        typedByHand = true;
+      }
+      rt.Tick(1.0 / 60);
+      game.recorder->Frame(1.0 / 60);
+    }
+    ASSERT_TRUE(typedByHand) << "the admin login never took the typing";
+    game.recorder->Finish();
+  }
+  const std::string bytes = memory.Bytes();
+  EXPECT_EQ(bytes.find("hunter2"), std::string::npos);
+  EXPECT_EQ(bytes.find("rdfish"), std::string::npos);
+  const ReplayRead read = DecodeReplay(bytes);
+  ASSERT_TRUE(read.replay) << read.error;
+  std::vector<std::string> typed;
+  for (const auto& timed : read.replay->frames.inputs) {
+    if (const auto* e = std::get_if<DesktopEvent>(&timed.input); e && e->kind == DesktopEvent::Kind::Text) {
+      typed.push_back(e->text);
+    }
+    if (const auto* s = std::get_if<app::ScriptedStep>(&timed.input); s && s->kind == app::ScriptedStep::Kind::Type) {
+      typed.push_back(s->target);
+    }
+  }
+  EXPECT_EQ(typed, (std::vector<std::string>{"*******", "*********"}));
 }
 
 }  // namespace
