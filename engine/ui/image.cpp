@@ -29,4 +29,21 @@ void Image::SetFillAmount(float amount) {
   fillAmount_ = std::fmin(1.0f, std::fmax(0.0f, amount));
 }
 
+float Image::MaterialFloat(std::string_view name) const {
+  for (const auto& [key, value] : materialFloats_) {
+    if (key == name) return value;
+  }
+  return 0.0f;
+}
+
+void Image::SetMaterialFloat(std::string_view name, float value) {
+  for (auto& [key, stored] : materialFloats_) {
+    if (key == name) {
+      stored = value;
+      return;
+    }
+  }
+  materialFloats_.emplace_back(std::string(name), value);
+}
+
 }  // namespace engine

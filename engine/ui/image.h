@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -44,6 +46,11 @@ class Image final : public Graphic {
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
 
+  // Named values the image's material is drawn with, as a shader's inputs;
+  // a name never set reads 0. Images that never set one carry none.
+  float MaterialFloat(std::string_view name) const;
+  void SetMaterialFloat(std::string_view name, float value);
+
  private:
   std::string sprite_;
   ImageType type_ = ImageType::Simple;
@@ -51,6 +58,8 @@ class Image final : public Graphic {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   float fillAmount_ = 1.0f;
+  // A handful at most: a list beats a map.
+  std::vector<std::pair<std::string, float>> materialFloats_;
 };
 
 }  // namespace engine

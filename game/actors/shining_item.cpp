@@ -3,6 +3,13 @@
 #include "engine/math/mathf.h"
 #include "engine/runtime/runtime.h"
 
+namespace {
+
+constexpr std::string_view kWidth = "_Width";
+constexpr std::string_view kTimeController = "_TimeController";
+
+}  // namespace
+
 void ShiningItem::OnFirstFrame() { sr = GetComponent<engine::Image>(); }
 
 void ShiningItem::OnFrame() {
@@ -15,24 +22,27 @@ engine::Sequence ShiningItem::IEShine() {
   float elapsed = 0.0f;
   // A shine of no length jumps straight to its end.
   const float speed = shiningTime > 0.0f ? 1.0f / shiningTime : 1.0f;
-  _width = width;
+  SetFloat(kWidth, width);
   while (elapsed <= shiningTime) {
     elapsed += runtime().clock().deltaTime();
-    _timeController = engine::mathf::Lerp(0.0f, 1.0f, elapsed * speed);
+    SetFloat(kTimeController, engine::mathf::Lerp(0.0f, 1.0f, elapsed * speed));
     co_await engine::NextFrame{};
   }
   co_await engine::WaitSeconds(1.0);
-  _width = 0.0f;
+  SetFloat(kWidth, 0.0f);
   isShining = false;
 }
 
 void ShiningItem::OnDisabled() {
   isShining = false;
-  _width = 0.0f;
+  SetFloat(kWidth, 0.0f);
+}
+
+void ShiningItem::SetFloat(std::string_view property, float value) {
+  if (engine::Image* image = sr.get()) image->SetMaterialFloat(property, value);
 }
 
 float ShiningItem::GetFloat(std::string_view property) const {
-  if (property == "_Width") return _width;
-  if (property == "_TimeController") return _timeController;
-  return 0.0f;
+  const engine::Image* image = sr.get();
+  return image ? image->MaterialFloat(property) : 0.0f;
 }

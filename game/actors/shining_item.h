@@ -9,8 +9,9 @@
 // A periodic shine sweeping over a UI image: each shine sets the image
 // material's "_Width" to `width`, runs "_TimeController" from 0 to 1 over
 // `shiningTime`, holds 1 s, then clears "_Width" and starts again. The two
-// material values live here, for the renderer to read with GetFloat, since
-// images carry no material properties of their own.
+// values are the image's material floats, which the renderer draws as a
+// bright band crossing the image. Put it on the object of the image that
+// should catch the eye (the best offer of a screen).
 class ShiningItem : public engine::ScriptComponent {
  public:
   float shiningTime = 1.0f;
@@ -18,7 +19,7 @@ class ShiningItem : public engine::ScriptComponent {
   engine::Ref<engine::Image> sr;
   bool isShining = false;
 
-  // "_Width" or "_TimeController"; any other name reads 0.
+  // The image material's value of `property`; 0 without an image.
   float GetFloat(std::string_view property) const;
 
  protected:
@@ -29,7 +30,5 @@ class ShiningItem : public engine::ScriptComponent {
 
  private:
   engine::Sequence IEShine();
-
-  float _width = 0.0f;
-  float _timeController = 0.0f;
+  void SetFloat(std::string_view property, float value);
 };

@@ -95,6 +95,18 @@ engine::Rect FillClip::KeptRectangle(const Fill& fill) {
   return {0.0f, 0.0f, 1.0f, 1.0f};
 }
 
+void FillClip::Strip(std::span<const UnitTriangle> shape, Vec2 normal, float lo, float hi,
+                     std::vector<UnitTriangle>& out) {
+  if (hi <= lo) return;
+  const float length2 = normal.x * normal.x + normal.y * normal.y;
+  if (length2 <= 0.0f) return;
+  // The planes' origins on the line through (0, 0) along the normal.
+  const Vec2 toLo = normal * (lo / length2);
+  const Vec2 toHi = normal * (hi / length2);
+  const HalfPlane planes[] = {{toLo, normal}, {toHi, normal * -1.0f}};
+  Emit(shape, planes, out);
+}
+
 void FillClip::Apply(std::span<const UnitTriangle> shape, const Fill& fill, std::vector<UnitTriangle>& out) {
   const float amount = engine::mathf::Clamp01(fill.amount);
   if (amount <= 0.0f) return;

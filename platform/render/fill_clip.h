@@ -41,6 +41,10 @@ class FillClip {
 
   // Appends to `out` the parts of `shape` the fill keeps.
   static void Apply(std::span<const UnitTriangle> shape, const Fill& fill, std::vector<UnitTriangle>& out);
+  // Appends to `out` the parts of `shape` in the strip lo <= dot(p, normal) <= hi
+  // (p in the unit square): a band across the image, such as a shine.
+  static void Strip(std::span<const UnitTriangle> shape, engine::Vec2 normal, float lo, float hi,
+                    std::vector<UnitTriangle>& out);
   // Whether the kept part of a rectangle is itself a rectangle (linear fills).
   static bool KeepsRectangle(const Fill& fill) {
     return fill.method != engine::FillMethod::Radial360 || fill.amount >= 1.0f;

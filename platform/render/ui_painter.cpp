@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/math/mathf.h"
 #include "engine/render/model_sprites.h"
@@ -36,6 +37,11 @@ using engine::Vec2;
 constexpr int kControlDepth = 3;
 // Canvas units from which a text counts as a title and is set in bold.
 constexpr int kTitleFontSize = 60;
+// The shine's material floats: the band's width in the image (0 for none)
+// and where it is on its way across, 0 to 1.
+constexpr std::string_view kShineWidth = "_Width";
+constexpr std::string_view kShineTime = "_TimeController";
+constexpr float kShineAlpha = 0.55f;
 
 const engine::Selectable* OwningControl(const engine::Graphic& graphic) {
   const engine::Transform* t = &graphic.transform();
@@ -171,19 +177,41 @@ void UiPainter::DrawImage(const engine::Image& image, const Color& color, const 
     const Vec2 lo = InRect(rect, {kept.x, kept.y});
     const Vec2 hi = InRect(rect, {kept.xMax(), kept.yMax()});
     FillRect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toScreen, color);
-    return;
+  } else if (plain || !BlitIcon(shape, fill, color, rect, toScreen)) {
+    if (plain) shape = icons_.PlainQuad();
+    clipped_.clear();
+    FillClip::Apply(shape, fill, clipped_);
+    AddTriangles(clipped_, color, rect, toScreen);
   }
-  if (!plain && BlitIcon(shape, fill, color, rect, toScreen)) return;
-  if (plain) shape = icons_.PlainQuad();
-  clipped_.clear();
-  FillClip::Apply(shape, fill, clipped_);
+  DrawShine(image, color, plain ? icons_.PlainQuad() : shape, rect, toScreen);
+}
+
+void UiPainter::AddTriangles(std::span<const UnitTriangle> triangles, const Color& color, const Rect& rect,
+                             const Affine2D& toScreen) {
   const std::size_t first = pending_.size();
-  for (const UnitTriangle& t : clipped_) {
+  for (const UnitTriangle& t : triangles) {
     const SDL_Color c = ToSdlColor(Multiply(color, t.color));
     pending_.Add(toScreen.Apply(InRect(rect, t.points[0])), toScreen.Apply(InRect(rect, t.points[1])),
                  toScreen.Apply(InRect(rect, t.points[2])), c);
   }
   pending_.SmoothOutline(first);
+}
+
+void UiPainter::DrawShine(const engine::Image& image, const Color& color, std::span<const UnitTriangle> shape,
+                          const Rect& rect, const Affine2D& toScreen) {
+  const float width = image.MaterialFloat(kShineWidth);
+  if (width <= 0.0f) return;
+  // A band leaning right, measured along (1, 0.5): 0 at the lower-left
+  // corner, 1.5 at the upper-right. It enters wholly outside the image and
+  // leaves wholly outside it as the time controller runs from 0 to 1.
+  constexpr Vec2 kAcross{1.0f, 0.5f};
+  constexpr float kSpan = 1.5f;
+  const float t = engine::mathf::Clamp01(image.MaterialFloat(kShineTime));
+  const float centre = -width + t * (kSpan + 2.0f * width);
+  clipped_.clear();
+  FillClip::Strip(shape, kAcross, centre - 0.5f * width, centre + 0.5f * width, clipped_);
+  // Light over the image's own colour: white, as see-through as the image.
+  AddTriangles(clipped_, {1.0f, 1.0f, 1.0f, kShineAlpha * color.a}, rect, toScreen);
 }
 
 bool UiPainter::BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill, const Color& color,

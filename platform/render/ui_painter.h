@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,10 @@ class TextCache;
 // - Images: a plain colour quad, a picture of a model for a sprite name the
 //   model sprites know (ModelIcons), or a flat icon for a sprite name the
 //   game drew (DrawnSprites) or the renderer knows (SpriteIcons), drawn from
-//   IconCache's textures, with alpha; a filled image shows only its fill.
+//   IconCache's textures, with alpha; a filled image shows only its fill. An
+//   image whose material float "_Width" is above 0 carries a shine: a light
+//   band of that width, across the image's shape at the point
+//   "_TimeController" (0 to 1) gives.
 // - Texts: rendered strings (TextCache) placed by their alignment in the
 //   rectangle, wrapped to its width, bold on buttons and toggles and for large
 //   titles; a focused input field shows a blinking caret after its text.
@@ -73,6 +77,10 @@ class UiPainter {
                  const Affine2D& toScreen);
   void DrawText(const engine::Text& text, const engine::Color& color, const engine::Rect& rect,
                 const Affine2D& toScreen, double unscaledTime);
+  void DrawShine(const engine::Image& image, const engine::Color& color, std::span<const UnitTriangle> shape,
+                 const engine::Rect& rect, const Affine2D& toScreen);
+  void AddTriangles(std::span<const UnitTriangle> triangles, const engine::Color& color, const engine::Rect& rect,
+                    const Affine2D& toScreen);
   void FillRect(const engine::Rect& local, const Affine2D& toScreen, const engine::Color& color);
   // Draws an icon from its texture; false when it must be drawn as triangles.
   [[nodiscard]] bool BlitIcon(std::span<const UnitTriangle> icon, const FillClip::Fill& fill,

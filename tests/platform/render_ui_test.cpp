@@ -228,6 +228,35 @@ TEST_F(RenderUi, KnownSpriteNamesDrawBuiltInIconsAndUnknownOnesTheirColour) {
   EXPECT_TRUE(testing::Near(At(Pixel({250 + 95, 95})), Color::Bytes(90, 200, 220)));
 }
 
+// A shine ("_Width" above 0) lays a light band across the image where its
+// "_TimeController" puts it: off the image at 0, across its middle at 0.5,
+// and only inside the image's shape (the corners of a round sprite stay).
+TEST_F(RenderUi, AShineIsALightBandAcrossTheImageWhereItsTimeControllerPutsIt) {
+  const Color green = Color::Bytes(40, 160, 70);
+  engine::Image& plate = MakeImage("Plate", {-250, 0}, {400, 200}, green);
+  engine::Image& disc = MakeImage("Disc", {250, 0}, {200, 200}, green);
+  disc.SetSprite("ui/round_button");
+  for (engine::Image* image : {&plate, &disc}) image->SetMaterialFloat("_Width", 0.2f);
+  auto lighter = [&](Vec2 at) { return At(Pixel(at)).g > green.g + 0.1f; };
+
+  plate.SetMaterialFloat("_TimeController", 0.0f);
+  disc.SetMaterialFloat("_TimeController", 0.5f);
+  DrawFrame();
+  EXPECT_FALSE(lighter({-250 - 150, -60})) << "not yet on the plate";
+  EXPECT_TRUE(testing::Near(At(Pixel({-250, 0})), green));
+  EXPECT_TRUE(lighter({250, 0})) << "across the disc's middle";
+  EXPECT_FALSE(lighter({250 + 80, 0}));
+  EXPECT_FALSE(lighter({250 - 95, 95})) << "outside the disc";
+
+  plate.SetMaterialFloat("_TimeController", 0.5f);
+  plate.SetMaterialFloat("_Width", 0.0f);  // a width of 0 is no shine
+  DrawFrame();
+  EXPECT_TRUE(testing::Near(At(Pixel({-250, 0})), green));
+  plate.SetMaterialFloat("_Width", 0.2f);
+  DrawFrame();
+  EXPECT_TRUE(lighter({-250, 0}));
+}
+
 TEST_F(RenderUi, TextsAreDrawnInsideTheirRectangleAndWrapToItsWidth) {
   MakeText("Level 12", {0, 600}, {600, 120}, 72);
   engine::Text& wrapped = MakeText("a rather long caption that cannot fit on one line", {0, 0}, {300, 400}, 40);
