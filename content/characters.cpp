@@ -11,6 +11,7 @@
 #include "content/materials.h"
 #include "content/physics_layers.h"
 #include "engine/animation/animation_controller.h"
+#include "engine/math/vec2.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -19,10 +20,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/actors/boss_controller.h"
 #include "game/actors/boss_modelling.h"
 #include "game/actors/boss_physical.h"
 #include "game/actors/curve_line.h"
+#include "game/actors/damage_number.h"
 #include "game/actors/enemy_controller.h"
 #include "game/actors/enemy_modelling.h"
 #include "game/actors/enemy_physical.h"
@@ -67,6 +70,12 @@ constexpr float kCurveMiddleHeight = 10.0f;
 constexpr float kEnemyLook = 1.3f;
 constexpr float kMiniBossLook = 1.2f;  // on a root already 1.3 times the player
 constexpr float kBossLook = 2.2f;
+// The damage number: large enough to read at 540 x 960, in a red that stands
+// out from the sky and the grass alike.
+constexpr int kDamageFont = 84;
+constexpr Color kDamageColour = Color::Bytes(255, 60, 40);
+// Where it starts, above the health bar (in the player's units).
+constexpr float kDamageAboveBar = 0.4f;
 
 struct Figure {
   engine::SceneObject* model;
@@ -132,17 +141,43 @@ void AddHitFlash(engine::SceneObject& root, const Figure& figure, HealthBarContr
   health.hitFlash = &flash;
 }
 
-// A bar of `steps` health over the character's head, on its own world-space
-// canvas turned to the camera: a dark frame round a groove, the fill inside,
-// thick enough to read across the arena.
+// A world-space canvas over a character, `height` up its root, in
+// hundredths of a unit, turned to the camera: where its bar and its damage
+// number hang.
+engine::SceneObject& OverheadCanvas(engine::Runtime& rt, engine::SceneObject& root, const char* name, float height,
+                                    engine::Vec2 size) {
+  engine::SceneObject& canvas = Child(rt, root, name, {0.0f, height, 0.0f});
+  canvas.transform().SetLocalScale(Vec3::One() * 0.01f);
+  canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+  engine::RectTransform::Of(canvas).SetSizeDelta(size);
+  canvas.AddComponent<FollowCamera>();
+  return canvas;
+}
+
+// The "−N" a hit raises over an enemy's head. It hangs on the character's
+// root, so the blow that fells an enemy (and hides its figure) still shows
+// its number.
+void AddDamageNumber(engine::Runtime& rt, engine::SceneObject& root, float height, HealthBarController& health) {
+  constexpr engine::Vec2 kSize{200.0f, 90.0f};
+  engine::SceneObject& holder = OverheadCanvas(rt, root, "DamageNumber", height, kSize);
+  engine::SceneObject& text = Child(rt, holder, "Label");
+  engine::RectTransform::Of(text).SetSizeDelta(kSize);
+  auto& label = text.AddComponent<engine::Text>();
+  label.SetFontSize(kDamageFont);
+  label.SetColor(kDamageColour);
+  text.SetActive(false);
+  auto& number = holder.AddComponent<DamageNumber>();
+  number.label = &label;
+  health.damageNumber = &number;
+}
+
+// A bar of `steps` health over the character's head: a dark frame round a
+// groove, the fill inside, thick enough to read across the arena.
 HealthBarController& BuildHealthBar(engine::Runtime& rt, engine::SceneObject& root, float height, float width,
                                     Color fillColour, int steps) {
   constexpr float kThickness = 30.0f;
   constexpr float kFrame = 5.0f;
-  engine::SceneObject& bar = Child(rt, root, "HealthBar", {0.0f, height, 0.0f});
-  bar.transform().SetLocalScale(Vec3::One() * 0.01f);
-  bar.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
-  engine::RectTransform::Of(bar).SetSizeDelta({width, kThickness});
+  engine::SceneObject& bar = OverheadCanvas(rt, root, "HealthBar", height, {width, kThickness});
   auto stretch = [](engine::SceneObject& o, float inset) {
     engine::RectTransform& r = engine::RectTransform::Of(o);
     r.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -163,7 +198,6 @@ HealthBarController& BuildHealthBar(engine::Runtime& rt, engine::SceneObject& ro
   auto& health = bar.AddComponent<HealthBarController>();
   health.healthBar = &fill;
   health.valueCurrent = steps;
-  bar.AddComponent<FollowCamera>();
   return health;
 }
 
@@ -324,6 +358,7 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   HealthBarController& health =
       BuildHealthBar(rt, visible, BarHeight(fighter, look), 150.0f, Color::Bytes(230, 80, 70), 5);
   AddHitFlash(root, figure, health, nullptr);
+  AddDamageNumber(rt, root, BarHeight(fighter, look) + kDamageAboveBar, health);
   engine::SceneObject& ice =
       Effect(rt, visible, "VfxIce", {Color::Bytes(170, 230, 255), 30, 0.8f, 0.14f, 0.6f}, 1.0f, true);
   engine::SceneObject& slow = Effect(rt, visible, "VfxSlow", {Color::Bytes(170, 100, 230), 20, 0.7f, 0.12f, 0.5f}, 1.0f,
@@ -376,6 +411,7 @@ engine::SceneObject& BuildBoss(engine::Runtime& rt, engine::SceneObject& layout)
   HealthBarController& health = BuildHealthBar(rt, root, BarHeight(figures::Fighter::Boss, kBossLook, kScale), 260.0f,
                                                Color::Bytes(230, 80, 70), 15);
   AddHitFlash(root, figure, health, nullptr);
+  AddDamageNumber(rt, root, BarHeight(figures::Fighter::Boss, kBossLook, kScale) + kDamageAboveBar / kScale, health);
 
   // The skill areas lie on the player's side but belong to the boss, so the
   // layout's only direct child is the boss.

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "game/actors/damage_number.h"
 #include "game/actors/hit_flash.h"
 
 namespace {
@@ -45,6 +46,7 @@ void HealthBarController::SetUpValue(float value) {
 }
 
 bool HealthBarController::SetValue(float value) {
+  const int before = valueCurrent;
   valueCurrent = std::max(0, valueCurrent - WholeSteps(value, "damage"));
   if (engine::Image* bar = healthBar.get()) {
     _fillTween.Kill();
@@ -53,6 +55,7 @@ bool HealthBarController::SetValue(float value) {
         FillFor(valueCurrent), kFillSeconds);
   }
   if (HitFlash* flash = hitFlash.get()) flash->Flash();
+  if (DamageNumber* number = damageNumber.get()) number->Show(before - valueCurrent);
   return valueCurrent <= 0;
 }
 

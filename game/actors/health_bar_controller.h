@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
+class DamageNumber;
 class HitFlash;
 
 // A character's health in whole steps (valid 0..15), shown as a filled image:
@@ -18,15 +19,18 @@ class HealthBarController : public engine::ScriptComponent {
   engine::Ref<engine::Image> healthBar;
   std::int32_t valueCurrent = 5;
   engine::Ref<engine::SceneObject> progressBar;
-  // The character's hit flash, shown on every damage (may be unset).
+  // The character's hit flash and rising damage number, shown on every
+  // damage (either may be unset).
   engine::Ref<HitFlash> hitFlash;
+  engine::Ref<DamageNumber> damageNumber;
   const std::array<float, 16> healthBars = {0.0f, 0.21f, 0.4f, 0.6f,  0.79f, 1.0f, 0.21f, 0.4f,
                                             0.6f, 0.79f, 1.0f, 0.21f, 0.4f,  0.6f, 0.79f, 1.0f};
 
   // Sets the health at once; outside 0..15 it is logged and clamped.
   void SetUpValue(float value);
   // Damage: lowers the health (not below 0), tweens the fill over 0.5 s,
-  // flashes the character, and reports whether the health is now 0.
+  // flashes the character, shows the steps it took, and reports whether the
+  // health is now 0.
   bool SetValue(float value);
   // Heals at once, never above 5.
   void Healing(float value);

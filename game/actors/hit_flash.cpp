@@ -5,15 +5,7 @@
 
 void HitFlash::Flash() {
   _flash.Stop();
-  if (_restore.empty()) {
-    // Saved once per flash, so a hit during a flash does not save the white.
-    for (const engine::Ref<engine::MeshRenderer>& shape : shapes) {
-      if (engine::MeshRenderer* s = shape.get()) _restore.push_back({shape, s->material()});
-    }
-  }
-  for (const Saved& saved : _restore) {
-    if (engine::MeshRenderer* s = saved.shape.get()) s->SetMaterial(flashMaterial);
-  }
+  Whiten();
   _flash = StartSequence(IEFlash());
   if (engine::Transform* view = cameraView.get()) {
     // Completing the running shake first puts the view back at its rest, so
@@ -26,6 +18,22 @@ void HitFlash::Flash() {
 engine::Sequence HitFlash::IEFlash() {
   co_await engine::WaitSeconds(flashSeconds);
   Restore();
+  co_await engine::WaitSeconds(gapSeconds);
+  Whiten();
+  co_await engine::WaitSeconds(flashSeconds);
+  Restore();
+}
+
+void HitFlash::Whiten() {
+  if (_restore.empty()) {
+    // Saved once per blink, so a hit during a blink does not save the white.
+    for (const engine::Ref<engine::MeshRenderer>& shape : shapes) {
+      if (engine::MeshRenderer* s = shape.get()) _restore.push_back({shape, s->material()});
+    }
+  }
+  for (const Saved& saved : _restore) {
+    if (engine::MeshRenderer* s = saved.shape.get()) s->SetMaterial(flashMaterial);
+  }
 }
 
 void HitFlash::Restore() {

@@ -8,15 +8,18 @@
 #include "engine/scene/script_component.h"
 #include "engine/tween/tween.h"
 
-// Makes a struck character read at a glance: its shapes turn to `flashMaterial`
-// for `flashSeconds` of game time, and, when `cameraView` is set (the player),
-// the camera shakes briefly. Its health bar calls Flash on every damage.
+// Makes a struck character read at a glance: its shapes blink to
+// `flashMaterial` twice, `flashSeconds` of game time each with `gapSeconds`
+// between (one blink of a tenth of a second is lost on a small screen), and,
+// when `cameraView` is set (the player), the camera shakes briefly. Its
+// health bar calls Flash on every damage.
 class HitFlash : public engine::ScriptComponent {
  public:
   // The character's shapes (body, head, eyes, slingshot...).
   std::vector<engine::Ref<engine::MeshRenderer>> shapes;
   const engine::Material* flashMaterial = nullptr;
-  float flashSeconds = 0.1f;
+  float flashSeconds = 0.08f;
+  float gapSeconds = 0.06f;
   // Shaken in its local space, so the rig that carries it keeps its place.
   engine::Ref<engine::Transform> cameraView;
   float shakeSeconds = 0.25f;
@@ -25,7 +28,8 @@ class HitFlash : public engine::ScriptComponent {
   // A second hit during a flash starts it again; the shapes always return to
   // the materials they had before the first.
   void Flash();
-  bool flashing() const { return !_restore.empty(); }
+  // From the hit until the second blink is over.
+  bool flashing() const { return _flash.IsRunning(); }
 
  protected:
   void OnDisabled() override;
@@ -36,6 +40,7 @@ class HitFlash : public engine::ScriptComponent {
     const engine::Material* material;
   };
   engine::Sequence IEFlash();
+  void Whiten();
   void Restore();
 
   std::vector<Saved> _restore;

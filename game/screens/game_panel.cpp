@@ -1,5 +1,7 @@
 #include "game/screens/game_panel.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "framework/ads/ads_manager.h"
@@ -11,6 +13,7 @@
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
+#include "game/screens/buy_item_popup.h"
 #include "game/screens/loading_panel.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
@@ -102,19 +105,30 @@ void GamePanel::GameCompleted() {
 // --- what the session shows through the panel
 
 void GamePanel::ShowNotifyInGame(const std::string& content) {
-  engine::Text* notice = textNotify.get();
-  if (!notice) {
+  if (!textNotify) {
     engine::log::Warning(engine::Str("GamePanel: no notice line to show \"", content, "\""));
     return;
   }
-  notice->SetText(content);
-  notice->sceneObject().SetActive(true);
-  // Each notice hides the line 2 s after it was shown, even when a later one
-  // is still due: a second notice within 2 s goes with the first one's timer.
-  StartSequence(IEHideNotify());
+  StartSequence(IEShowNotify(content));
 }
 
-engine::Sequence GamePanel::IEHideNotify() {
+bool GamePanel::LevelRuns() const {
+  return runtime().clock().timeScale() > 0.0f && BuyItemPopup::instance() == nullptr;
+}
+
+engine::Sequence GamePanel::IEShowNotify(std::string content) {
+  // A notice given while the level is prepared waits for it to start: under
+  // the loadout's dimming nobody reads it, and its 2 s would not run anyway.
+  // It looks from the next frame on, since the level's build gives its
+  // notice before the loadout is up.
+  const auto runs = [this] { return LevelRuns(); };
+  co_await engine::WaitUntil(runs);
+  if (engine::Text* notice = textNotify.get()) {
+    notice->SetText(std::move(content));
+    notice->sceneObject().SetActive(true);
+  }
+  // Each notice hides the line 2 s after it was shown, even when a later one
+  // is still due: a second notice within 2 s goes with the first one's timer.
   co_await engine::WaitSeconds(kNoticeSeconds);
   SetShown(textNotify, false);
 }

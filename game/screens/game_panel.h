@@ -50,7 +50,8 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   void GameCompleted() override;
 
   engine::Joystick* GetJoystick() const override { return variableJoystick.get(); }
-  // Shows the notice for 2 s of game time.
+  // Shows the notice for 2 s of game time, from the next frame in which the
+  // level runs (the loadout closed, time no longer held at 0).
   void ShowNotifyInGame(const std::string& content) override;
   void HideButtonSkill() override;
   void SetActiveTextLevel() override;
@@ -89,6 +90,8 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   void OfferVideo(void (GamePanel::*claimed)());
   // Skills need a living player; a missing player counts as none.
   bool PlayerHasHealth() const;
-  engine::Sequence IEHideNotify();
+  // The level's time runs and no loadout covers it.
+  bool LevelRuns() const;
+  engine::Sequence IEShowNotify(std::string content);
   engine::Sequence IELiftLoadingScreen();
 };

@@ -4,9 +4,13 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "game/actors/damage_number.h"
 #include "game/actors/enemy_modelling.h"
 #include "game/actors/hit_flash.h"
+#include "game/data/level_cycle.h"
+#include "game/screens/buy_item_popup.h"
 #include "game/screens/first_level_hint.h"
+#include "game/screens/game_panel.h"
 #include "support/fight_scene.h"
 
 namespace {
@@ -38,16 +42,20 @@ FirstLevelHint& Hint(const engine::Runtime& rt) {
   return *live;
 }
 
-// A direct hit: the enemy's whole figure blinks white for about a tenth of a
-// second and the bright hit burst shows instead of the dust of a miss; the
-// camera stays still, since the player was not the one hit.
-TEST_F(FightScene, AHitFlashesTheStruckFigureAndBurstsBright) {
+// A direct hit: the enemy's whole figure blinks white twice in about a
+// fifth of a second, a "−1" rises over its head and fades within the second,
+// and the bright hit burst shows instead of the dust of a miss; the camera
+// stays still, since the player was not the one hit.
+TEST_F(FightScene, AHitBlinksTheStruckFigureAndRaisesItsDamage) {
   StartLevel(0);
   EnemyController& enemy = *Enemies()[0];
   enemy.canActivity = false;
   const HitFlash& flash = FlashOf(enemy);
+  const DamageNumber& number = *enemy.GetHealthBarController()->damageNumber;
+  const engine::Text& label = *number.label;
   const engine::Material* skin = enemy.enemyModelling->modelSkinnedMeshRenderer->material();
   const engine::Vec3 cameraRest = CameraView(*manager).localPosition();
+  EXPECT_FALSE(label.sceneObject().activeInHierarchy());
   BombController& slot = PickUpBomb();
   AimAt(AngleOf(enemy.transform().position()));
   Release();
@@ -55,12 +63,57 @@ TEST_F(FightScene, AHitFlashesTheStruckFigureAndBurstsBright) {
   EXPECT_TRUE(AllWhite(flash));
   EXPECT_TRUE(Shown(slot.particleHit));
   EXPECT_FALSE(Shown(slot.particle));
-  Seconds(0.06);
-  EXPECT_TRUE(AllWhite(flash));
-  Seconds(0.06);
+  EXPECT_TRUE(label.sceneObject().activeInHierarchy());
+  EXPECT_EQ(label.text(),
+            "\u2212"
+            "1");
+  const float bottom = label.transform().position().y;
+
+  // White, its own look for the gap, white again, then its own look for good
+  // (seconds after the hit, away from the frames where the look changes).
+  struct Blink {
+    double at;
+    bool white;
+  };
+  double since = 0.0;
+  for (const Blink b : {Blink{0.04, true}, Blink{0.12, false}, Blink{0.20, true}, Blink{0.30, false}}) {
+    Seconds(b.at - since);
+    since = b.at;
+    EXPECT_EQ(AllWhite(flash), b.white) << b.at << " s after the hit";
+  }
   EXPECT_FALSE(flash.flashing());
   EXPECT_EQ(enemy.enemyModelling->modelSkinnedMeshRenderer->material(), skin);
   EXPECT_EQ(CameraView(*manager).localPosition(), cameraRest);
+
+  EXPECT_GT(label.transform().position().y, bottom + 0.3f) << "the number rises";
+  Seconds(0.35);
+  EXPECT_LT(label.alpha(), 0.5f) << "and fades";
+  Seconds(0.2);
+  EXPECT_FALSE(label.sceneObject().activeInHierarchy());
+}
+
+// The boss levels' notice waits for the level to start: nothing under the
+// loadout's dimming, nothing while it closes, then "BOSS FIGHT" for 2 s of
+// the level's time.
+TEST_F(FightScene, TheBossNoticeShowsOnceTheLoadoutHasGone) {
+  for (int level : {kMiniBossLevelIndex, kBossLevelIndex}) {
+    SCOPED_TRACE(level);
+    LoadLevel(level);
+    const engine::Text& notice = *GamePanel::Instance().textNotify;
+    Seconds(1.0);
+    EXPECT_FALSE(notice.sceneObject().activeSelf()) << "under the loadout";
+    BuyItemPopup::instance()->OnNormalBombButtonClicked();
+    Frames(1);
+    EXPECT_FALSE(notice.sceneObject().activeSelf()) << "while the loadout closes";
+    ASSERT_TRUE(Until([&] { return BuyItemPopup::instance() == nullptr; }, 1.0));
+    Frames(1);
+    EXPECT_TRUE(notice.sceneObject().activeSelf());
+    EXPECT_EQ(notice.text(), "BOSS FIGHT");
+    Seconds(1.8);
+    EXPECT_TRUE(notice.sceneObject().activeSelf());
+    Seconds(0.3);
+    EXPECT_FALSE(notice.sceneObject().activeSelf());
+  }
 }
 
 TEST_F(FightScene, AMissBurstsAsDustAndFlashesNoOne) {

@@ -186,7 +186,6 @@ TEST_F(FightScene, MiniBossThrowsSlowSkillBombs) {
   const std::vector<int> placed = ShownSlots(6, 12);
   ASSERT_EQ(placed.size(), 3u);
   for (int i : placed) EXPECT_EQ(Slot(i).type, TypeBomb::Slow);
-  EXPECT_EQ(GamePanel::Instance().textNotify->text(), "BOSS FIGHT");
 
   EnemyController& boss = *Enemies()[0];
   EXPECT_TRUE(boss.isBoss);

@@ -177,11 +177,14 @@ TEST_F(GamePanelTest, FirstFrameSubscribesAndFillsTheStockDisplays) {
   EXPECT_FALSE(Shown(panel->tapPanel.get()));
 }
 
+// A notice shows from the next frame of a running level.
 TEST_F(GamePanelTest, SecondNoticeIsHiddenWhenTheFirstOnesTwoSecondsAreUp) {
   panel->ShowNotifyInGame("BOSS FIGHT");
+  Frame();
   EXPECT_TRUE(Shown(panel->textNotify.get()));
   Seconds(1.0);
   panel->ShowNotifyInGame("HURRY UP");
+  Frame();
   EXPECT_EQ(panel->textNotify->text(), "HURRY UP");
   Seconds(0.9);
   EXPECT_TRUE(Shown(panel->textNotify.get()));
@@ -195,6 +198,7 @@ TEST_F(GamePanelTest, SecondNoticeIsHiddenWhenTheFirstOnesTwoSecondsAreUp) {
 
 TEST_F(GamePanelTest, NoticeTimerFollowsGameTime) {
   panel->ShowNotifyInGame("BOSS FIGHT");
+  Frame();
   rt.clock().SetTimeScale(0.0f);
   Seconds(3.0);
   EXPECT_TRUE(Shown(panel->textNotify.get()));
