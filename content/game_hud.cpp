@@ -8,6 +8,7 @@
 #include "content/overlay.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
+#include "content/video_cover.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -100,6 +101,8 @@ SkillButton BuildSkillButton(engine::Runtime& rt, engine::SceneObject& parent, c
 
   engine::SceneObject& video = Element(rt, o, "Video", kTopRight, {0, 0}, badge);
   AddImage(video, style::sprite::kVideoBadge, style::palette::kPaper, false);
+  // The button is a video offer only while its badge shows.
+  ui::CoverWhenNoVideo(rt, button, video, kTopRight, {0, 0}, {side, side}, style::sprite::kRoundButton);
   video.SetActive(false);
   return {&button, &counter, &video};
 }

@@ -8,11 +8,13 @@
 #include "content/title_logo.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
+#include "content/video_cover.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/actors/player_modelling.h"
+#include "game/actors/shining_item.h"
 #include "game/screens/home_panel.h"
 
 // The home screen, in canvas units of the portrait reference:
@@ -94,6 +96,8 @@ void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& pan
       ui::Element(rt, video, "Reward", ui::kBottomCentre, {0, -kRewardCaption.y + 12.0f}, kRewardCaption);
   ui::AddImage(reward, ui::sprite::kPlate, ui::palette::kPlate, false);
   panel.textCurrencyAds = &ui::AddText(reward, "", ui::font::kCaption, ui::palette::kNotice);
+  video.AddComponent<ShiningItem>();
+  ui::CoverWhenNoVideo(rt, *panel.btnVideo, ui::sprite::kRoundButton);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ inline constexpr engine::Color kStickKnob = engine::Color::Bytes(255, 255, 255, 
 // Touch areas and hidden buttons: drawn as nothing, still hit by pointers.
 inline constexpr engine::Color kTouchOnly = engine::Color::Clear();
 // The cover over a video button while no video can be shown.
-inline constexpr engine::Color kUnavailable = engine::Color::Bytes(40, 44, 60, 170);
+inline constexpr engine::Color kUnavailable = engine::Color::Bytes(58, 62, 78, 232);
 // Buttons that go ahead, and ones that give up.
 inline constexpr engine::Color kAccept = engine::Color::Bytes(64, 190, 96);
 inline constexpr engine::Color kReject = engine::Color::Bytes(228, 56, 64);
@@ -192,6 +192,9 @@ inline constexpr engine::Color kTry = engine::Color::Bytes(74, 166, 242);
 inline constexpr engine::Color kBuy = engine::Color::Bytes(64, 190, 96);
 inline constexpr engine::Color kBarGroove = engine::Color::Bytes(12, 16, 32, 200);
 inline constexpr engine::Color kBarFill = engine::Color::Bytes(255, 205, 60);
+// The lines between the loadout bar's steps, and the line naming the next boss.
+inline constexpr engine::Color kBarStep = engine::Color::Bytes(250, 244, 230, 200);
+inline constexpr engine::Color kNextBossInk = engine::Color::Bytes(200, 70, 50);
 inline constexpr engine::Color kOfferFree = engine::Color::Bytes(64, 190, 96);
 inline constexpr engine::Color kOfferSlot = engine::Color::Bytes(74, 166, 242);
 inline constexpr engine::Color kOfferSpecial = engine::Color::Bytes(250, 128, 40);

@@ -25,6 +25,8 @@ inline constexpr const char* kSkillStart = "BtnSpecialBomb";
 namespace content::names::not_enough_coins {
 
 inline constexpr const char* kWatch = "BtnSawAds";
+// Shown once the balance covers the price: back to the shop to buy.
+inline constexpr const char* kBackToBuy = "BtnBackToBuy";
 inline constexpr const char* kClose = "BtnClose";
 
 }  // namespace content::names::not_enough_coins

@@ -82,8 +82,11 @@ LoginContent& BuildLogin(Runtime& rt, SceneObject& window) {
   auto& login = panel.AddComponent<LoginContent>();
   ui::Caption(rt, panel, "Prompt", {0, 230}, {760, 80}, "Enter the admin password", kFieldFont, ui::palette::kInk);
   login.ifPassword = &PasswordField(rt, panel, {0, 110});
-  login.btnLogin = &ActionButton(rt, panel, names::admin::kLogin, -60, "LOGIN", ui::palette::kAccept);
-  login.btnVideo = &ActionButton(rt, panel, names::admin::kVideo, -210, "VIDEO", ui::palette::kIce);
+  // Between the field and the buttons, in the refusing red.
+  login.textMessage =
+      &ui::Caption(rt, panel, "TextMessage", {0, 20}, {760, 56}, "", ui::font::kDialogButton, ui::palette::kReject);
+  login.btnLogin = &ActionButton(rt, panel, names::admin::kLogin, -90, "LOGIN", ui::palette::kAccept);
+  login.btnVideo = &ActionButton(rt, panel, names::admin::kVideo, -240, "VIDEO", ui::palette::kIce);
   return login;
 }
 

@@ -7,6 +7,7 @@
 #include "content/names/shop_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
+#include "content/video_cover.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
 #include "game/actors/player_modelling.h"
+#include "game/data/level_cycle.h"
 #include "game/screens/button_ui_animation.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/in_game_shop_popup.h"
@@ -120,8 +122,10 @@ engine::Button& ActionButton(Runtime& rt, SceneObject& window, const char* name,
   return button;
 }
 
+constexpr float kActionIconInset = 34.0f;
+
 SceneObject& ActionIcon(Runtime& rt, engine::Button& button, const char* name, const char* icon) {
-  SceneObject& o = ui::Element(rt, button.sceneObject(), name, ui::kLeftMiddle, {34, 0}, {96, 96});
+  SceneObject& o = ui::Element(rt, button.sceneObject(), name, ui::kLeftMiddle, {kActionIconInset, 0}, {96, 96});
   ui::AddImage(o, icon, palette::kPaper, false);
   return o;
 }
@@ -161,10 +165,15 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
   engine::Button& tryMe = ActionButton(rt, window, names::shop::kTry, -250, "Try", shop::kTry);
   popup.btnTryMe = &tryMe;
   popup.iconTryMe = &ActionIcon(rt, tryMe, "IconTryMe", sprite::kVideoBadge).transform();
+  ui::CoverWhenNoVideo(rt, tryMe, sprite::kPanel);
   engine::Button& buyMe = ActionButton(rt, window, names::shop::kBuy, 250, "Buy", shop::kBuy);
   popup.btnBuyMe = &buyMe;
   popup.iconCurrencyBtnBuyMe = &ActionIcon(rt, buyMe, "IconCurrency", sprite::kCoin);
-  popup.iconVideoBtnBuyMe = &ActionIcon(rt, buyMe, "IconVideo", sprite::kVideoBadge);
+  SceneObject& buyVideo = ActionIcon(rt, buyMe, "IconVideo", sprite::kVideoBadge);
+  popup.iconVideoBtnBuyMe = &buyVideo;
+  // Buy is a video offer only for an item sold for a video, which shows
+  // the video icon.
+  ui::CoverWhenNoVideo(rt, buyMe, buyVideo, ui::kLeftMiddle, {-kActionIconInset, 0}, shop::kAction, sprite::kPanel);
   popup.sprtBgCurrencyBtnBuyMe = shop::kBuyCurrency;
   popup.sprtBgVideoBtnBuyMe = shop::kBuyVideo;
 
@@ -182,22 +191,37 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
 
 // --- the loadout
 
-// One of the three starts: a coloured button with an icon, a label and, for
-// the paid ones, the video badge.
-engine::Button& Offer(Runtime& rt, SceneObject& window, const char* name, float y, const char* label,
-                      const Color& color, bool video) {
+// One of the three starts: a coloured button with an icon and a label; the
+// paid ones add the video badge, and their cover while no video can be shown
+// (the caller builds it, after whatever else it puts on the button).
+struct OfferParts {
+  engine::Button& button;
+  engine::Text& label;
+};
+
+OfferParts Offer(Runtime& rt, SceneObject& window, const char* name, float y, const char* label, const Color& color,
+                 bool video) {
   SceneObject& o = ui::Centred(rt, window, name, {0, y}, shop::kOffer);
   ui::AddImage(o, sprite::kPanel, color, true);
   auto& button = o.AddComponent<engine::Button>();
   ui::AddImage(ui::Element(rt, o, "Icon", ui::kLeftMiddle, {30, 0}, {110, 110}), shop::kIconBomb, palette::kPaper,
                false);
-  ui::Caption(rt, o, "Label", {0, 0}, {shop::kOffer.x - 300, shop::kOffer.y}, label, font::kButtonLabel,
-              palette::kPaper);
+  engine::Text& text = ui::Caption(rt, o, "Label", {0, 0}, {shop::kOffer.x - 300, shop::kOffer.y}, label,
+                                   font::kButtonLabel, palette::kPaper);
   if (video) {
     ui::AddImage(ui::Element(rt, o, "Video", ui::kBottomRight, {-30, 0}, {120, 84}), sprite::kVideoBadge,
                  palette::kPaper, false);
   }
-  return button;
+  return {button, text};
+}
+
+// The bar's ten steps, one a level of the cycle, parted by thin lines.
+void LevelSteps(Runtime& rt, SceneObject& groove) {
+  const float width = shop::kLevelBar.x;
+  for (int i = 1; i < kLevelsInCycle; ++i) {
+    const float x = width * (static_cast<float>(i) / kLevelsInCycle - 0.5f);
+    ui::AddImage(ui::Centred(rt, groove, "Step", {x, 0}, {4, shop::kLevelBar.y}), nullptr, shop::kBarStep, false);
+  }
 }
 
 ButtonUIAnimation& ClickAnimation(engine::Button& button, BuyItemPopup& popup) {
@@ -211,10 +235,13 @@ ButtonUIAnimation& ClickAnimation(engine::Button& button, BuyItemPopup& popup) {
   return click;
 }
 
+// From the top: the level, the cycle's bar with the level's kind at its end,
+// that kind and the next boss, the balance, and the three starts. The popup's
+// price (priceItem) is not shown: nothing on it is paid in coins.
 SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::BuyItem, {940, 1120});
   auto& popup = ui::AddPopup<BuyItemPopup>(d, PopUpAnimate::SCALEUP);
-  popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 480}, {800, 110}, "", font::kNotice, palette::kInk);
+  popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 470}, {800, 110}, "", font::kNotice, palette::kInk);
 
   SceneObject& groove = ui::Centred(rt, d.window, "LevelBar", {-60, 355}, shop::kLevelBar);
   ui::AddImage(groove, sprite::kPlate, shop::kBarGroove, false);
@@ -222,51 +249,70 @@ SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   popup.imgFillBar = &fill;
+  LevelSteps(rt, groove);
   popup.imgBoss = &ui::AddImage(ui::Centred(rt, d.window, "LevelKind", {330, 355}, {140, 140}), shop::kFrameEnemy,
                                 palette::kPaper, false);
   popup.sprFrameEnemy = shop::kFrameEnemy;
   popup.sprFrameMiniBoss = shop::kFrameMiniBoss;
   popup.sprFrameBoss = shop::kFrameBoss;
-  popup.txtTitleLV = &ui::Caption(rt, d.window, "TxtTitleLV", {0, 255}, {700, 90}, "", font::kCaption, palette::kInk);
+  popup.txtTitleLV = &ui::Caption(rt, d.window, "TxtTitleLV", {0, 262}, {700, 80}, "", font::kCaption, palette::kInk);
+  popup.txtNext =
+      &ui::Caption(rt, d.window, "TxtNext", {0, 196}, {800, 56}, "", font::kDialogButton, shop::kNextBossInk);
 
-  SceneObject& balance = ui::Centred(rt, d.window, "Currency", {0, 150}, {360, 96});
+  SceneObject& balance = ui::Centred(rt, d.window, "Currency", {0, 110}, {360, 96});
   ui::AddImage(balance, sprite::kPlate, palette::kPlate, false);
   ui::AddImage(ui::Element(rt, balance, "Coin", ui::kLeftMiddle, {14, 0}, {72, 72}), sprite::kCoin, palette::kPaper,
                false);
   popup.txtCurrency = &ui::Caption(rt, balance, "TxtCurrency", {36, 0}, {260, 96}, "", font::kCounter, palette::kPaper);
 
   engine::Button& normal =
-      Offer(rt, d.window, names::loadout::kFreeStart, -20, "1 bomb\nFree", shop::kOfferFree, false);
-  engine::Button& slot = Offer(rt, d.window, names::loadout::kTwoBombStart, -210, "2 bombs", shop::kOfferSlot, true);
-  engine::Button& special =
-      Offer(rt, d.window, names::loadout::kSkillStart, -400, "1 bomb\n+ 1 skill", shop::kOfferSpecial, true);
+      Offer(rt, d.window, names::loadout::kFreeStart, -50, "1 bomb\nFree", shop::kOfferFree, false).button;
+  engine::Button& slot =
+      Offer(rt, d.window, names::loadout::kTwoBombStart, -235, "2 bombs", shop::kOfferSlot, true).button;
+  ui::CoverWhenNoVideo(rt, slot, sprite::kPanel);
+  const OfferParts special = Offer(rt, d.window, names::loadout::kSkillStart, -420, "", shop::kOfferSpecial, true);
+  popup.txtSpecial = &special.label;
+  popup.imgSpecialSkill =
+      &ui::AddImage(ui::Element(rt, special.button.sceneObject(), "Skill", ui::kTopRight, {-48, -14}, {76, 76}),
+                    nullptr, palette::kPaper, false);
+  popup.sprSkillIce = sprite::kIconIce;
+  popup.sprSkillFire = sprite::kIconFire;
+  ui::CoverWhenNoVideo(rt, special.button, sprite::kPanel);
   popup.imgIcon = normal.sceneObject().transform().GetChild(0).sceneObject().GetComponent<engine::Image>();
-  popup.txtprice =
-      &ui::Caption(rt, special.sceneObject(), "TxtPrice", {260, 40}, {160, 60}, "", font::kBadge, palette::kPaper);
   popup.btnNormalBomb = &normal;
   popup.btnSlotBomb = &slot;
-  popup.btnSpecialBomb = &special;
+  popup.btnSpecialBomb = &special.button;
   popup.btnSlotUI = &ClickAnimation(slot, popup);
-  popup.btnSpecialUI = &ClickAnimation(special, popup);
+  popup.btnSpecialUI = &ClickAnimation(special.button, popup);
   return d.root;
 }
 
 // --- not enough currency
 
+// The title (what the balance says against the price), the video's reward,
+// the video button and the balance against the price, which gives way to
+// the way back to the purchase once the coins reach it.
 SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
-  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::ShowEnoughCurrency, {900, 760});
+  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::ShowEnoughCurrency, {900, 900});
   auto& popup = ui::AddPopup<ShowEnoughCurrency>(d, PopUpAnimate::SCALEUP);
-  ui::Caption(rt, d.window, "Title", {0, 270}, {800, 100}, "Not enough coins!", font::kCaption, palette::kInk);
-  ui::Caption(rt, d.window, "Offer", {0, 150}, {800, 80}, "Watch a video to get", font::kDialogButton, palette::kInk);
-  SceneObject& reward = ui::Centred(rt, d.window, "Reward", {0, 20}, {420, 130});
+  popup.textTitle = &ui::Caption(rt, d.window, "Title", {0, 330}, {800, 100}, "", font::kCaption, palette::kInk);
+  ui::Caption(rt, d.window, "Offer", {0, 210}, {800, 80}, "Watch a video to get", font::kDialogButton, palette::kInk);
+  SceneObject& reward = ui::Centred(rt, d.window, "Reward", {0, 80}, {420, 130});
   ui::AddImage(ui::Element(rt, reward, "Coin", ui::kLeftMiddle, {0, 0}, {110, 110}), sprite::kCoin, palette::kPaper,
                false);
   popup.textCurrencyAds =
       &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, "", font::kNotice, palette::kInk);
-  popup.btnSawAds = &ui::DialogButton(rt, d.window, names::not_enough_coins::kWatch, {0, -220}, {520, 140},
+  popup.btnSawAds = &ui::DialogButton(rt, d.window, names::not_enough_coins::kWatch, {0, -110}, {520, 140},
                                       "Watch video", palette::kAccept);
   ui::AddImage(ui::Element(rt, popup.btnSawAds->sceneObject(), "Video", ui::kLeftMiddle, {20, 0}, {100, 70}),
                sprite::kVideoBadge, palette::kPaper, false);
+  ui::CoverWhenNoVideo(rt, *popup.btnSawAds, nullptr);
+  // One or the other: how far the balance is from the price, or the way back.
+  popup.textBalance =
+      &ui::Caption(rt, d.window, "TextBalance", {0, -290}, {800, 80}, "", font::kDialogButton, palette::kInk);
+  popup.btnBackToBuy = &ui::DialogButton(rt, d.window, names::not_enough_coins::kBackToBuy, {0, -290}, {520, 120},
+                                         "Back to buy", palette::kIce);
+  popup.btnBackToBuy->sceneObject().SetActive(false);
   SceneObject& close = ui::Element(rt, d.window, names::not_enough_coins::kClose, ui::kTopRight, {20, 20},
                                    {ui::size::kTopButton, ui::size::kTopButton});
   popup.btnClose = &ui::RoundButton(rt, close, ui::size::kTopButton, palette::kReject, shop::kIconClose);

@@ -9,3 +9,12 @@ int NextLevel(int currentLevel) {
 }
 
 std::int64_t ShownLevel(int currentLevel) { return static_cast<std::int64_t>(currentLevel) + 1; }
+
+NextBoss NextBossAfter(int currentLevel) {
+  const int index = LevelIndex(currentLevel);
+  for (int away = 1; away < kLevelsInCycle; ++away) {
+    const LevelKind kind = KindOfLevel((index + away) % kLevelsInCycle);
+    if (kind != LevelKind::Enemy) return {away, kind};
+  }
+  return {kLevelsInCycle, KindOfLevel(index)};
+}

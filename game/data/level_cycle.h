@@ -37,3 +37,11 @@ int NextLevel(int currentLevel);
 // The number the player sees for stored level `currentLevel` (one more),
 // computed wide so that no stored value overflows it.
 std::int64_t ShownLevel(int currentLevel);
+
+// The first level after stored level `currentLevel` that holds a boss or the
+// mini boss: how many levels on it is (1 to kLevelsInCycle) and its kind.
+struct NextBoss {
+  int levelsAway;
+  LevelKind kind;
+};
+NextBoss NextBossAfter(int currentLevel);

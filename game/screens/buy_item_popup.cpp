@@ -1,8 +1,10 @@
 #include "game/screens/buy_item_popup.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/runtime/runtime.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ui/screen_helpers.h"
@@ -27,6 +29,15 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 
 void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 
+const char* KindTitle(LevelKind kind) {
+  switch (kind) {
+    case LevelKind::Boss: return "Boss";
+    case LevelKind::MiniBoss: return "Mini Boss";
+    case LevelKind::Enemy: break;
+  }
+  return "Enemy";
+}
+
 }  // namespace
 
 void BuyItemPopup::OnFirstFrame() {
@@ -38,23 +49,22 @@ void BuyItemPopup::OnFirstFrame() {
   WireButton(btnSlotBomb, *this, &BuyItemPopup::OnSlotBombButtonClicked, "slot bomb");
   WireButton(btnSpecialBomb, *this, &BuyItemPopup::OnSpecialBombButtonClicked, "special bomb");
   SetUpLevelBar();
+  DrawSpecialSkill();
   if (TopUI::Exists()) TopUI::Instance().ActiveButtons(false, false);
 }
 
 void BuyItemPopup::SetUpLevelBar() {
-  const int k = LevelIndex(DataManager::User().CurrentLevel());
+  const int level = DataManager::User().CurrentLevel();
+  const int k = LevelIndex(level);
   if (engine::Image* fill = imgFillBar.get()) fill->SetFillAmount(static_cast<float>(k + 1) / kLevelsInCycle);
-  const char* title = "Enemy";
-  const std::string* frame = &sprFrameEnemy;
-  if (k == kBossLevelIndex) {
-    title = "Boss";
-    frame = &sprFrameBoss;
-  } else if (k == kMiniBossLevelIndex) {
-    title = "Mini Boss";
-    frame = &sprFrameMiniBoss;
-  }
-  SetText(txtTitleLV, title);
-  if (engine::Image* image = imgBoss.get()) image->SetSprite(*frame);
+  const LevelKind kind = KindOfLevel(k);
+  SetText(txtTitleLV, KindTitle(kind));
+  const std::string& frame = kind == LevelKind::Boss       ? sprFrameBoss
+                             : kind == LevelKind::MiniBoss ? sprFrameMiniBoss
+                                                           : sprFrameEnemy;
+  if (engine::Image* image = imgBoss.get()) image->SetSprite(frame);
+  const NextBoss next = NextBossAfter(level);
+  SetText(txtNext, engine::Str("next: ", KindTitle(next.kind), " at level ", ShownLevel(level) + next.levelsAway));
 }
 
 void BuyItemPopup::OnNormalBombButtonClicked() {
@@ -66,26 +76,28 @@ void BuyItemPopup::OnNormalBombButtonClicked() {
 void BuyItemPopup::OnSlotBombButtonClicked() {
   PlayClick();
   if (isClicked) return;
-  OfferVideo(&BuyItemPopup::OnClaimSlotBomb);
+  OfferVideo([](BuyItemPopup& popup) { popup.OnClaimSlotBomb(); });
 }
 
 void BuyItemPopup::OnSpecialBombButtonClicked() {
   PlayClick();
-  OfferVideo(&BuyItemPopup::OnClaimSpecialBomb);
+  // The video pays the charge the option showed when it was pressed.
+  const bool ice = _specialIsIce;
+  OfferVideo([ice](BuyItemPopup& popup) { popup.OnClaimSpecialBomb(ice); });
 }
 
-void BuyItemPopup::OfferVideo(void (BuyItemPopup::*claimed)()) {
+void BuyItemPopup::OfferVideo(std::function<void(BuyItemPopup&)> claimed) {
   const int level = DataManager::User().CurrentLevel();
   eventParams.Clear();
   eventParams.Set("level", level);
   AnalyticHelper::LogEvent(kEventRequest, level, eventParams);
   const engine::Ref<BuyItemPopup> self(this);
   AdsManager::Instance().ShowRewardedAds(
-      [self, claimed, level] {
+      [self, claimed = std::move(claimed), level] {
         BuyItemPopup* popup = self.get();
         if (!popup) return;
         AnalyticHelper::LogEvent(kEventComplete, level, popup->eventParams);
-        (popup->*claimed)();
+        claimed(*popup);
       },
       [self, level](ZKSDK::Advertising::ShowAdsResult result) {
         BuyItemPopup* popup = self.get();
@@ -100,8 +112,9 @@ void BuyItemPopup::OnClaimSlotBomb() {
   PlayClickThenClose(btnSlotUI);
 }
 
-void BuyItemPopup::OnClaimSpecialBomb() {
+void BuyItemPopup::OnClaimSpecialBomb(bool ice) {
   OnBuyItem(TypeBomb::Normal, 1);
+  _specialIsIce = ice;
   OnbuySpecial();
   PlayClickThenClose(btnSpecialUI);
 }
@@ -128,13 +141,28 @@ void BuyItemPopup::OnBuyItem(TypeBomb type, int amount) {
 }
 
 void BuyItemPopup::OnbuySpecial() {
+  // The game's draw, made at every payment as it always was. With the level
+  // frozen nothing else draws meanwhile, so it is the draw the option
+  // foresaw; the charge paid is the one shown, whatever it came out as.
+  (void)runtime().random().IntRange(1, 3);
   UserData& user = DataManager::User();
-  if (runtime().random().IntRange(1, 3) == 1) {
+  if (_specialIsIce) {
     user.SetTimeBombIceSkill(user.TimeBombIceSkill() + 1);
   } else {
     user.SetTimeBombFireSkill(user.TimeBombFireSkill() + 1);
   }
   if (OnGameManager::Exists()) OnGameManager::Instance().SetUpNumberBombSkill();
+  DrawSpecialSkill();
+}
+
+void BuyItemPopup::DrawSpecialSkill() {
+  // Read off a copy of the game's random source: the option foresees the
+  // next draw without making it, so offering the skill changes none of the
+  // rolls of the level (nor a seeded run's) when the option is not taken.
+  engine::Random next = runtime().random();
+  _specialIsIce = next.IntRange(1, 3) == 1;
+  SetText(txtSpecial, _specialIsIce ? "1 bomb\n+ ice skill" : "1 bomb\n+ fire skill");
+  if (engine::Image* icon = imgSpecialSkill.get()) icon->SetSprite(_specialIsIce ? sprSkillIce : sprSkillFire);
 }
 
 void BuyItemPopup::WaitClose() {

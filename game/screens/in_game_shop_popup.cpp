@@ -16,6 +16,7 @@
 #include "game/data/items/global_config.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/scene_changes.h"
+#include "game/screens/show_enough_currency.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
@@ -366,7 +367,10 @@ void InGameShopPopup::OnBtnBuyMe() {
   }
   const int balance = DataManager::User().Currency();
   if (balance < item->price) {
-    ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::ShowEnoughCurrency);
+    engine::SceneObject* offer = ZKSDK::UI::UIHelper::ShowPopUp(POPUP_NAME::ShowEnoughCurrency);
+    if (ShowEnoughCurrency* popup = offer ? offer->GetComponent<ShowEnoughCurrency>() : nullptr) {
+      popup->SetPriceWanted(item->price);
+    }
     return;
   }
   if (TopUI::Exists()) {

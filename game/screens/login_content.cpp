@@ -8,6 +8,7 @@
 void LoginContent::OnCreated() {
   WireButton(btnLogin, *this, &LoginContent::OnButtonLoginClicked, "login");
   WireButton(btnVideo, *this, &LoginContent::OnButtonVideoClicked, "video");
+  SetShown(textMessage, false);
 }
 
 void LoginContent::OnButtonLoginClicked() {
@@ -16,9 +17,22 @@ void LoginContent::OnButtonLoginClicked() {
   const std::string& password = RemoteConfig::Instance().AdminPassword;
   if (password.empty()) {
     engine::log::Warning("LoginContent: no admin password is configured, so the admin login stays locked");
+    Refuse();
     return;
   }
   // Ordinal and case-sensitive: bytes of well-formed UTF-8, as typed.
-  if (field->text() != password) return;
+  if (field->text() != password) {
+    Refuse();
+    return;
+  }
   sceneObject().SetActive(false);
+}
+
+// The same words whether or not a password is configured: the panel tells
+// a player nothing about the settings.
+void LoginContent::Refuse() {
+  if (engine::Text* message = textMessage.get()) {
+    message->SetText("Wrong password");
+    message->sceneObject().SetActive(true);
+  }
 }

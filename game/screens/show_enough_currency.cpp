@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kPlacement = "rad_gw_collect";
 constexpr const char* kEventComplete = "rad_gw_collect_complete";
 constexpr const char* kEventFail = "rad_gw_collect_fail";
+constexpr const char* kTitleShort = "Not enough coins!";
+constexpr const char* kTitleEnough = "Enough coins now!";
 
 // The shop this popup covers, when it is open.
 InGameShopPopup* OpenShop() {
@@ -33,11 +35,13 @@ void ShowEnoughCurrency::OnCreated() {
   if (destroyRequested()) return;
   WireButton(btnClose, *this, &ShowEnoughCurrency::Close, "close");
   WireButton(btnSawAds, *this, &ShowEnoughCurrency::OnBtnSawAds, "video");
+  WireButton(btnBackToBuy, *this, &ShowEnoughCurrency::OnBtnBackToBuy, "back to buy");
   SetUp();
 }
 
 void ShowEnoughCurrency::SetUp() {
   if (InGameShopPopup* shop = OpenShop()) shop->OffModel();
+  ShowBalance();
   const auto& table = RemoteConfig::Instance().rewardVideoCurrencyData;
   engine::Text* caption = textCurrencyAds.get();
   if (table.Empty()) {
@@ -100,6 +104,24 @@ void ShowEnoughCurrency::OnClaimComplete() {
   if (watched < std::numeric_limits<int>::max()) user.SetTimeSawReward(watched + 1);
   SetUp();
 }
+
+void ShowEnoughCurrency::SetPriceWanted(std::int32_t price) {
+  _priceWanted = price;
+  ShowBalance();
+}
+
+void ShowEnoughCurrency::ShowBalance() {
+  const int balance = DataManager::User().Currency();
+  const bool enough = _priceWanted >= 0 && balance >= _priceWanted;
+  if (engine::Text* title = textTitle.get()) title->SetText(enough ? kTitleEnough : kTitleShort);
+  if (engine::Text* line = textBalance.get()) {
+    line->SetText(engine::Str("You have ", balance, " of the ", _priceWanted, " coins"));
+  }
+  SetShown(textBalance, _priceWanted >= 0 && !enough);
+  SetShown(btnBackToBuy, enough);
+}
+
+void ShowEnoughCurrency::OnBtnBackToBuy() { Close(); }
 
 void ShowEnoughCurrency::Close() {
   PopupUI::Close();

@@ -38,19 +38,27 @@ struct AdminStage : ScreensStage {
   }
   bool LoginShown() const { return rt.FindObject("LoginContent") != nullptr; }
   engine::InputField& Field() const { return *rt.FindObject("IfPassword")->GetComponent<engine::InputField>(); }
+  // The panel's message, as shown; empty while it is hidden.
+  std::string Message() const {
+    const engine::SceneObject* o = rt.FindObject("TextMessage");
+    return o ? o->GetComponent<engine::Text>()->text() : std::string();
+  }
 };
 
 // A first look: the 21st tap opens the popup with its login panel over the
-// admin content; the typed password shows as one star per character; the
-// right one hides the panel and uncovers the admin toggle.
+// admin content; the typed password shows as one star per character; a
+// wrong one says so on the panel; the right one hides the panel and
+// uncovers the admin toggle.
 TEST_F(AdminStage, TheRightPasswordUncoversTheAdminContent) {
   config->AdminPassword = "Moor-Gate";
   AdminPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(LoginShown());
+  EXPECT_EQ(Message(), "");
   LogIn("moor-gate");  // the case counts
   EXPECT_TRUE(LoginShown());
   EXPECT_EQ(Field().textComponent()->text(), "*********");
+  EXPECT_EQ(Message(), "Wrong password");
   Field().SetText("");
   LogIn("Moor-Gate");
   EXPECT_FALSE(LoginShown());
@@ -97,6 +105,9 @@ TEST_F(AdminStage, OnlyTheExactConfiguredPasswordUnlocks) {
     ASSERT_NE(popup, nullptr);
     LogIn(c.typed);
     EXPECT_EQ(!LoginShown(), c.unlocks);
+    if (!c.unlocks) {
+      EXPECT_EQ(Message(), "Wrong password");
+    }
     if (*c.configured != '\0') {
       EXPECT_FALSE(log.Contains(c.configured));
     }

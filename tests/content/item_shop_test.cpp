@@ -332,14 +332,21 @@ TEST_F(ItemShop, EverythingOwned) {
 
 // Not enough currency: the popup covers the shop (its figure hidden) and
 // offers the video rewards in table order, climbing once and then staying on
-// the last; closing it shows the figure again.
-TEST_F(ItemShop, TheVideoRewardLadder) {
+// the last. It stays open after each paid video and says "Not enough coins!"
+// only while the balance is short of the price that opened it; once it
+// reaches the price it says so and offers the way back to the purchase,
+// which closes it over the shop (the figure shown again) with the item still
+// selected, and Buy then buys.
+TEST_F(ItemShop, TheVideoRewardLadderUpToThePrice) {
   auto& table = RemoteConfig::Instance().rewardVideoCurrencyData;
   table.Clear();
   ASSERT_TRUE(table.Add(0, {0, 100}));
   ASSERT_TRUE(table.Add(1, {1, 200}));
   ASSERT_TRUE(table.Add(2, {2, 300}));
   rt.prefs().SetInt(USER_DATA::TimeSawReward, 0);
+  SkinItem& skin = GlobalConfig::Instance().skinItems.at(3);
+  ASSERT_EQ(skin.type, E_ITEM_BUY::CURRENCY);
+  skin.price = 600;
   InGameShopPopup& shop = OpenShop();
   Tap(SkinCell(3));
   Tap(SkinCell(3));  // 600, with nothing to pay it
@@ -349,21 +356,38 @@ TEST_F(ItemShop, TheVideoRewardLadder) {
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(Figure().sceneObject().activeSelf());
   EXPECT_EQ(popup->textCurrencyAds->text(), "+100");
+  EXPECT_EQ(popup->textTitle->text(), "Not enough coins!");
+  EXPECT_EQ(popup->textBalance->text(), "You have 0 of the 600 coins");
+  EXPECT_FALSE(Shown(popup->btnBackToBuy));
 
-  const std::vector<std::pair<int, std::string>> after = {{100, "+200"}, {300, "+300"}, {600, "+300"}};
-  for (const auto& [balance, caption] : after) {
+  struct AfterVideo {
+    int balance;
+    const char* caption;
+    const char* title;
+  };
+  const AfterVideo ladder[] = {
+      {100, "+200", "Not enough coins!"}, {300, "+300", "Not enough coins!"}, {600, "+300", "Enough coins now!"}};
+  for (const AfterVideo& step : ladder) {
+    SCOPED_TRACE(step.balance);
     Tap(*popup->btnSawAds);
-    const int expected = balance;
-    ASSERT_TRUE(Until([&] { return Currency() == expected; }, 4.0)) << caption;
-    EXPECT_EQ(popup->textCurrencyAds->text(), caption);
+    ASSERT_TRUE(Until([&] { return Currency() == step.balance; }, 4.0));
+    EXPECT_EQ(popup->textCurrencyAds->text(), step.caption);
+    EXPECT_EQ(popup->textTitle->text(), step.title);
+    EXPECT_EQ(Shown(popup->btnBackToBuy), step.balance >= 600);
+    EXPECT_EQ(popup->textBalance->sceneObject().activeSelf(), step.balance < 600);
+    EXPECT_EQ(ShowEnoughCurrency::instance(), popup);
     Frames(10);
   }
   EXPECT_EQ(rt.prefs().GetInt(USER_DATA::TimeSawReward, 0), 3);
-  Tap(*popup->btnClose);
+  Tap(*popup->btnBackToBuy);
   Frames(30);
   EXPECT_EQ(ShowEnoughCurrency::instance(), nullptr);
   EXPECT_TRUE(Figure().sceneObject().activeSelf());
   EXPECT_EQ(rt.prefs().GetInt("SkinItem3", 0), 0);
+  EXPECT_EQ(Selected(shop.listSkinUI), std::vector<int>{3});
+  Tap(*shop.btnBuyMe);
+  EXPECT_EQ(rt.prefs().GetInt("SkinItem3", 0), 2);
+  EXPECT_EQ(Currency(), 0);
 }
 
 // What the player sees: the selected cell carries the selection rim, the

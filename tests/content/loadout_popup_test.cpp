@@ -23,6 +23,7 @@
 
 namespace {
 
+using content_testing::CoveredByNoVideo;
 using content_testing::TapOn;
 
 struct Loadout : game_testing::FightScene {
@@ -49,26 +50,33 @@ struct Loadout : game_testing::FightScene {
   int SkillCharges() const { return user->TimeBombIceSkill() + user->TimeBombFireSkill(); }
 };
 
+// The level, its place in the cycle as a bar that fills toward the boss,
+// the kind of the level and the next boss's level; no price, since nothing
+// on the popup costs coins.
 TEST_F(Loadout, ShowsTheLevelAndItsPlaceInTheCycle) {
   struct Case {
     int level;
     float fill;  // the level's place in the cycle: full on the boss's, which closes it
     const char* title;
     const char* frame;
+    const char* next;
   };
   namespace shop = content::ui::shop;
   constexpr float kStep = 1.0f / kLevelsInCycle;
-  const Case cases[] = {
-      {kBossLevelIndex, 1.0f, "Boss", shop::kFrameBoss},
-      {kLevelsInCycle + kMiniBossLevelIndex, (kMiniBossLevelIndex + 1) * kStep, "Mini Boss", shop::kFrameMiniBoss},
-      {0, kStep, "Enemy", shop::kFrameEnemy}};
+  const Case cases[] = {{kBossLevelIndex, 1.0f, "Boss", shop::kFrameBoss, "next: Mini Boss at level 16"},
+                        {kLevelsInCycle + kMiniBossLevelIndex, (kMiniBossLevelIndex + 1) * kStep, "Mini Boss",
+                         shop::kFrameMiniBoss, "next: Boss at level 20"},
+                        {3, 4 * kStep, "Enemy", shop::kFrameEnemy, "next: Mini Boss at level 6"},
+                        {0, kStep, "Enemy", shop::kFrameEnemy, "next: Mini Boss at level 6"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
     BuyItemPopup& popup = Open(c.level);
     EXPECT_EQ(popup.txtLevel->text(), "Level " + std::to_string(c.level + 1));
-    EXPECT_FLOAT_EQ(popup.imgFillBar->fillAmount(), c.fill) << c.level;
+    EXPECT_FLOAT_EQ(popup.imgFillBar->fillAmount(), c.fill);
     EXPECT_EQ(popup.txtTitleLV->text(), c.title);
     EXPECT_EQ(popup.imgBoss->sprite(), c.frame);
-    EXPECT_EQ(popup.txtprice->text(), "500");
+    EXPECT_EQ(popup.txtNext->text(), c.next);
+    EXPECT_EQ(popup.txtprice.get(), nullptr);
     EXPECT_EQ(rt.clock().timeScale(), 0.0f);
   }
   // The last one as the player sees it, kept as a PNG file when PM_SHOT_DIR is set.
@@ -120,6 +128,42 @@ TEST_F(Loadout, TheSlotStartAnswersOnceTheSkillStartEveryTime) {
   Frames(60);
   EXPECT_EQ(BuyItemPopup::instance(), nullptr);
   EXPECT_EQ(rt.clock().timeScale(), 1.0f);
+}
+
+// The skill start names the charge it pays, with its icon, and pays that
+// one; after each payment the next charge is drawn and shown.
+TEST_F(Loadout, TheSkillStartPaysTheSkillItNames) {
+  DataManager::Global().SetIsAdmin(true);
+  BuyItemPopup& popup = Open(0);
+  for (int paid = 0; paid < 6; ++paid) {
+    const bool ice = popup.offersIceSkill();
+    EXPECT_EQ(popup.txtSpecial->text(), ice ? "1 bomb\n+ ice skill" : "1 bomb\n+ fire skill");
+    EXPECT_EQ(popup.imgSpecialSkill->sprite(), ice ? content::ui::sprite::kIconIce : content::ui::sprite::kIconFire);
+    const int iceBefore = user->TimeBombIceSkill();
+    const int fireBefore = user->TimeBombFireSkill();
+    Tap(*popup.btnSpecialBomb);
+    EXPECT_EQ(user->TimeBombIceSkill(), iceBefore + (ice ? 1 : 0));
+    EXPECT_EQ(user->TimeBombFireSkill(), fireBefore + (ice ? 0 : 1));
+  }
+}
+
+// With no video to show, both paid starts wear their cover, which takes the
+// tap (the level stays behind the popup); the free start is never covered.
+// Once a video is there the covers lift within the second.
+TEST_F(Loadout, PaidStartsAreCoveredWhileNoVideoCanBeShown) {
+  ads->behaviour.rewardedReady = false;
+  BuyItemPopup& popup = Open(0);
+  for (const engine::Button* paid : {popup.btnSlotBomb.get(), popup.btnSpecialBomb.get()}) {
+    SCOPED_TRACE(paid->sceneObject().name());
+    EXPECT_TRUE(CoveredByNoVideo(rt, *paid));
+    Tap(*paid);
+    EXPECT_TRUE(ShownSlots(0, 6).empty());
+  }
+  EXPECT_FALSE(CoveredByNoVideo(rt, *popup.btnNormalBomb));
+  ads->behaviour.rewardedReady = true;
+  Seconds(1.1);
+  EXPECT_FALSE(CoveredByNoVideo(rt, *popup.btnSlotBomb));
+  EXPECT_FALSE(CoveredByNoVideo(rt, *popup.btnSpecialBomb));
 }
 
 // A video closed before its end, or none to show: nothing is paid and the
