@@ -59,6 +59,7 @@ void AddSound(engine::Runtime& rt, engine::SceneObject& root) {
   sound.sfxCastSkillBoss = sounds.castSkillBoss;
   sound.sfxSkillBoss = sounds.skillBoss;
   sound.sfxWave = sounds.wave;
+  sound.sfxPrize = sounds.prize;
   for (auto& channel : sound.chanels) {
     auto& source = Child(rt, o, "Channel").AddComponent<engine::AudioSource>();
     source.SetPlayOnEnable(false);

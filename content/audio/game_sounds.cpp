@@ -128,6 +128,13 @@ GameSounds Make() {
   s.wave = ToClip("wave", Gain(Melody(Wave::Sine, {{Hz(79), 0.12f}, {Hz(84), 0.12f}, {Hz(88), 0.12f}, {Hz(91), 0.4f}},
                                       {0.01f, 0.05f, 0.7f, 0.25f}, kFxRate),
                                0.45f));
+  s.prize = ToClip(
+      "prize",
+      Mix(Gain(Melody(Wave::Triangle,
+                      {{Hz(72), 0.08f}, {Hz(76), 0.08f}, {Hz(79), 0.08f}, {Hz(84), 0.08f}, {Hz(88), 0.5f}},
+                      {0.005f, 0.05f, 0.7f, 0.25f}, kFxRate),
+               0.45f),
+          Gain(Shape(LowPass(Noise(0.8f, 11, kFxRate), 9000, kFxRate), {0.3f, 0.2f, 0.15f, 0.3f}, kFxRate), 0.06f)));
   return s;
 }
 

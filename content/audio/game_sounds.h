@@ -17,6 +17,7 @@ struct GameSounds {
   engine::ClipPtr castSkillBoss;
   engine::ClipPtr skillBoss;
   engine::ClipPtr wave;
+  engine::ClipPtr prize;  // a bright rising arpeggio and a sparkle
 };
 
 // The clips of this run, made on first use.

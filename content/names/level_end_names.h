@@ -22,6 +22,8 @@ inline constexpr const char* kNoThanks = "BtnNoThank";
 namespace content::names::lucky_spin {
 
 inline constexpr const char* kTurn = "BtnTurn";
+// The prize shown once the wheel stops; a tap on it goes on.
+inline constexpr const char* kPrize = "BtnPrize";
 
 }  // namespace content::names::lucky_spin
 

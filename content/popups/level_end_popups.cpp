@@ -4,11 +4,13 @@
 #include <string>
 
 #include "content/arena.h"
+#include "content/celebration.h"
 #include "content/characters.h"
 #include "content/materials.h"
 #include "content/names/level_end_names.h"
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
+#include "content/video_cover.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
 #include "game/actors/player_modelling.h"
+#include "game/actors/shining_item.h"
 #include "game/screens/game_lose_popup.h"
 #include "game/screens/game_win_popup.h"
 #include "game/screens/lucky_spin_popup.h"
@@ -66,6 +69,13 @@ constexpr Vec2 kTitlePlate{720.0f, 120.0f};
 constexpr float kTitleY = 640.0f;
 constexpr Vec2 kBigButton{620.0f, 160.0f};
 constexpr Vec2 kSmallButton{460.0f, 120.0f};
+constexpr Vec2 kNextButton{540.0f, 130.0f};
+// Confetti over the figure's head, coins out of its middle.
+constexpr Vec2 kConfettiAt{0.0f, 300.0f};
+constexpr Vec2 kCoinBurstAt{0.0f, 20.0f};
+// Grown from the middle rather than slid in from above: a slide would carry
+// the title across the top bar's coin counter, which stays over the popup.
+constexpr ZKSDK::UI::PopUpAnimate kLevelEndAnimate = ZKSDK::UI::PopUpAnimate::SCALEUP;
 constexpr float kUpperButtonY = -430.0f;
 constexpr float kLowerButtonY = -640.0f;
 
@@ -114,9 +124,9 @@ engine::Button& Button(Runtime& rt, SceneObject& window, const char* name, float
   return ui::WideButton(rt, o, label, colour);
 }
 
-// A coin and an amount side by side on a button, under its label.
-engine::Text& Amount(Runtime& rt, engine::Button& button, engine::Image*& coin, float y) {
-  SceneObject& row = ui::Centred(rt, button.sceneObject(), "Amount", {0, y}, {300, 70});
+// A coin and an amount side by side on a button.
+engine::Text& Amount(Runtime& rt, engine::Button& button, engine::Image*& coin, Vec2 at) {
+  SceneObject& row = ui::Centred(rt, button.sceneObject(), "Amount", at, {300, 70});
   coin = &ui::AddImage(ui::Centred(rt, row, "Coin", {-90, 0}, {64, 64}), ui::sprite::kCoin, palette::kPaper, false);
   return ui::Caption(rt, row, "Value", {40, 0}, {200, 70}, "", font::kCaption, kGold);
 }
@@ -142,12 +152,14 @@ void BuildUnlockRow(Runtime& rt, SceneObject& window, GameWinPopup& popup) {
   popup.btnUnlockReward = &ui::WideButton(rt, unlock, "", palette::kAccept);
   ui::AddImage(ui::Centred(rt, unlock, "Video", {-62, 0}, {70, 70}), ui::sprite::kVideoBadge, palette::kPaper, false);
   ui::Caption(rt, unlock, "Text", {30, 0}, {120, 60}, "GET", font::kDialogButton, palette::kPaper);
+  ui::CoverWhenNoVideo(rt, *popup.btnUnlockReward, ui::sprite::kPanel);
 }
 
 SceneObject& BuildGameWinPopup(Runtime& rt, SceneObject* parent) {
   Screen s = MakeScreen(rt, parent, POPUP_NAME::GameWin);
   const FigureStage stage = BuildFigureStage(rt, "GameWinStage", kWinSky);
   auto& popup = s.root.AddComponent<GameWinPopup>();
+  popup.animate = kLevelEndAnimate;
   popup.backGround = &s.backGround;
   popup.window = &s.window;
   popup.figureStage = &stage.root;
@@ -161,15 +173,23 @@ SceneObject& BuildGameWinPopup(Runtime& rt, SceneObject* parent) {
   ui::AddImage(ui::Centred(rt, claim.sceneObject(), "Video", {-230, 0}, {90, 90}), ui::sprite::kVideoBadge,
                palette::kPaper, false);
   engine::Image* coin = nullptr;
-  popup.textValueMutipliCurrcency = &Amount(rt, claim, coin, 0);
+  popup.textValueMutipliCurrcency = &Amount(rt, claim, coin, {0, 0});
   popup.imgCurrencyVideo = coin;
   popup.btnClaimByVideo = &claim;
+  // The best offer on the screen catches the eye.
+  claim.sceneObject().AddComponent<ShiningItem>();
+  ui::CoverWhenNoVideo(rt, claim, ui::sprite::kPanel);
 
-  engine::Button& next = Button(rt, s.window, names::win::kNext, kLowerButtonY, kSmallButton, "", kNextColour);
-  popup.textCurrency = &Amount(rt, next, coin, 0);
+  // NEXT on the left of its button, what it pays on the right.
+  engine::Button& next = Button(rt, s.window, names::win::kNext, kLowerButtonY, kNextButton, "", kNextColour);
+  ui::Caption(rt, next.sceneObject(), "Label", {-140, 0}, {200, 80}, "NEXT", font::kButtonLabel, palette::kPaper);
+  popup.textCurrency = &Amount(rt, next, coin, {110, 0});
   popup.imgCurrencyNormal = coin;
-  ui::Caption(rt, next.sceneObject(), "Next", {0, -100}, {300, 50}, "NEXT", font::kDialogButton, palette::kPaper);
   popup.btnNext = &next;
+
+  // Over everything else on the window: the celebration as the popup opens.
+  popup.confetti = &ui::Confetti(rt, s.window, kConfettiAt);
+  popup.coinBurst = &ui::CoinBurst(rt, s.window, kCoinBurstAt);
   return s.root;
 }
 
@@ -179,6 +199,7 @@ SceneObject& BuildGameLosePopup(Runtime& rt, SceneObject* parent) {
   Screen s = MakeScreen(rt, parent, POPUP_NAME::GameLose);
   const FigureStage stage = BuildFigureStage(rt, "GameLoseStage", kLoseSky);
   auto& popup = s.root.AddComponent<GameLosePopup>();
+  popup.animate = kLevelEndAnimate;
   popup.backGround = &s.backGround;
   popup.window = &s.window;
   popup.figureStage = &stage.root;
@@ -198,6 +219,9 @@ constexpr float kWheelY = 60.0f;
 // Two colours taking turns round the wheel, and the rim around it.
 constexpr Color kSectorColours[] = {Color::Bytes(250, 128, 40), Color::Bytes(255, 220, 64)};
 constexpr Color kRim = Color::Bytes(60, 48, 40);
+constexpr Color kPrizeShade = Color::Bytes(20, 16, 30, 170);
+constexpr Color kPrizeInk = Color::Bytes(230, 140, 20);
+constexpr Vec2 kPrizePlate{720.0f, 580.0f};
 
 void BuildSector(Runtime& rt, SceneObject& wheel, LuckySpinPopup& popup, int k) {
   const float angle = 45.0f * static_cast<float>(k);
@@ -225,6 +249,28 @@ void BuildSector(Runtime& rt, SceneObject& wheel, LuckySpinPopup& popup, int k) 
       &ui::Caption(rt, spoke, "TextSkin", {0, 260}, {200, 70}, amount, font::kCaption, palette::kInk).sceneObject();
 }
 
+// What the wheel gave, over it once it stops: a shade over the whole window
+// (which takes the tap that goes on), a plate with the coin or the skin and
+// the amount, confetti, and the hint that a tap goes on.
+void BuildPrize(Runtime& rt, SceneObject& window, LuckySpinPopup& popup) {
+  SceneObject& prize = ui::Stretched(rt, window, names::lucky_spin::kPrize);
+  ui::AddImage(prize, nullptr, kPrizeShade, true);
+  popup.btnPrize = &prize.AddComponent<engine::Button>();
+  popup.prizePanel = &prize;
+  SceneObject& plate = ui::Centred(rt, prize, "Plate", {0, kWheelY}, kPrizePlate);
+  ui::AddImage(plate, ui::sprite::kPanel, palette::kDialogPanel, false);
+  ui::Caption(rt, plate, "Title", {0, 200}, {640, 100}, "YOU WON!", font::kNotice, palette::kInk);
+  popup.imgPrize = &ui::AddImage(ui::Centred(rt, plate, "Image", {0, 10}, {230, 230}), nullptr, palette::kPaper, false);
+  popup.sprCoin = ui::sprite::kCoin;
+  popup.textPrize = &ui::Caption(rt, plate, "Amount", {0, -190}, {640, 110}, "", font::kNotice, kPrizeInk);
+  popup.prizeBurst = &ui::Confetti(rt, prize, {0, kWheelY + 60});
+  popup.prizeBurst->reach = 640.0f;
+  popup.prizeHint =
+      &ui::Caption(rt, prize, "Hint", {0, -530}, {800, 80}, "Tap to continue", font::kCaption, palette::kPaper)
+           .sceneObject();
+  prize.SetActive(false);
+}
+
 SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::LuckySpin, {980, 1400});
   auto& popup = ui::AddPopup<LuckySpinPopup>(d, ZKSDK::UI::PopUpAnimate::SCALEUP);
@@ -244,6 +290,7 @@ SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
 
   SceneObject& turn = ui::Centred(rt, d.window, names::lucky_spin::kTurn, {0, -530}, kSmallButton);
   popup.btnTurn = &ui::WideButton(rt, turn, "SPIN", palette::kAccept);
+  BuildPrize(rt, d.window, popup);
   return d.root;
 }
 

@@ -111,6 +111,9 @@ void GameWinPopup::SetUpAnim() {
 void GameWinPopup::DidShowContent() {
   PopupUI::DidShowContent();
   SoundManager::Instance().PlayGameWin();
+  for (UiBurst* burst : {confetti.get(), coinBurst.get()}) {
+    if (burst) burst->Play();
+  }
   ShowProgress();
 }
 

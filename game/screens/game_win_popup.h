@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_ui.h"
+#include "game/screens/ui_burst.h"
 #include "game/screens/win_reward.h"
 #include "game/services/event_params.h"
 
@@ -45,6 +46,9 @@ class GameWinPopup : public ZKSDK::UI::PopupUI<GameWinPopup> {
   // The 3D stage the figure stands on, with the camera that shows it; it
   // goes with the popup.
   engine::Ref<engine::SceneObject> figureStage;
+  // Thrown as the popup has opened, with the jingle.
+  engine::Ref<UiBurst> confetti;
+  engine::Ref<UiBurst> coinBurst;
 
   void WillShowContent() override;
   void DidShowContent() override;

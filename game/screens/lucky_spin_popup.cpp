@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -10,12 +12,12 @@
 #include "game/data/items/global_config.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/top_ui.h"
+#include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
 
 namespace {
 
 constexpr float kWholeTurns = 1800.0f;  // five turns
-constexpr double kAfterRewardSeconds = 1.0;
 
 // The rest angles in the order they are compared, each with its sector.
 constexpr std::array<std::pair<float, int>, LuckySpinPopup::kSectors> kRestAngles{
@@ -25,6 +27,7 @@ constexpr std::array<std::pair<float, int>, LuckySpinPopup::kSectors> kRestAngle
 
 void LuckySpinPopup::OnFirstFrame() {
   WireButton(btnTurn, *this, &LuckySpinPopup::TurnWheel, "spin");
+  WireButton(btnPrize, *this, &LuckySpinPopup::OnPrizeClicked, "prize");
   if (engine::Transform* w = wheel.get()) {
     if (engine::Transform* parent = w->parent()) w->SetRotation(parent->rotation());
   }
@@ -66,6 +69,8 @@ void LuckySpinPopup::TurnWheel() {
   _finalAngle = -(_sectorAngles[static_cast<std::size_t>(sector)] + kWholeTurns);
   _isStarted = true;
   oneTime = true;
+  // A single spin: the button shows it has done its part.
+  if (engine::Button* turn = btnTurn.get()) turn->SetInteractable(false);
 }
 
 void LuckySpinPopup::OnFrame() {
@@ -104,11 +109,13 @@ void LuckySpinPopup::RewardCoin(std::int32_t coin) {
   if (_rewarded) return;
   _rewarded = true;
   const std::int32_t levelCurrency = OnGameManager::Exists() ? OnGameManager::Instance().CurrencyOnGame : 0;
+  const std::int32_t paid = SaturatingAdd(coin, levelCurrency);
   if (TopUI::Exists()) {
-    TopUI::Instance().AddCurrency(SaturatingAdd(coin, levelCurrency));
+    TopUI::Instance().AddCurrency(paid);
   } else {
     engine::log::Warning("LuckySpinPopup: no top bar; the reward is not paid");
   }
+  ShowPrize(sprCoin, engine::Str("+", paid));
   StartSequence(IEWaitReward());
 }
 
@@ -119,11 +126,33 @@ void LuckySpinPopup::RewardItem() {
     unlockSkin->SetBought();
     unlockSkin->SetUsing();
   }
+  ShowPrize(unlockSkin ? unlockSkin->preview : std::string(), "New skin!");
   StartSequence(IEWaitReward());
 }
 
+void LuckySpinPopup::ShowPrize(const std::string& sprite, std::string caption) {
+  if (engine::Image* image = imgPrize.get()) image->SetSprite(sprite);
+  SetShown(imgPrize, !sprite.empty());
+  if (engine::Text* text = textPrize.get()) text->SetText(std::move(caption));
+  SetShown(prizeHint, false);
+  SetShown(btnTurn, false);
+  SetShown(prizePanel, true);
+  if (UiBurst* burst = prizeBurst.get()) burst->Play();
+  SoundManager::Instance().PlayPrize();
+}
+
+void LuckySpinPopup::OnPrizeClicked() {
+  if (_prizeAnswers) _prizeTapped = true;
+}
+
 engine::Sequence LuckySpinPopup::IEWaitReward() {
-  co_await engine::WaitSeconds(kAfterRewardSeconds);
+  co_await engine::WaitSeconds(kPrizeAtLeastSeconds);
+  _prizeAnswers = true;
+  SetShown(prizeHint, true);
+  const double until = runtime().clock().time() + (kPrizeLongestSeconds - kPrizeAtLeastSeconds);
+  const auto goOn = [this, until] { return _prizeTapped || runtime().clock().time() >= until; };
+  co_await engine::WaitUntil(goOn);
+  _leaving = true;
   scene_changes::GotoGame();
   Close();
 }

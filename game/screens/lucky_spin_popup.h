@@ -2,23 +2,29 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/ui/popup_ui.h"
 #include "game/screens/jp_choice.h"
+#include "game/screens/ui_burst.h"
 
 class IItem;
 
 // The lucky wheel ("LuckySpinPopup", after every fifth won level): eight
 // sectors, one spin per opening. The press draws a sector by weight, the
 // wheel turns five whole turns plus the sector's angle in 4 s on a
-// smoother-step curve, and the angle it rests at decides the reward: a fixed
-// amount of currency (plus the level's own) or, on sector 1, the skin shown
-// there. A second later the next level starts.
+// smoother-step curve (SPIN greyed meanwhile), and the angle it rests at
+// decides the reward: a fixed amount of currency (plus the level's own) or,
+// on sector 1, the skin shown there. The prize is paid as the wheel stops
+// and shown over it (the amount or the skin, a burst and a jingle); it stays
+// at least kPrizeAtLeastSeconds, then a tap on it, or kPrizeLongestSeconds
+// in all, starts the next level.
 //
 // Sector k sits at +45k degrees on the wheel, so a wheel at rest at -45k
 // shows sector k under the pointer at the top.
@@ -34,6 +40,8 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   // The sector that gives the skin on offer.
   static constexpr int kSkinSector = 1;
   static constexpr float kSpinSeconds = 4.0f;
+  static constexpr double kPrizeAtLeastSeconds = 1.5;
+  static constexpr double kPrizeLongestSeconds = 3.0;
 
   engine::Ref<engine::Transform> wheel;
   engine::Ref<engine::Button> btnTurn;
@@ -49,6 +57,15 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   JPChoice jPChoice;
   std::array<std::int32_t, kSectors> pools{kSectorWeights};
   IItem* _item = nullptr;
+  // The prize, over the wheel: the whole of it takes the tap that goes on.
+  engine::Ref<engine::SceneObject> prizePanel;
+  engine::Ref<engine::Button> btnPrize;
+  engine::Ref<engine::Image> imgPrize;
+  engine::Ref<engine::Text> textPrize;
+  // "Tap to continue", shown once a tap may go on.
+  engine::Ref<engine::SceneObject> prizeHint;
+  engine::Ref<UiBurst> prizeBurst;
+  std::string sprCoin;
 
   void SetUpSkin();
   // Ignored once a spin has been made.
@@ -57,7 +74,11 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   void GiveAwardByAngle(float angle);
   void RewardCoin(std::int32_t coin);
   void RewardItem();
+  // Moves on, once the prize has been shown long enough.
+  void OnPrizeClicked();
   engine::Sequence IEWaitReward();
+  // The prize is on screen (paid, not yet gone on from).
+  bool showingPrize() const { return _rewarded && !_leaving; }
   // The wheel is spun, not dismissed: the back key leaves it open.
   void OnBackKey() override {}
 
@@ -66,5 +87,11 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   void OnFrame() override;
 
  private:
+  // Shows what was won: `sprite` and `caption` on the panel.
+  void ShowPrize(const std::string& sprite, std::string caption);
+
   bool _rewarded = false;
+  bool _prizeAnswers = false;
+  bool _prizeTapped = false;
+  bool _leaving = false;
 };

@@ -21,6 +21,8 @@ class SoundManager : public ZKSDK::Singleton::ZK_PersistentSingleton<SoundManage
   engine::ClipPtr sfxCastSkillBoss;
   engine::ClipPtr sfxSkillBoss;
   engine::ClipPtr sfxWave;
+  // A prize won (the lucky wheel's).
+  engine::ClipPtr sfxPrize;
   std::array<engine::Ref<engine::AudioSource>, 4> chanels;
 
   void PlayGameButton() { PlaySingleSound(buttonClick, 1.0f); }
@@ -30,6 +32,7 @@ class SoundManager : public ZKSDK::Singleton::ZK_PersistentSingleton<SoundManage
   void PlaySoundCastSkillBoss() { PlaySingleSound(sfxCastSkillBoss, 1.0f); }
   void PlaySoundSkillBoss() { PlaySingleSound(sfxSkillBoss, 1.0f); }
   void PlayWave() { PlaySingleSound(sfxWave, 1.0f); }
+  void PlayPrize() { PlaySingleSound(sfxPrize, 1.0f); }
   // `soundVolume` is accepted and not applied: effects play at their source's volume.
   void PlaySingleSound(const engine::ClipPtr& clip, float soundVolume);
 

@@ -161,6 +161,9 @@ TEST_F(ScreenNames, ALevelAndItsWinHaveTheNamedButtons) {
     return spin && spin->window->transform().localScale().x >= 1.0f;
   }));
   ExpectReachable("the lucky spin", {names::lucky_spin::kTurn});
+  Press(names::lucky_spin::kTurn);
+  ASSERT_TRUE(Until([&] { return LuckySpinPopup::instance()->prizeHint->activeInHierarchy(); }, 8.0));
+  ExpectReachable("the lucky spin's prize", {names::lucky_spin::kPrize});
 }
 
 TEST_F(ScreenNames, ALostLevelHasTheNamedButtons) {

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "content/scenes.h"
+#include "content/ui_style.h"
 #include "engine/animation/animation_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -36,12 +38,16 @@
 #include "game/screens/lucky_spin_popup.h"
 #include "game/screens/scene_changes.h"
 #include "game/services/analytic_helper.h"
+#include "game/services/sound_manager.h"
 #include "game/session/on_game_manager.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "support/ui_taps.h"
 #include "support/whole_game.h"
 
 namespace {
 
+using content_testing::CoveredByNoVideo;
+using content_testing::TapOn;
 using engine::LogLevel;
 constexpr std::int32_t kMaxAmount = std::numeric_limits<std::int32_t>::max();
 
@@ -145,6 +151,32 @@ struct LevelEnd : content_testing::WholeGame {
       }
     }
     return count;
+  }
+
+  // Wins level index 4 with the level's currency C, takes Next and waits for
+  // the lucky spin to have grown in.
+  LuckySpinPopup& OpenSpin(int levelCurrency) {
+    EXPECT_TRUE(StartLevel(4));
+    Tap(WinLevel(levelCurrency).btnNext);
+    EXPECT_TRUE(Until([&] { return Spin() != nullptr; }, 4.0));
+    Seconds(0.5);
+    return *Spin();
+  }
+
+  // The part named `name` under `root`, at any depth, or nullptr.
+  static const engine::Transform* Part(const engine::SceneObject& root, const std::string& name) {
+    for (const engine::Transform* child : root.transform().children()) {
+      if (child->sceneObject().name() == name) return child;
+      if (const engine::Transform* found = Part(child->sceneObject(), name)) return found;
+    }
+    return nullptr;
+  }
+
+  // Sound effects started so far (one-shots on the sound manager's sources).
+  int SoundsPlayed() {
+    int n = 0;
+    for (const auto& channel : SoundManager::Instance().chanels) n += channel ? channel->oneShotCount() : 0;
+    return n;
   }
 
   // A seed whose first draw below `total` is `r`, so that the wheel's draw
@@ -258,7 +290,7 @@ TEST_F(LevelEnd, TheUnlockVideoGrantsTheItemAtOnceAndLeavesTheRewardsOpen) {
   const int before = User().Currency();
   Tap(popup.btnNext);
   Seconds(2.1);
-  EXPECT_EQ(User().Currency(), before + 50);
+  EXPECT_EQ(User().Currency(), before + popup.reward().plain);
 }
 
 // A video that is not there, or is closed before its end, pays nothing: the
@@ -342,6 +374,66 @@ TEST_F(LevelEnd, RewardValuesFromTheConfigurationNeverWrapOrGoNegative) {
   }
 }
 
+// The win is celebrated as the popup opens: the figure cheers (both fists
+// up, hopping over and over), confetti and coins burst out and the jingle
+// plays; NEXT is written on its own button, beside what it pays.
+TEST_F(LevelEnd, TheWinIsCelebrated) {
+  ASSERT_TRUE(StartLevel(2));
+  Session().GameCompleted();
+  ASSERT_TRUE(Until([&] { return Win() && Win()->confetti->playing(); }, 2.0));
+  GameWinPopup& popup = *Win();
+  EXPECT_TRUE(popup.coinBurst->playing());
+  const engine::AnimationController& animator = *popup.playerModelling->modelAnimator;
+  EXPECT_EQ(animator.currentStateName(), "Victory");
+
+  const engine::SceneObject& model = animator.sceneObject();
+  const engine::Transform* pose = Part(model, "Pose");
+  ASSERT_NE(pose, nullptr);
+  float low = pose->localPosition().y;
+  float high = low;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    low = std::min(low, pose->localPosition().y);
+    high = std::max(high, pose->localPosition().y);
+  }
+  EXPECT_GT(high - low, 0.15f) << "it hops";
+  for (const char* arm : {"ArmL", "ArmR"}) {
+    const engine::Transform* part = Part(model, arm);
+    ASSERT_NE(part, nullptr) << arm;
+    // An arm hangs along its -y: raised, that points up.
+    EXPECT_GT((part->rotation() * engine::Vec3{0.0f, -1.0f, 0.0f}).y, 0.5f) << arm << " is raised";
+  }
+
+  bool nextOnTheButton = false;
+  for (const engine::Transform* child : popup.btnNext->transform().children()) {
+    const auto* text = child->sceneObject().GetComponent<engine::Text>();
+    nextOnTheButton = nextOnTheButton || (text && text->text() == "NEXT");
+  }
+  EXPECT_TRUE(nextOnTheButton);
+  Seconds(1.5);
+  EXPECT_FALSE(popup.confetti->playing());
+}
+
+// With no video to show, the claim and the unlock wear their "No video"
+// cover, and a tap on them asks for nothing; Next still pays.
+TEST_F(LevelEnd, TheVideoOffersAreCoveredWhileNoVideoCanBeShown) {
+  ASSERT_TRUE(StartLevel(2));
+  ads->behaviour.rewardedReady = false;
+  GameWinPopup& popup = WinLevel();
+  const int requests = EventCount("rad_gw_collect_request") + EventCount("rad_gw_unlock_request");
+  for (const engine::Button* offer : {popup.btnClaimByVideo.get(), popup.btnUnlockReward.get()}) {
+    SCOPED_TRACE(offer->sceneObject().name());
+    EXPECT_TRUE(CoveredByNoVideo(rt, *offer));
+    TapOn(rt, *offer);
+    Frame();
+  }
+  EXPECT_EQ(EventCount("rad_gw_collect_request") + EventCount("rad_gw_unlock_request"), requests);
+  const int before = User().Currency();
+  Tap(popup.btnNext);
+  Seconds(2.1);
+  EXPECT_EQ(User().Currency(), before + popup.reward().plain);
+}
+
 // After the level shown as 5 (L becomes 5) the reward leads into the lucky
 // spin; after the one shown as 6 straight into the next level.
 TEST_F(LevelEnd, TheLuckySpinFollowsEveryFifthWonLevel) {
@@ -366,8 +458,8 @@ TEST_F(LevelEnd, TheLuckySpinFollowsEveryFifthWonLevel) {
 
 // One spin per opening: the drawn r decides the sector, the wheel turns for
 // 4 s and rests at minus the sector's angle, and that angle pays: r = 150 the
-// skin on offer, r = 2699 1000 + C. Presses during and after the spin do
-// nothing. A second later the next level starts.
+// skin on offer, r = 2699 1000 + C. SPIN is greyed from the press on, and
+// presses during and after the spin do nothing.
 TEST_F(LevelEnd, TheWheelRestsOnTheDrawnSectorAndPaysIt) {
   struct Case {
     int r;
@@ -376,22 +468,22 @@ TEST_F(LevelEnd, TheWheelRestsOnTheDrawnSectorAndPaysIt) {
   };
   for (const Case c : {Case{150, -45.0f, true}, Case{2699, -315.0f, false}}) {
     SCOPED_TRACE(c.r);
-    ASSERT_TRUE(StartLevel(4));
-    GameWinPopup& win = WinLevel(120);
-    Tap(win.btnNext);
-    ASSERT_TRUE(Until([&] { return Spin() != nullptr; }, 4.0));
-    Seconds(0.5);
-    LuckySpinPopup& spin = *Spin();
+    LuckySpinPopup& spin = OpenSpin(120);
     ASSERT_NE(spin._item, nullptr);
     IItem* offered = spin.unlockSkin;
     ASSERT_NE(offered, nullptr);
     EXPECT_EQ(spin.iconSkin->sprite(), offered->preview);
     EXPECT_FALSE(spin.textSkin->activeSelf());
+    EXPECT_TRUE(spin.btnTurn->interactable());
     const int before = User().Currency();
+    // The draw may offer a skin bought before (every skin after the first
+    // unbought one is drawn); only the item sector buys it now.
+    const bool boughtBefore = offered->IsBought();
 
     rt.random().Seed(SeedDrawing(c.r, spin.jPChoice.ValueTotal));
     Tap(spin.btnTurn);
     ASSERT_TRUE(spin._isStarted);
+    EXPECT_FALSE(spin.btnTurn->interactable());
     EXPECT_FLOAT_EQ(spin._finalAngle, c.rest - 1800.0f);
     Seconds(2.0);
     const float midway = spin.wheel->localEulerAngles().z;
@@ -402,14 +494,66 @@ TEST_F(LevelEnd, TheWheelRestsOnTheDrawnSectorAndPaysIt) {
     EXPECT_FALSE(spin._isStarted);
     EXPECT_FLOAT_EQ(spin._startAngle, c.rest);
     EXPECT_NEAR(std::fmod(spin.wheel->localEulerAngles().z + 720.0f, 360.0f), c.rest + 360.0f, 0.01f);
-    Tap(spin.btnTurn);
+    QuickTap(spin.btnTurn);
     EXPECT_FALSE(spin._isStarted);
-    EXPECT_EQ(offered->IsBought(), c.skin);
+    EXPECT_EQ(offered->IsBought(), c.skin || boughtBefore);
     EXPECT_EQ(User().Currency(), before + (c.skin ? 0 : 1000 + 120));
     const engine::Ref<const OnGameManager> session(&Session());
     ASSERT_TRUE(PreparedLevel(session));
     EXPECT_EQ(User().Currency(), before + (c.skin ? 0 : 1000 + 120));
     EXPECT_EQ(User().CurrentLevel(), 5);
+  }
+}
+
+// The moment the wheel stops: the prize shows over it at once (the coins
+// paid, or the skin won, with its picture), confetti flies and the prize
+// jingle plays. It stays at least 1.5 s whatever the player does; after
+// that a tap on it goes on to the next level, and without a tap the game
+// goes on by itself at 3 s.
+TEST_F(LevelEnd, TheWheelsPrizeStaysUntilTappedOrForItsTime) {
+  struct Case {
+    int r;
+    const char* caption;
+    bool tap;  // once it may; else nobody taps
+  };
+  for (const Case c : {Case{2699, "+1120", true}, Case{150, "New skin!", false}}) {
+    SCOPED_TRACE(c.caption);
+    LuckySpinPopup& spin = OpenSpin(120);
+    rt.random().Seed(SeedDrawing(c.r, spin.jPChoice.ValueTotal));
+    Tap(spin.btnTurn);
+    ASSERT_TRUE(Until([&] { return spin._currentLerpRotationTime > 3.95f; }, 4.5));
+    const int sounds = SoundsPlayed();
+    EXPECT_FALSE(spin.showingPrize());
+    // The stop's frame pays and shows the prize.
+    ASSERT_TRUE(Until([&] { return !spin._isStarted; }, 0.1));
+    ASSERT_TRUE(spin.showingPrize());
+    EXPECT_TRUE(spin.prizePanel->activeInHierarchy());
+    EXPECT_EQ(spin.textPrize->text(), c.caption);
+    EXPECT_EQ(spin.imgPrize->sprite(), c.r == 150 ? spin.unlockSkin->preview : std::string(content::ui::sprite::kCoin));
+    EXPECT_TRUE(spin.prizeBurst->playing());
+    EXPECT_GT(SoundsPlayed(), sounds) << "the prize jingle";
+    EXPECT_FALSE(spin.prizeHint->activeSelf());
+
+    // Taps in the first 1.5 s are the player's last taps on SPIN, not a
+    // wish to leave: the prize stays.
+    for (int i = 0; i < 4; ++i) {
+      Seconds(0.35);
+      Tap(spin.btnPrize);
+    }
+    EXPECT_TRUE(spin.showingPrize());
+    EXPECT_FALSE(LoadingPanel::Instance().IsChangingScene());
+    Seconds(0.2);
+    EXPECT_TRUE(spin.prizeHint->activeSelf()) << "a tap goes on now";
+    if (c.tap) {
+      Tap(spin.btnPrize);
+      Frame();
+    } else {
+      Seconds(1.2);  // 2.9 s after the stop
+      EXPECT_FALSE(LoadingPanel::Instance().IsChangingScene());
+      Seconds(0.2);
+    }
+    EXPECT_TRUE(LoadingPanel::Instance().IsChangingScene());
+    ASSERT_TRUE(PreparedLevel());
   }
 }
 
