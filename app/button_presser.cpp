@@ -4,20 +4,12 @@
 #include "engine/math/vec2.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
 
 namespace {
-
-bool IsWithin(const engine::Transform& t, const engine::Transform& ancestor) {
-  for (const engine::Transform* p = &t; p; p = p->parent()) {
-    if (p == &ancestor) return true;
-  }
-  return false;
-}
 
 // Whether a finger could press the button on `object`, and where: the centre
 // of its screen rectangle.
@@ -33,8 +25,9 @@ PressResult ReachOn(engine::Runtime& rt, engine::SceneObject& object, engine::Ve
         centre.y < static_cast<float>(device.screenHeight))) {
     return PressResult::OffScreen;
   }
-  const engine::Graphic* hit = engine::UiSystem::Of(rt).RaycastTopmost(centre);
-  if (!hit || !IsWithin(hit->transform(), object.transform())) return PressResult::Covered;
+  // The press must go to this button, not to something over it - another
+  // popup, or a control of its own such as a video offer's "No video" cover.
+  if (engine::UiSystem::Of(rt).PressTargetAt(centre) != &object) return PressResult::Covered;
   return PressResult::Pressed;
 }
 

@@ -66,6 +66,9 @@ class UiSystem final : public EngineSystem {
   void ForEachGraphic(const GraphicVisitor& visit) const;
   // The topmost raycast target under a screen pixel on an overlay canvas.
   Graphic* RaycastTopmost(Vec2 screen) const;
+  // The object a press at that pixel goes to: the handler on or above the
+  // topmost raycast target, or nullptr when the press would be swallowed.
+  SceneObject* PressTargetAt(Vec2 screen) const { return ResolveTarget(RaycastTopmost(screen)); }
   // Whether the pointer (down, or released this frame) is over a raycast target,
   // so the game can tell touches on the UI from touches on the world.
   bool IsPointerOverUi(int pointerId) const;

@@ -42,6 +42,17 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
   engine::RectTransform::Of(cover).SetSizeDelta({400, 200});
   engine::RectTransform::Of(cover).SetAnchoredPosition({0, -200});
   cover.AddComponent<engine::Image>();
+  // A button with a control of its own over it (a video offer's "No video"
+  // cover), and one with only a caption on it, which lets the finger through.
+  engine::Button& covered = button("BtnOwnCover", {300, 400});
+  engine::SceneObject& own = rt.CreateObject("NoVideo", &covered.sceneObject());
+  engine::RectTransform::Of(own).SetSizeDelta({200, 100});
+  own.AddComponent<engine::Image>();
+  own.AddComponent<engine::Button>();
+  engine::Button& captioned = button("BtnCaptioned", {-300, 400});
+  engine::SceneObject& caption = rt.CreateObject("Label", &captioned.sceneObject());
+  engine::RectTransform::Of(caption).SetSizeDelta({200, 100});
+  caption.AddComponent<engine::Image>();
   rt.Tick(1.0 / 60.0);
 
   struct Case {
@@ -53,7 +64,8 @@ TEST(ButtonPresser, ClicksOnlyAButtonAFingerCouldClick) {
       {"BtnFree", PressResult::Pressed, 1},       {"BtnOff", PressResult::NotInteractable, 0},
       {"BtnHidden", PressResult::NotFound, 0},    {"BtnUnder", PressResult::Covered, 0},
       {"NoSuchButton", PressResult::NotFound, 0}, {"BtnTwin", PressResult::Pressed, 1},
-      {"BtnAway", PressResult::OffScreen, 0},
+      {"BtnAway", PressResult::OffScreen, 0},     {"BtnOwnCover", PressResult::Covered, 0},
+      {"BtnCaptioned", PressResult::Pressed, 1},
   };
   for (const Case& c : cases) {
     clicks = 0;

@@ -2,6 +2,7 @@
 // the game takes of itself at 1080 x 1920 after scripted presses and typing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,8 @@ bool Near(int value, int target) { return value > target - 12 && value < target 
 bool Paper(int r, int g, int b) { return Near(r, 250) && Near(g, 244) && Near(b, 230); }
 bool OnGreen(int r, int g, int b) { return Near(r, 64) && Near(g, 190) && Near(b, 96); }
 bool Ink(int r, int g, int b) { return r < 110 && g < 100 && b < 90; }
+// The "No video" cover over whatever button it greys.
+bool CoverGrey(int r, int g, int b) { return r > 50 && r < 95 && g > 55 && g < 95 && b > 65 && b < 105; }
 
 class PopupScreenshot : public ::testing::Test {
  protected:
@@ -60,6 +63,26 @@ TEST_F(PopupScreenshot, TheAdminLoginMasksWhatIsTyped) {
   ASSERT_TRUE(shot.valid());
   EXPECT_GT(Count(shot, {0.12f, 0.25f, 0.88f, 0.75f}, Paper), 300000) << "the popup's window";
   EXPECT_GT(Count(shot, {0.3f, 0.465f, 0.7f, 0.525f}, Ink), 400) << "the stars in the field";
+}
+
+// With the settings file's ads saying no rewarded video is ready, the
+// loadout's two paid starts are greyed under their "No video" cover (and a
+// scripted press on one finds it covered), while the free start shows its
+// green.
+TEST_F(PopupScreenshot, TheLoadoutCoversItsVideoStartsWhenNoVideoIsReady) {
+  const std::string settings = temp.File("settings.json");
+  std::ofstream(settings) << R"({"ads": {"rewardedReady": false}})";
+  const Outcome run = Shoot("novideo", "--config '" + settings + "' --scene Game --press BtnSlotBomb@3");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("BtnSlotBomb at 3 s: covered by something else"), std::string::npos) << run.output;
+  const Picture shot(file);
+  ASSERT_TRUE(shot.valid());
+  constexpr Region kFree{0.2f, 0.49f, 0.8f, 0.56f};
+  constexpr Region kSlot{0.2f, 0.59f, 0.8f, 0.655f};
+  constexpr Region kSkill{0.2f, 0.69f, 0.8f, 0.755f};
+  EXPECT_GT(Count(shot, kFree, OnGreen), 60000) << "the free start";
+  EXPECT_GT(Count(shot, kSlot, CoverGrey), 60000) << "the two-bomb start, covered";
+  EXPECT_GT(Count(shot, kSkill, CoverGrey), 60000) << "the skill start, covered";
 }
 
 }  // namespace
