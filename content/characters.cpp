@@ -1,6 +1,8 @@
 #include "content/characters.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "content/animations.h"
 #include "content/arena.h"
@@ -20,7 +22,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/actors/boss_controller.h"
 #include "game/actors/boss_modelling.h"
 #include "game/actors/boss_physical.h"
@@ -71,9 +72,9 @@ constexpr float kEnemyLook = 1.3f;
 constexpr float kMiniBossLook = 1.2f;  // on a root already 1.3 times the player
 constexpr float kBossLook = 2.2f;
 // The damage number: large enough to read at 540 x 960, in a red that stands
-// out from the sky and the grass alike.
-constexpr int kDamageFont = 84;
+// out from the sky and the grass alike, with a dark rim.
 constexpr Color kDamageColour = Color::Bytes(255, 60, 40);
+constexpr Color kDamageRim = Color::Bytes(60, 12, 10);
 // Where it starts, above the health bar (in the player's units).
 constexpr float kDamageAboveBar = 0.4f;
 
@@ -154,20 +155,59 @@ engine::SceneObject& OverheadCanvas(engine::Runtime& rt, engine::SceneObject& ro
   return canvas;
 }
 
-// The "−N" a hit raises over an enemy's head. It hangs on the character's
-// root, so the blow that fells an enemy (and hides its figure) still shows
-// its number.
+// The "−N" a hit raises over an enemy's head, in display-like segments: a
+// red bar in a dark rim each. It hangs on the character's root, so the blow
+// that fells an enemy (and hides its figure) still shows its number.
 void AddDamageNumber(engine::Runtime& rt, engine::SceneObject& root, float height, HealthBarController& health) {
-  constexpr engine::Vec2 kSize{200.0f, 90.0f};
-  engine::SceneObject& holder = OverheadCanvas(rt, root, "DamageNumber", height, kSize);
-  engine::SceneObject& text = Child(rt, holder, "Label");
-  engine::RectTransform::Of(text).SetSizeDelta(kSize);
-  auto& label = text.AddComponent<engine::Text>();
-  label.SetFontSize(kDamageFont);
-  label.SetColor(kDamageColour);
-  text.SetActive(false);
+  constexpr engine::Vec2 kGlyph{44.0f, 76.0f};
+  constexpr float kBar = 12.0f;
+  constexpr float kRim = 4.0f;
+  constexpr float kAdvance = kGlyph.x + 20.0f;
+  // Centre and size of each segment in its glyph, in DamageNumber's order.
+  constexpr float kHalfW = kGlyph.x / 2 - kBar / 2;
+  constexpr float kHalfH = kGlyph.y / 2 - kBar / 2;
+  constexpr engine::Vec2 kAcross{kGlyph.x, kBar};
+  constexpr engine::Vec2 kDown{kBar, kGlyph.y / 2 + kBar / 2};
+  constexpr std::array<std::pair<engine::Vec2, engine::Vec2>, 7> kSegments{{
+      {{0, kHalfH}, kAcross},
+      {{kHalfW, kGlyph.y / 4}, kDown},
+      {{kHalfW, -kGlyph.y / 4}, kDown},
+      {{0, -kHalfH}, kAcross},
+      {{-kHalfW, -kGlyph.y / 4}, kDown},
+      {{-kHalfW, kGlyph.y / 4}, kDown},
+      {{0, 0}, kAcross},
+  }};
+  auto place = [&](engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                   engine::Vec2 size) -> engine::SceneObject& {
+    engine::SceneObject& o = Child(rt, parent, name);
+    engine::RectTransform& r = engine::RectTransform::Of(o);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(at);
+    return o;
+  };
+
+  engine::SceneObject& holder = OverheadCanvas(rt, root, "DamageNumber", height, {3 * kAdvance, kGlyph.y});
   auto& number = holder.AddComponent<DamageNumber>();
-  number.label = &label;
+  number.advance = kAdvance;
+  engine::SceneObject& rising = place(holder, "Number", {0, 0}, {3 * kAdvance, kGlyph.y});
+  number.number = &engine::RectTransform::Of(rising);
+  for (DamageNumber::Glyph& glyph : number.glyphs) {
+    engine::SceneObject& g = place(rising, "Glyph", {0, 0}, kGlyph);
+    glyph.place = &engine::RectTransform::Of(g);
+    for (std::size_t k = 0; k < kSegments.size(); ++k) {
+      const auto& [at, size] = kSegments[k];
+      engine::SceneObject& rim = place(g, "Segment", at, size + engine::Vec2{2 * kRim, 2 * kRim});
+      auto& dark = rim.AddComponent<engine::Image>();
+      dark.SetColor(kDamageRim);
+      engine::SceneObject& bar = place(rim, "Bar", {0, 0}, size);
+      auto& red = bar.AddComponent<engine::Image>();
+      red.SetColor(kDamageColour);
+      glyph.segments[k] = &rim;
+      number.inks.emplace_back(&dark);
+      number.inks.emplace_back(&red);
+    }
+  }
+  rising.SetActive(false);
   health.damageNumber = &number;
 }
 

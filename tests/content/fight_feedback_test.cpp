@@ -52,10 +52,11 @@ TEST_F(FightScene, AHitBlinksTheStruckFigureAndRaisesItsDamage) {
   enemy.canActivity = false;
   const HitFlash& flash = FlashOf(enemy);
   const DamageNumber& number = *enemy.GetHealthBarController()->damageNumber;
-  const engine::Text& label = *number.label;
+  const engine::RectTransform& rising = *number.number;
+  const engine::Image& ink = *number.inks.front();
   const engine::Material* skin = enemy.enemyModelling->modelSkinnedMeshRenderer->material();
   const engine::Vec3 cameraRest = CameraView(*manager).localPosition();
-  EXPECT_FALSE(label.sceneObject().activeInHierarchy());
+  EXPECT_FALSE(rising.sceneObject().activeInHierarchy());
   BombController& slot = PickUpBomb();
   AimAt(AngleOf(enemy.transform().position()));
   Release();
@@ -63,11 +64,9 @@ TEST_F(FightScene, AHitBlinksTheStruckFigureAndRaisesItsDamage) {
   EXPECT_TRUE(AllWhite(flash));
   EXPECT_TRUE(Shown(slot.particleHit));
   EXPECT_FALSE(Shown(slot.particle));
-  EXPECT_TRUE(label.sceneObject().activeInHierarchy());
-  EXPECT_EQ(label.text(),
-            "\u2212"
-            "1");
-  const float bottom = label.transform().position().y;
+  EXPECT_TRUE(rising.sceneObject().activeInHierarchy());
+  EXPECT_EQ(number.shown(), 1);
+  const float bottom = rising.transform().position().y;
 
   // White, its own look for the gap, white again, then its own look for good
   // (seconds after the hit, away from the frames where the look changes).
@@ -85,11 +84,12 @@ TEST_F(FightScene, AHitBlinksTheStruckFigureAndRaisesItsDamage) {
   EXPECT_EQ(enemy.enemyModelling->modelSkinnedMeshRenderer->material(), skin);
   EXPECT_EQ(CameraView(*manager).localPosition(), cameraRest);
 
-  EXPECT_GT(label.transform().position().y, bottom + 0.3f) << "the number rises";
+  EXPECT_GT(rising.transform().position().y, bottom + 0.3f) << "the number rises";
   Seconds(0.35);
-  EXPECT_LT(label.alpha(), 0.5f) << "and fades";
+  EXPECT_LT(ink.alpha(), 0.5f) << "and fades";
   Seconds(0.2);
-  EXPECT_FALSE(label.sceneObject().activeInHierarchy());
+  EXPECT_FALSE(rising.sceneObject().activeInHierarchy());
+  EXPECT_EQ(number.shown(), 0);
 }
 
 // The boss levels' notice waits for the level to start: nothing under the
