@@ -189,6 +189,7 @@ void AddDamageNumber(engine::Runtime& rt, engine::SceneObject& root, float heigh
   engine::SceneObject& holder = OverheadCanvas(rt, root, "DamageNumber", height, {3 * kAdvance, kGlyph.y});
   auto& number = holder.AddComponent<DamageNumber>();
   number.advance = kAdvance;
+  number.narrowOne = kHalfW;
   engine::SceneObject& rising = place(holder, "Number", {0, 0}, {3 * kAdvance, kGlyph.y});
   number.number = &engine::RectTransform::Of(rising);
   for (DamageNumber::Glyph& glyph : number.glyphs) {

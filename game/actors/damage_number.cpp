@@ -23,11 +23,29 @@ void DamageNumber::Show(int amount) {
   if (!rising || amount <= 0) return;
   _amount = std::min(amount, kLargest);
   const bool tens = _amount >= 10;
-  const int count = tens ? 3 : 2;
-  Light(glyphs[0], kMinusSegments, 0, count);
-  if (tens) Light(glyphs[1], SegmentsOf(_amount / 10), 1, count);
+  // The glyphs on show, left to right, with their segments.
+  struct Lit {
+    Glyph* glyph;
+    int segments;
+  };
+  std::array<Lit, 3> row{};
+  std::size_t count = 0;
+  row[count++] = {&glyphs[0], kMinusSegments};
+  if (tens) row[count++] = {&glyphs[1], SegmentsOf(_amount / 10)};
+  row[count++] = {&glyphs[2], SegmentsOf(_amount % 10)};
   if (engine::RectTransform* place = glyphs[1].place.get()) place->sceneObject().SetActive(tens);
-  Light(glyphs[2], SegmentsOf(_amount % 10), count - 1, count);
+  // A 1 lights its right-hand bars only: it takes a narrower cell and moves
+  // left into it, so "−1" does not read as a minus and a stray bar.
+  const auto width = [&](const Lit& g) { return g.segments == SegmentsOf(1) ? advance - 2 * narrowOne : advance; };
+  float total = 0.0f;
+  for (std::size_t i = 0; i < count; ++i) total += width(row[i]);
+  float left = -0.5f * total;
+  for (std::size_t i = 0; i < count; ++i) {
+    const float w = width(row[i]);
+    const float shift = w < advance ? -narrowOne : 0.0f;
+    Light(*row[i].glyph, row[i].segments, left + 0.5f * w + shift);
+    left += w;
+  }
   for (const engine::Ref<engine::Image>& ink : inks) {
     if (engine::Image* image = ink.get()) image->SetAlpha(1.0f);
   }
@@ -36,10 +54,10 @@ void DamageNumber::Show(int amount) {
   _elapsed = 0.0f;
 }
 
-void DamageNumber::Light(Glyph& glyph, int segments, int slot, int count) {
+void DamageNumber::Light(Glyph& glyph, int segments, float x) {
   engine::RectTransform* place = glyph.place.get();
   if (!place) return;
-  place->SetAnchoredPosition({advance * (static_cast<float>(slot) - 0.5f * static_cast<float>(count - 1)), 0.0f});
+  place->SetAnchoredPosition({x, 0.0f});
   for (std::size_t k = 0; k < glyph.segments.size(); ++k) {
     if (engine::SceneObject* segment = glyph.segments[k].get()) segment->SetActive((segments >> k) & 1);
   }

@@ -31,6 +31,9 @@ class DamageNumber : public engine::ScriptComponent {
   engine::Ref<engine::RectTransform> number;
   std::array<Glyph, 3> glyphs;
   float advance = 64.0f;
+  // How far a 1's bars sit right of its glyph's centre: the room a 1 gives
+  // up on either side.
+  float narrowOne = 0.0f;
   // Every image of the number, faded together.
   std::vector<engine::Ref<engine::Image>> inks;
   // Game seconds of the rise, and how far it climbs (in the canvas's units).
@@ -54,9 +57,8 @@ class DamageNumber : public engine::ScriptComponent {
   void OnDisabled() override;
 
  private:
-  // Lights `glyph` with `segments` and places it `slot` advances from the
-  // left of a number of `count` glyphs, centred.
-  void Light(Glyph& glyph, int segments, int slot, int count);
+  // Lights `glyph` with `segments` and centres it at `x`.
+  void Light(Glyph& glyph, int segments, float x);
   void Hide();
 
   float _elapsed = -1.0f;  // below 0 while nothing rises

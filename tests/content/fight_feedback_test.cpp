@@ -2,8 +2,12 @@
 // glance, and the first level's walk-through captions, on the real game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/actors/damage_number.h"
 #include "game/actors/enemy_modelling.h"
 #include "game/actors/hit_flash.h"
@@ -113,6 +117,57 @@ TEST_F(FightScene, TheBossNoticeShowsOnceTheLoadoutHasGone) {
     EXPECT_TRUE(notice.sceneObject().activeSelf());
     Seconds(0.3);
     EXPECT_FALSE(notice.sceneObject().activeSelf());
+  }
+}
+
+// The number's glyphs: the digits it lights (the tens only from 10, 99 at
+// most), left to right without overlapping, centred over the enemy.
+TEST_F(FightScene, TheDamageNumberLightsItsDigitsInARow) {
+  StartLevel(0);
+  DamageNumber& number = *Enemies()[0]->GetHealthBarController()->damageNumber;
+  const auto lit = [](const DamageNumber::Glyph& glyph) {
+    int segments = 0;
+    for (std::size_t k = 0; k < glyph.segments.size(); ++k) {
+      if (glyph.segments[k]->activeSelf()) segments |= 1 << k;
+    }
+    return segments;
+  };
+  struct Case {
+    int amount;
+    int shown;
+  };
+  for (const Case c : {Case{1, 1}, Case{7, 7}, Case{12, 12}, Case{40, 40}, Case{250, 99}}) {
+    SCOPED_TRACE(c.amount);
+    number.Show(c.amount);
+    EXPECT_EQ(number.shown(), c.shown);
+    std::vector<const DamageNumber::Glyph*> row{&number.glyphs[0]};
+    if (c.shown >= 10) row.push_back(&number.glyphs[1]);
+    row.push_back(&number.glyphs[2]);
+    EXPECT_EQ(number.glyphs[1].place->sceneObject().activeSelf(), c.shown >= 10);
+    EXPECT_EQ(lit(number.glyphs[0]), DamageNumber::kMinusSegments);
+    if (c.shown >= 10) {
+      EXPECT_EQ(lit(number.glyphs[1]), DamageNumber::SegmentsOf(c.shown / 10));
+    }
+    EXPECT_EQ(lit(number.glyphs[2]), DamageNumber::SegmentsOf(c.shown % 10));
+    // Where the lit bars of each glyph begin and end, across.
+    float left = 0.0f;
+    float right = 0.0f;
+    float previousRight = -1e9f;
+    for (const DamageNumber::Glyph* glyph : row) {
+      float from = 1e9f;
+      float to = -1e9f;
+      for (const auto& segment : glyph->segments) {
+        if (!segment->activeSelf()) continue;
+        const auto& rect = engine::RectTransform::Of(*segment);
+        const float x = glyph->place->anchoredPosition().x + rect.anchoredPosition().x;
+        from = std::min(from, x - rect.sizeDelta().x / 2);
+        to = std::max(to, x + rect.sizeDelta().x / 2);
+      }
+      EXPECT_GT(from, previousRight) << "glyphs overlap";
+      if (glyph == row.front()) left = from;
+      previousRight = right = to;
+    }
+    EXPECT_NEAR(left + right, 0.0f, number.advance / 4) << "off centre";
   }
 }
 
