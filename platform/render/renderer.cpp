@@ -85,10 +85,15 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
   engine::RenderWorld& world = engine::RenderWorld::Of(runtime);
   const engine::Camera* camera = world.mainCamera();
   graphics_.clear();
-  engine::UiSystem::Of(runtime).ForEachGraphic(
+  engine::UiSystem& ui = engine::UiSystem::Of(runtime);
+  ui.ForEachGraphic(
       [this](engine::Canvas& canvas, engine::Graphic& graphic, const engine::RectTransform::Placement& placement) {
         graphics_.push_back({&canvas, &graphic, placement.world, placement.rect});
       });
+  // Room for every canvas there is, shown or not: a world canvas that shows
+  // for the first time in the middle of a fight (a damage number) then costs
+  // the frame no allocation.
+  worldCanvases_.reserve(ui.canvasCount());
   stats_.graphics = static_cast<int>(graphics_.size());
   const double time = runtime.clock().unscaledTime();
 
