@@ -523,15 +523,16 @@ int GameApp::RunWindow() {
   for (long long f = 0;; ++f) {
     const auto now = Clock::now();
     const engine::Vec2 pixelsPerUnit = window->pixelsPerWindowUnit();
-    const bool open = window->PumpEvents([&](const SDL_Event& e) {
+    bool open = true;
+    for (SDL_Event e; window->NextEvent(e, open);) {
       // F8 is the tester's key, not the game's: it saves the run so far once
       // the frame under way is over, so the file ends on a whole frame.
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F8) {
         saveAsked = saveAsked || e.key.repeat == 0;
-        return;
+        continue;
       }
       if (const auto taken = input->Handle(e, area, pixelsPerUnit); taken && recorder_) recorder_->Input(*taken);
-    });
+    }
     if (!open || Finished(f, std::chrono::duration<double>(now - start).count())) break;
     input->Refresh();
     if (window->focused() != focused) {
@@ -729,8 +730,9 @@ int GameApp::RunReplayWindow() {
   auto titled = last - std::chrono::seconds(1);
   for (;;) {
     bool quit = false;
-    const bool open = window->PumpEvents([&](const SDL_Event& e) {
-      if (e.type != SDL_KEYDOWN) return;
+    bool open = true;
+    for (SDL_Event e; window->NextEvent(e, open);) {
+      if (e.type != SDL_KEYDOWN) continue;
       switch (e.key.keysym.sym) {
         case SDLK_SPACE: paused = e.key.repeat ? paused : !paused; break;
         case SDLK_RIGHT:
@@ -745,7 +747,7 @@ int GameApp::RunReplayWindow() {
         case SDLK_ESCAPE: quit = true; break;
         default: break;
       }
-    });
+    }
     if (!open || quit || gStopRequested) break;
 
     const auto now = Clock::now();

@@ -52,7 +52,8 @@
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "support/allocation_counter.h"
-#include "support/game_managers.h"
+#include "support/game_level.h"
+#include "support/percentile.h"
 
 namespace {
 
@@ -221,63 +222,6 @@ void BuildFight(engine::Runtime& rt, Fight& fight) {
   effect.SetLook({Color::Bytes(255, 150, 40), 24, 1.5f, 0.35f, 4.0f});
 }
 
-// A level of the game in play, as the game sets it up, on a screen of the
-// given size.
-struct GameLevel {
-  static constexpr double kFrame = 1.0 / 60.0;
-  engine::Runtime rt;
-  OnGameManager* manager = nullptr;
-  int level;
-  int frame = 0;
-
-  GameLevel(int levelIndex, int width, int height) : level(levelIndex) {
-    rt.device().screenWidth = width;
-    rt.device().screenHeight = height;
-    rt.device().safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    AddGameManagers(rt);
-    Start();
-  }
-
-  void Start() {
-    DataManager::User().SetCurrentLevel(level);
-    if (!rt.scenes().Load("Game")) throw std::runtime_error("the game scene is not registered");
-    rt.Tick(kFrame);
-    manager = &OnGameManager::Instance();
-    manager->GamePrepare();
-    // The loadout popup: the free start, as a player takes it; the level
-    // runs once the popup has closed.
-    for (int i = 0; i < 600 && !(BuyItemPopup::instance() && rt.clock().timeScale() == 0.0f); ++i) rt.Tick(kFrame);
-    if (BuyItemPopup* popup = BuyItemPopup::instance()) popup->OnNormalBombButtonClicked();
-    for (int i = 0; i < 600 && rt.clock().timeScale() == 0.0f; ++i) rt.Tick(kFrame);
-    if (rt.clock().timeScale() == 0.0f) throw std::runtime_error("the level did not start");
-  }
-
-  // One frame of play: walk one way for 1.5 s, then the other; throw every
-  // second. A level that ends is set up again.
-  void Frame() {
-    ++frame;
-    if (engine::Joystick* stick = manager->GetJoystick(); stick && frame % 90 == 1) {
-      stick->SetKeyboardAxis((frame / 90) % 2 == 0 ? 1.0f : -1.0f, 0.0f);
-    }
-    if (frame % 60 == 0) {
-      engine::Input& input = engine::Input::Of(rt);
-      const float x = 0.5f * static_cast<float>(rt.device().screenWidth);
-      const float y = 0.57f * static_cast<float>(rt.device().screenHeight);
-      input.PressPointer(0, {x, y});
-      input.ReleasePointer(0, {x, y});
-    }
-    rt.Tick(kFrame);
-    const GAME_STATE state = manager->game_State;
-    if (state == GAME_STATE::GAME_COMPLETE || state == GAME_STATE::GAME_OVER || state == GAME_STATE::GAME_REVIVAL)
-      Start();
-  }
-};
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 enum class Path { Direct, Geometry };
 
 // Times `frames` renderer frames, `advance` running the game between them
@@ -306,10 +250,10 @@ void Measure(benchmark::State& state, platform::OffscreenTarget& target, platfor
     frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  const double median = Percentile(frames, 0.5);
+  const double median = bench::Percentile(frames, 0.5);
   state.counters["median_ms"] = median;
-  state.counters["p99_ms"] = Percentile(frames, 0.99);
-  state.counters["p99_per_median"] = Percentile(frames, 0.99) / median;
+  state.counters["p99_ms"] = bench::Percentile(frames, 0.99);
+  state.counters["p99_per_median"] = bench::Percentile(frames, 0.99) / median;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames.size());
   state.counters["triangles"] = renderer.lastStats().sceneTriangles;
 }

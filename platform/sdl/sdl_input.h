@@ -38,7 +38,7 @@ struct DesktopEvent {
 // frame, like any injected input).
 //
 //   SdlInput input(runtime);
-//   window.PumpEvents([&](const SDL_Event& e) { input.Handle(e, window.gameArea(), window.pixelsPerWindowUnit()); });
+//   for (SDL_Event e; window.NextEvent(e, open);) input.Handle(e, window.gameArea(), window.pixelsPerWindowUnit());
 //
 // - The left mouse button is the primary touch: press, drag, release, at the
 //   game-area pixel under the cursor (origin bottom-left, y up). A drag on the

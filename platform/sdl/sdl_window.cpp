@@ -53,19 +53,15 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool SdlWindow::PumpEvents(const EventHandler& onEvent) {
-  SDL_Event e;
-  bool open = true;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
-    }
-    if (onEvent) onEvent(e);
+bool SdlWindow::NextEvent(SDL_Event& e, bool& open) {
+  if (!SDL_PollEvent(&e)) return false;
+  if (e.type == SDL_QUIT) open = false;
+  if (e.type == SDL_WINDOWEVENT) {
+    if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
   }
-  return open;
+  return true;
 }
 
 void SdlWindow::Clear(const engine::Color& c) {

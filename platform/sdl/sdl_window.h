@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,7 +18,8 @@ namespace platform {
 // the window has another shape; the window can be resized freely.
 //
 //   auto window = SdlWindow::Open({}, &error);
-//   while (window->PumpEvents([&](const SDL_Event& e) { input.Handle(e, ...); })) {
+//   for (bool open = true; open;) {
+//     for (SDL_Event e; window->NextEvent(e, open);) input.Handle(e, ...);
 //     ...draw into window->renderer()...;
 //     window->Present();
 //   }
@@ -31,8 +31,6 @@ class SdlWindow {
     int height = 960;
     bool resizable = true;
   };
-  using EventHandler = std::function<void(const SDL_Event&)>;
-
   // Whether a display can be opened at all; `why` says what is missing if not.
   [[nodiscard]] static bool DisplayAvailable(std::string* why);
   // nullptr (with `error` set) when no window can be made.
@@ -42,10 +40,10 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Handles pending events: window events here (close, focus), every event
-  // also to `onEvent`. False once the user has closed the window or the
-  // system asked the program to quit.
-  [[nodiscard]] bool PumpEvents(const EventHandler& onEvent = {});
+  // The next pending event into `e`, false when there is none. Window events
+  // are handled here as well (close, focus); `open` turns false once the
+  // user has closed the window or the system asked the program to quit.
+  [[nodiscard]] bool NextEvent(SDL_Event& e, bool& open);
   void Clear(const engine::Color& color);
   void Present();
   // The picture the desktop shows for the window (its task bar, its title);

@@ -14,7 +14,9 @@ PM_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool clang-format desk
 # scripts/package: CPack's Debian generator reads the libraries the game links
 # with dpkg-shlibdeps (dpkg-dev), telling them apart with file.
 PM_PACKAGE_PACKAGES=(dpkg-dev file)
-PM_BENCH_PACKAGES=(libbenchmark-dev)
+# scripts/bench: the benchmark library, and a virtual display for the window
+# benchmark.
+PM_BENCH_PACKAGES=(libbenchmark-dev xvfb)
 # The fuzz targets (scripts/fuzz, and the corpus replay of ./test): clang and its
 # libFuzzer and sanitizer runtimes.
 PM_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
