@@ -78,39 +78,55 @@ void PixelTarget::BlendImage(const SDL_Surface& image, SDL_Rect source, int x, i
   source.w = std::min(source.w, width_ - x);
   source.h = std::min(source.h, height_ - y);
   if (source.w <= 0 || source.h <= 0) return;
-  // Each pixel: its colour and alpha times `mod`, then
-  // (s a + d (255 - a)) / 255 per channel, rounded once.
   const std::uint32_t m[4] = {mod.b, mod.g, mod.r, mod.a};  // the image's byte order
   for (int row = 0; row < source.h; ++row) {
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image.pixels) +
                                                             (source.y + row) * image.pitch) +
                      source.x;
-    std::uint32_t* out = Row(y + row) + x;
-    int k = 0;
-#if defined(__SSE2__)
-    if (imageLayout_) {
-      const __m128i modulate = _mm_setr_epi16(
-          static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
-          static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]));
-      const __m128i full = _mm_set1_epi16(255);
-      const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
-      const __m128i alpha = _mm_set1_epi32(static_cast<int>(alphaBits_));
-      for (; k + 4 <= source.w; k += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + k));
-        auto blend = [&](__m128i s16, __m128i d16) {
-          s16 = Div255Lanes(_mm_mullo_epi16(s16, modulate));
-          // Each pixel's alpha (lane 3 of its four) in all its lanes.
-          const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
-          return Div255Lanes(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
-        };
-        const __m128i mixed = _mm_packus_epi16(blend(Low(s), Low(d)), blend(High(s), High(d)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_and_si128(mixed, colour), alpha));
-      }
-    }
-#endif
-    for (; k < source.w; ++k) BlendPixel(out[k], in[k], m);
+    BlendRow(in, Row(y + row) + x, source.w, m);
   }
+}
+
+void PixelTarget::BlendRow(const std::uint32_t* in, std::uint32_t* out, int count, const std::uint32_t (&m)[4]) const {
+  // Each pixel: its colour and alpha times `mod`, then
+  // (s a + d (255 - a)) / 255 per channel, rounded once. Icons and glyphs are
+  // mostly clear with solid insides, so four pixels at a time are first
+  // tested: four clear ones are left alone, and four solid ones under an
+  // untinted, opaque `mod` come out as the image's own colours (what the
+  // blend would give), leaving only the edges to blend.
+  int k = 0;
+#if defined(__SSE2__)
+  if (imageLayout_) {
+    const __m128i modulate = _mm_setr_epi16(
+        static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+        static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(alphaBits_));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(255);
+    const bool untinted = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
+    for (; k + 4 <= count; k += 4) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
+      const __m128i sourceAlpha = _mm_srli_epi32(s, 24);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, zero)) == 0xFFFF) continue;
+      if (untinted && _mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, opaque)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_and_si128(s, colour), alpha));
+        continue;
+      }
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + k));
+      auto blend = [&](__m128i s16, __m128i d16) {
+        s16 = Div255Lanes(_mm_mullo_epi16(s16, modulate));
+        // Each pixel's alpha (lane 3 of its four) in all its lanes.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        return Div255Lanes(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+      };
+      const __m128i mixed = _mm_packus_epi16(blend(Low(s), Low(d)), blend(High(s), High(d)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(_mm_and_si128(mixed, colour), alpha));
+    }
+  }
+#endif
+  for (; k < count; ++k) BlendPixel(out[k], in[k], m);
 }
 
 void PixelTarget::BlendPixel(std::uint32_t& out, std::uint32_t p, const std::uint32_t (&mod)[4]) const {
@@ -128,16 +144,38 @@ void PixelTarget::BlendImageScaled(const SDL_Surface& image, const SDL_Rect& to,
   if (image.format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0 || to.w <= 0 || to.h <= 0) return;
   const int x0 = std::max(to.x, 0), x1 = std::min(to.x + to.w, width_);
   const int y0 = std::max(to.y, 0), y1 = std::min(to.y + to.h, height_);
+  if (x0 >= x1) return;
   const std::uint32_t m[4] = {mod.b, mod.g, mod.r, mod.a};
+  // The image column under pixel x's centre is
+  // ((x - to.x) 2 + 1) w / (2 to.w): a quotient stepped along the row
+  // rather than divided out per pixel.
+  const std::int64_t denominator = 2 * static_cast<std::int64_t>(to.w);
+  const std::int64_t step = 2 * static_cast<std::int64_t>(image.w);
+  const std::int64_t wholeStep = step / denominator, partStep = step % denominator;
+  const std::int64_t first = (static_cast<std::int64_t>(x0 - to.x) * 2 + 1) * image.w;
+  // The row's image pixels under the destination, a stretch at a time, then
+  // blended as an unscaled row.
+  constexpr int kStretch = 256;
+  std::uint32_t picked[kStretch];
   for (int y = y0; y < y1; ++y) {
-    // The image row and column under each pixel's centre.
+    // The image row under each pixel's centre.
     const int sy = static_cast<int>((static_cast<std::int64_t>(y - to.y) * 2 + 1) * image.h / (2 * to.h));
     const auto* in =
         reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image.pixels) + sy * image.pitch);
     std::uint32_t* out = Row(y);
-    for (int x = x0; x < x1; ++x) {
-      const int sx = static_cast<int>((static_cast<std::int64_t>(x - to.x) * 2 + 1) * image.w / (2 * to.w));
-      BlendPixel(out[x], in[sx], m);
+    std::int64_t column = first / denominator, rest = first % denominator;
+    for (int x = x0; x < x1; x += kStretch) {
+      const int n = std::min(kStretch, x1 - x);
+      for (int i = 0; i < n; ++i) {
+        picked[i] = in[column];
+        column += wholeStep;
+        rest += partStep;
+        if (rest >= denominator) {
+          rest -= denominator;
+          ++column;
+        }
+      }
+      BlendRow(picked, out + x, n, m);
     }
   }
 }

@@ -74,6 +74,9 @@ class PixelTarget {
   std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
 
  private:
+  // `count` image pixels (ARGB) over `out`, their channels times `mod`
+  // (b, g, r, a).
+  void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count, const std::uint32_t (&mod)[4]) const;
   // v / 255 rounded, for v <= 255 * 255; and v * share / 255 so.
   static std::uint32_t Div255(std::uint32_t v) {
     v += 128;

@@ -326,9 +326,19 @@ void UiPainter::DrawText(const engine::Text& text, const Color& color, const Rec
     Flush();
     const float angle = std::atan2(toScreen.x.y, toScreen.x.x) * engine::mathf::kRadToDeg;
     const bool unscaled = renderSize == static_cast<int>(pixels + 0.5f);
-    if (std::fabs(angle) < 0.01f && unscaled && rendered.pixels && pixels_) {
-      FlushedPixels()->BlendImage(*rendered.pixels, {0, 0, rendered.width, rendered.height},
-                                  static_cast<int>(std::round(dst.x)), static_cast<int>(std::round(dst.y)), c);
+    if (std::fabs(angle) < 0.01f && rendered.pixels && pixels_) {
+      if (unscaled) {
+        FlushedPixels()->BlendImage(*rendered.pixels, {0, 0, rendered.width, rendered.height},
+                                    static_cast<int>(std::round(dst.x)), static_cast<int>(std::round(dst.y)), c);
+      } else {
+        // A text between its rendered sizes (a caption pulsing or growing
+        // in) is stretched here as SDL would stretch it, nearest pixel,
+        // without SDL's scratch copy of the texture each frame.
+        FlushedPixels()->BlendImageScaled(*rendered.pixels,
+                                          {static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                                           static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))},
+                                          c);
+      }
     } else if (std::fabs(angle) < 0.01f) {
       SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(rendered.texture, c.a);
