@@ -4,8 +4,9 @@
 
 namespace content {
 
-// The game's music and sound effects, synthesized once per run (no sound
-// files ship with the game).
+// The game's music and sound effects, synthesized (no sound files ship with
+// the game) when each is first heard: a run on a silent device never makes
+// them, and their lengths are known from the start either way.
 struct GameSounds {
   engine::ClipPtr musicHome;      // calm, major, looping
   engine::ClipPtr musicGame;      // upbeat minor groove, looping

@@ -18,14 +18,15 @@ namespace {
 // false once a non-looping clip has run out; a looping one wraps.
 bool RenderStream(const AudioClip& clip, double& position, double step, bool loop, float gain, float* out,
                   std::size_t count) {
-  const std::span<const float> s = clip.samples();
-  const std::size_t size = s.size();
+  const std::size_t size = clip.frameCount();
   const double end = static_cast<double>(size);
   if (size == 0) return false;
   if (gain == 0.0f) {
-    // Silent (muted or at volume 0): only time passes.
+    // Silent (muted, at volume 0, or no device listening): only time
+    // passes, and a lazy clip's samples are not made for it.
     position += step * static_cast<double>(count);
   } else {
+    const std::span<const float> s = clip.samples();
     // Runs of samples that interpolate between two samples inside the clip go
     // through a loop with no checks; the run stops a whole step short of the
     // last sample, so rounding in `position` cannot push an index past it.

@@ -214,9 +214,33 @@ Samples Melody(Wave wave, std::initializer_list<Note> notes, const Envelope& env
   return Melody(wave, std::span<const Note>(notes.begin(), notes.size()), envelope, sampleRate);
 }
 
-ClipPtr ToClip(std::string name, Samples samples, int sampleRate) {
+std::size_t Frames(float seconds, int sampleRate) { return FrameCount(seconds, sampleRate, "clip"); }
+
+std::size_t Frames(std::span<const Note> notes, int sampleRate) {
+  std::size_t frames = 0;
+  for (const Note& note : notes) frames += Frames(note.seconds, sampleRate);
+  return frames;
+}
+
+std::size_t Frames(std::initializer_list<Note> notes, int sampleRate) {
+  return Frames(std::span<const Note>(notes.begin(), notes.size()), sampleRate);
+}
+
+namespace {
+
+Samples Clamped(Samples samples) {
   for (float& s : samples) s = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
-  return AudioClip::Make(std::move(name), std::move(samples), sampleRate);
+  return samples;
+}
+
+}  // namespace
+
+ClipPtr ToClip(std::string name, Samples samples, int sampleRate) {
+  return AudioClip::Make(std::move(name), Clamped(std::move(samples)), sampleRate);
+}
+
+ClipPtr ToLazyClip(std::string name, std::size_t frames, std::function<Samples()> make, int sampleRate) {
+  return AudioClip::Lazy(std::move(name), frames, sampleRate, [make = std::move(make)] { return Clamped(make()); });
 }
 
 }  // namespace engine::clip_synth

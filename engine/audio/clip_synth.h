@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -64,8 +66,19 @@ Samples Melody(Wave wave, std::span<const Note> notes, const Envelope& envelope 
 Samples Melody(Wave wave, std::initializer_list<Note> notes, const Envelope& envelope = {},
                int sampleRate = AudioClip::kDefaultSampleRate);
 
+// How many samples `seconds` of sound is: what Silence, Tone, Sweep and Noise
+// make for that time (none for a negative or non-finite one).
+std::size_t Frames(float seconds, int sampleRate = AudioClip::kDefaultSampleRate);
+// The length of a melody of these notes.
+std::size_t Frames(std::span<const Note> notes, int sampleRate = AudioClip::kDefaultSampleRate);
+std::size_t Frames(std::initializer_list<Note> notes, int sampleRate = AudioClip::kDefaultSampleRate);
+
 // Freezes the buffer into a shared clip, clamping samples to [-1, 1] (NaN
 // becomes 0).
 ClipPtr ToClip(std::string name, Samples samples, int sampleRate = AudioClip::kDefaultSampleRate);
+// The same clip made only when its samples are first needed (AudioClip::Lazy),
+// `frames` long: what `make` gives.
+ClipPtr ToLazyClip(std::string name, std::size_t frames, std::function<Samples()> make,
+                   int sampleRate = AudioClip::kDefaultSampleRate);
 
 }  // namespace engine::clip_synth

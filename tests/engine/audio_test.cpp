@@ -56,10 +56,16 @@ ClipPtr Level(float level, float seconds) {
 }
 
 // Sample i holds i / size, so a rendered sample tells where in the clip it came from.
-ClipPtr Ramp(float seconds) {
+std::vector<float> RampSamples(float seconds) {
   std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(i) / static_cast<float>(s.size());
-  return AudioClip::Make("ramp", std::move(s));
+  return s;
+}
+ClipPtr Ramp(float seconds) { return AudioClip::Make("ramp", RampSamples(seconds)); }
+// The same, made when first heard.
+ClipPtr LazyRamp(float seconds) {
+  return AudioClip::Lazy("ramp", static_cast<std::size_t>(seconds * kRate), kRate,
+                         [seconds] { return RampSamples(seconds); });
 }
 
 struct AudioFixture : ::testing::Test {
@@ -402,15 +408,46 @@ TEST(AudioMixer, DeviceThatDoesNotListenKeepsEverySoundsTime) {
   Run heard(kRate), unheard(0);
   EXPECT_TRUE(AudioMixer::Of(heard.rt).device().listening());
   EXPECT_FALSE(AudioMixer::Of(unheard.rt).device().listening());
+  std::vector<ClipPtr> unheardShots;
   for (int frame = 0; frame < 200; ++frame) {
     for (Run* run : {&heard, &unheard}) {
-      if (frame % 7 == 0) run->shots->PlayOneShot(Ramp(0.05f + 0.01f * static_cast<float>(frame % 5)));
+      // Clips made when first heard keep the same time as made ones.
+      ClipPtr shot = LazyRamp(0.05f + 0.01f * static_cast<float>(frame % 5));
+      if (run == &unheard) unheardShots.push_back(shot);
+      if (frame % 7 == 0) run->shots->PlayOneShot(shot);
       run->rt.Tick(frame % 3 == 0 ? 1.0 / 30.0 : kFrame);
     }
     ASSERT_NEAR(heard.loop->time(), unheard.loop->time(), 1e-6) << "frame " << frame;
     ASSERT_EQ(AudioMixer::Of(heard.rt).oneShotsInUse(), AudioMixer::Of(unheard.rt).oneShotsInUse())
         << "frame " << frame;
   }
+  // Where nothing can be heard, nothing is made.
+  for (const ClipPtr& shot : unheardShots) EXPECT_FALSE(shot->made());
+}
+
+TEST_F(AudioFixture, ALazyClipIsMadeOnceWhenFirstHeardAndFittedToItsLength) {
+  int made = 0;
+  const ClipPtr lazy = AudioClip::Lazy("ramp", kRate, kRate, [&made] {
+    ++made;
+    return RampSamples(1.0f);
+  });
+  EXPECT_FLOAT_EQ(lazy->length(), 1.0f);
+  AudioSource& source = Source(lazy);
+  source.Play();
+  Frames(3);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(lazy->made());
+  const std::vector<float> heard = Heard();
+  const std::vector<float> ramp = RampSamples(1.0f);
+  EXPECT_EQ(heard, Slice(ramp, 0, 3 * kFrameSamples));
+
+  // A maker that gives another length than it announced is held to it.
+  CaptureSink log;
+  const ClipPtr shortOne = AudioClip::Lazy("short", 100, kRate, [] { return std::vector<float>(60, 0.5f); });
+  ASSERT_EQ(shortOne->samples().size(), 100u);
+  EXPECT_EQ(shortOne->samples()[59], 0.5f);
+  EXPECT_EQ(shortOne->samples()[60], 0.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error, "fitted to 100"), 1);
 }
 
 TEST_F(AudioFixture, BadInputIsLoggedAndChangesNothing) {
