@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PM_BLEND_AVX2 1
+#endif
 
 namespace platform {
 
@@ -45,6 +49,61 @@ inline __m128i Div255Lanes(__m128i v) {
 // Two pixels' bytes as 16-bit lanes, and back.
 inline __m128i Low(__m128i v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
 inline __m128i High(__m128i v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
+#endif
+
+#if defined(PM_BLEND_AVX2)
+__attribute__((target("avx2"))) inline __m256i Div255Wide(__m256i v) {
+  v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// Four pixels as 16-bit lanes in each half: the image's, tinted, over the
+// target's.
+__attribute__((target("avx2"))) inline __m256i BlendWide(__m256i s16, __m256i d16, __m256i modulate) {
+  s16 = Div255Wide(_mm256_mullo_epi16(s16, modulate));
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+  return Div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(s16, a),
+                                     _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
+}
+
+// Eight pixels at a time where the CPU has AVX2: the same steps as the SSE2
+// loop below, on twice the width (the byte unpacking and packing work within
+// each 128-bit half, so the pixels come back in their order). Returns how
+// many pixels it did, a multiple of eight.
+__attribute__((target("avx2"))) int BlendRowWide(const std::uint32_t* in, std::uint32_t* out, int count,
+                                                 const std::uint32_t (&m)[4], std::uint32_t alphaBits) {
+  const __m256i modulate = _mm256_setr_epi16(
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]));
+  const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(alphaBits));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(255);
+  const bool untinted = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
+  int k = 0;
+  for (; k + 8 <= count; k += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + k));
+    const __m256i sourceAlpha = _mm256_srli_epi32(s, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, zero)) == -1) continue;
+    if (untinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, opaque)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(_mm256_and_si256(s, colour), alpha));
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
+    const __m256i lo = BlendWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), modulate);
+    const __m256i hi = BlendWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), modulate);
+    const __m256i mixed = _mm256_packus_epi16(lo, hi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(_mm256_and_si256(mixed, colour), alpha));
+  }
+  return k;
+}
+
+bool HasWideBlend() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
 #endif
 
 }  // namespace
@@ -95,6 +154,9 @@ void PixelTarget::BlendRow(const std::uint32_t* in, std::uint32_t* out, int coun
   // untinted, opaque `mod` come out as the image's own colours (what the
   // blend would give), leaving only the edges to blend.
   int k = 0;
+#if defined(PM_BLEND_AVX2)
+  if (imageLayout_ && HasWideBlend()) k = BlendRowWide(in, out, count, m, alphaBits_);
+#endif
 #if defined(__SSE2__)
   if (imageLayout_) {
     const __m128i modulate = _mm_setr_epi16(

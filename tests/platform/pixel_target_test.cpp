@@ -1,6 +1,6 @@
-// Images laid over pixels: the fast paths (clear and solid stretches, four
-// pixels at a time, the stretched copy) give exactly the blend each pixel
-// would get alone, on targets of either channel order.
+// Images laid over pixels: the fast paths (eight, four and single pixels at
+// a time, clear and solid stretches, the stretched copy) give exactly the
+// blend each pixel would get alone, on targets of either channel order.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
