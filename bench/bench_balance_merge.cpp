@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -48,8 +49,14 @@ std::vector<std::string> WriteShards(const std::filesystem::path& folder) {
 }
 
 void BM_MergeMillionLevels(benchmark::State& state) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pebblemoor-bench-merge";
-  std::filesystem::create_directories(folder);
+  // A folder of this run's own: two runs at once (engineers sharing a
+  // machine) must not write each other's shards.
+  std::string pattern = (std::filesystem::temp_directory_path() / "pebblemoor-bench-merge-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    state.SkipWithError("cannot make a folder for the shards");
+    return;
+  }
+  const std::filesystem::path folder = pattern;
   std::vector<std::string> args = {"balance-merge"};
   for (const std::string& file : WriteShards(folder)) args.push_back(file);
   args.push_back("--csv");
