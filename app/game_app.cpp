@@ -563,6 +563,8 @@ int GameApp::RunWindow() {
     renderer.Draw(*runtime_, area);
     notice.Draw(area, seconds);
     window->Present();
+    // A run whose last frame is drawn ends now, not a frame's time later.
+    if (Finished(f + 1, std::chrono::duration<double>(Clock::now() - start).count())) break;
 
     // Paced by sleeping to the game's target rate, read every frame since the
     // game may change it; no vertical sync. A frame that ran late starts the

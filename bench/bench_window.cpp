@@ -12,9 +12,12 @@
 //   included; the X server's own work is not), for the median and the 99th
 //   percentile, and its heap allocations are counted where the C library
 //   makes them, ours apart from SDL's and the X libraries'.
-// - BM_StartToFirstFrame: the game program itself started with a window for
-//   one frame (`--frames 1`) on a data folder it has used before, timed from
-//   the start to its exit, so the first frame and the way out are both in it.
+// - BM_OneFrameRun: the game program itself started with a window for one
+//   frame (`--frames 1`) on a data folder it has used before, timed from its
+//   start to its exit, which follows the first frame at once. The way out
+//   (the window, the display connection and the sound device closed, the
+//   services' threads joined) is in the figure, so it is an upper bound on
+//   the start to the first frame.
 //
 // Without a display (no DISPLAY) both are skipped with the reason.
 #include <benchmark/benchmark.h>
@@ -201,7 +204,7 @@ double RunMilliseconds(const std::string& program, const std::string& dataDir) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+void BM_OneFrameRun(benchmark::State& state) {
   if (!NeedDisplay(state)) return;
   const std::string program = GameProgram();
   char pattern[] = "/tmp/pm-start-XXXXXX";
@@ -240,6 +243,6 @@ BENCHMARK(BM_WindowFrame)
     ->UseManualTime()
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneFrameRun)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
