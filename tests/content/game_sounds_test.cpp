@@ -45,6 +45,7 @@ TEST(GameSounds, ClipsAreMadeWhenFirstHeardAndSoundAsTheyAlwaysHave) {
       {s.castSkillBoss, {"cast", 33600, 48000, 0x7a17f8a4c2461b96ull}},
       {s.skillBoss, {"strike", 14400, 48000, 0x589c4d71964eab68ull}},
       {s.wave, {"wave", 36480, 48000, 0x139ba6a91426ab0dull}},
+      {s.prize, {"prize", 39360, 48000, 0xc30dcdba5d365ed6ull}},
   };
   for (const auto& [clip, expected] : clips) {
     SCOPED_TRACE(expected.name);
