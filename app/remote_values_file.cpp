@@ -7,7 +7,7 @@ namespace app {
 namespace {
 
 // Remote configurations are a few kilobytes; a file far larger is not one.
-constexpr std::uintmax_t kMaxBytes = 16u << 20;
+constexpr std::size_t kMaxBytes = 16u << 20;
 
 RemoteValuesFile Failed(RemoteValuesFile::Outcome outcome, std::string error) {
   RemoteValuesFile file;

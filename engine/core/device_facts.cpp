@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <map>
+#include <optional>
+
+#include "engine/files/whole_file.h"
 
 #include "engine/core/game_version.h"
 
@@ -36,10 +38,11 @@ int LocalUtcOffsetMinutes() {
 }
 
 std::string FirstLine(const char* path) {
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
+  // One line of a system file: a few bytes, or nothing.
+  constexpr std::size_t kMaxBytes = 4096;
+  const std::optional<std::string> text = ReadWholeFile(path, kMaxBytes, nullptr);
+  if (!text) return {};
+  return text->substr(0, text->find('\n'));
 }
 
 }  // namespace

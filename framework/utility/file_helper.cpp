@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/files/whole_file.h"
 #include "engine/runtime/runtime.h"
 #include "platform/files/atomic_file.h"
 
@@ -35,7 +36,7 @@ bool Save(std::string_view bytes, const std::string& path) {
 std::optional<std::string> Load(const std::string& path) {
   std::string error;
   bool missing = false;
-  std::optional<std::string> bytes = platform::ReadWholeFile(path, FileHelper::kMaxLoadBytes, &error, &missing);
+  std::optional<std::string> bytes = engine::ReadWholeFile(path, FileHelper::kMaxLoadBytes, &error, &missing);
   if (!bytes && !missing) engine::log::Warning(engine::Str("FileHelper: ", error));
   return bytes;
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/files/whole_file.h"
 
 namespace platform {
 
@@ -36,10 +37,11 @@ bool WellFormed(const std::string& id, bool withHyphens) {
 }  // namespace
 
 std::optional<std::string> ReadOrCreateInstallationId(const std::string& path, bool withHyphens, const char* what) {
-  {
-    std::ifstream in(path);
-    std::string id;
-    if (in && std::getline(in, id) && WellFormed(id, withHyphens)) return id;
+  // An id and its line end; anything longer is not one of ours.
+  constexpr std::size_t kMaxBytes = 64;
+  if (const std::optional<std::string> text = engine::ReadWholeFile(path, kMaxBytes, nullptr)) {
+    const std::string id = text->substr(0, text->find('\n'));
+    if (WellFormed(id, withHyphens)) return id;
   }
   const std::string id = NewId(withHyphens);
   std::ofstream out(path, std::ios::trunc);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/files/whole_file.h"
 #include "engine/runtime/runtime.h"
 #include "platform/files/atomic_file.h"
 
@@ -32,7 +33,8 @@ FileLocalNotifications::~FileLocalNotifications() { EndFrame(); }
 void FileLocalNotifications::Load() {
   std::string error;
   bool missing = false;
-  const std::optional<std::string> bytes = ReadWholeFile(path_, kNotificationScheduleMaxBytes, &error, &missing);
+  const std::optional<std::string> bytes =
+      engine::ReadWholeFile(path_, kNotificationScheduleMaxBytes, &error, &missing);
   if (!bytes) {
     if (!missing) {
       engine::log::Error(engine::Str("Notifications: ", error, "; starting with an empty schedule"));

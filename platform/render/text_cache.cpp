@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/files/whole_file.h"
 
 namespace platform {
 
@@ -18,10 +17,13 @@ namespace {
 // Opened sizes kept at most; beyond it they are closed and reopened on use.
 constexpr std::size_t kMaxFonts = 32;
 
+// Font files run to a few MiB; one past this is not a font we would draw with.
+constexpr std::size_t kMaxFontBytes = 64u << 20;
+
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::optional<std::string> bytes = engine::ReadWholeFile(path, kMaxFontBytes, nullptr);
+  if (!bytes) return false;
+  out.assign(bytes->begin(), bytes->end());
   return !out.empty();
 }
 

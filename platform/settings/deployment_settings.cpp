@@ -1,13 +1,12 @@
 #include "platform/settings/deployment_settings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/files/whole_file.h"
 #include "engine/json/member_table.h"
 #include "engine/json/outside_json.h"
 
@@ -41,7 +40,10 @@ bool ApplyObject(const json& object, Section& section, const std::string& prefix
           return false;
         }
       },
-      [&](const std::string& key) { out.unknownKeys.push_back(prefix + key); });
+      [&](const std::string& key) {
+        if (out.unknownKeys.size() < kNamedUnknownKeys) out.unknownKeys.push_back(prefix + key);
+        ++out.unknownKeyCount;
+      });
 }
 
 }  // namespace
@@ -58,19 +60,23 @@ SettingsLoad LoadDeploymentSettings(const std::string& path, const DeploymentSet
     out.error = "settings file '" + path + "' is a folder, not a file";
     return out;
   }
-  std::string text;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      out.error = "settings file '" + path + "' cannot be read";
-      return out;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception& e) {
-    out.error = "settings file '" + path + "' cannot be read (" + e.what() + ")";
+  std::string why;
+  const std::optional<std::string> text = engine::ReadWholeFile(path, kMaxSettingsBytes, &why);
+  if (!text) {
+    out.error = "settings file '" + path + "' cannot be read: " + why;
     return out;
   }
-  return DecodeDeploymentSettings(text, path, defaults);
+  return DecodeDeploymentSettings(*text, path, defaults);
+}
+
+std::string UnknownKeysWarning(const SettingsLoad& load, const std::string& path) {
+  if (load.unknownKeyCount == 0) return {};
+  std::string names;
+  for (const std::string& key : load.unknownKeys) names += (names.empty() ? "" : ", ") + key;
+  const std::size_t unnamed = load.unknownKeyCount - load.unknownKeys.size();
+  if (unnamed > 0) names += engine::Str(" and ", unnamed, " more");
+  if (load.unknownKeyCount == 1) return engine::Str("settings: unknown key ", names, " in ", path, " is ignored");
+  return engine::Str("settings: ", load.unknownKeyCount, " unknown keys in ", path, " are ignored: ", names);
 }
 
 SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& path,

@@ -88,17 +88,27 @@ struct SettingsLoad {
   // What went wrong, naming the file, when !ok.
   std::string error;
   DeploymentSettings settings;
-  // Keys present in the file that mean nothing here (warned, ignored).
+  // Keys present in the file that mean nothing here (warned, ignored): the
+  // first kNamedUnknownKeys of them by name, and how many there were.
   std::vector<std::string> unknownKeys;
+  std::size_t unknownKeyCount = 0;
 };
 
+// Unknown keys named in the one warning about them; the rest are counted.
+inline constexpr std::size_t kNamedUnknownKeys = 5;
+// A settings file is a kilobyte or two. One past this is a stray file (a log,
+// a disk image) and is refused before it is parsed into hundreds of MiB.
+inline constexpr std::size_t kMaxSettingsBytes = 4u << 20;
+
 // Reads a settings file (one JSON object) over `defaults`. A missing file is
-// fine (the defaults); a folder, an unreadable or malformed file, a value of the
-// wrong JSON kind or a watchSeconds outside 0..600
-// is an error that names the file (and the key). Never throws.
+// fine (the defaults); a folder, an unreadable, malformed or too large file
+// (kMaxSettingsBytes), a value of the wrong JSON kind or a watchSeconds
+// outside 0..600 is an error that names the file (and the key). Never throws.
 [[nodiscard]] SettingsLoad LoadDeploymentSettings(const std::string& path, const DeploymentSettings& defaults);
 // The same for text already read from `path` (named in errors only).
 [[nodiscard]] SettingsLoad DecodeDeploymentSettings(std::string_view text, const std::string& path,
                                                     const DeploymentSettings& defaults);
+// The one warning about the load's unknown keys, or empty when there were none.
+[[nodiscard]] std::string UnknownKeysWarning(const SettingsLoad& load, const std::string& path);
 
 }  // namespace platform

@@ -108,13 +108,19 @@ TEST(CheckConfigRun, ReportsEachValueTheGameWouldNotTakeWithItsFallback) {
   }
 }
 
+// A file whose read fails midway (here: a file the kernel refuses to read
+// from its first byte) is a usage error with the reason, like a missing one.
 TEST(CheckConfigRun, UsageErrorsExitWithTwo) {
   engine::testing::TempDir temp;
-  for (const std::string& arguments : {std::string("check-config"), "check-config '" + temp.File("") + "'",
-                                       std::string("check-config a.json b.json")}) {
+  for (const std::string& arguments :
+       {std::string("check-config"), "check-config '" + temp.File("") + "'", std::string("check-config a.json b.json"),
+        std::string("check-config /proc/self/mem")}) {
     const testing::Outcome run = RunGame(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
+    EXPECT_EQ(run.output.find("terminate"), std::string::npos) << arguments << "\n" << run.output;
   }
+  const testing::Outcome unreadable = RunGame("check-config /proc/self/mem");
+  EXPECT_NE(unreadable.output.find("cannot read '/proc/self/mem'"), std::string::npos) << unreadable.output;
 }
 
 }  // namespace
