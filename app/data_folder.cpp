@@ -1,8 +1,11 @@
 #include "app/data_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -84,6 +87,22 @@ std::string DefaultCacheFolder(const std::string& dataFolder) {
   if (std::string xdg = AbsoluteVariable("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/" + kFolderName;
   if (std::string home = HomeFolder(); !home.empty()) return home + "/.cache/" + kFolderName;
   return dataFolder + "/cache";
+}
+
+std::optional<DataFolderLock> DataFolderLock::Take(const std::string& folder, std::string* error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DataFolderLock(-1);
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return DataFolderLock(fd);
+  ::close(fd);
+  if (error) {
+    *error = "another game is running on the data folder '" + folder +
+             "'; close it first, or give this one a folder of its own with --data-dir";
+  }
+  return std::nullopt;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace app

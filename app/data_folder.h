@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -24,5 +26,28 @@ DataFolder PrepareDataFolder(const std::string& requested);
 // The user's cache folder: $XDG_CACHE_HOME/pebblemoor, else
 // ~/.cache/pebblemoor, else "cache" in `dataFolder`. Not created here.
 std::string DefaultCacheFolder(const std::string& dataFolder);
+
+// Holds a data folder for one game while it runs. Two games on one folder
+// would share one prefs.db and each overwrite the other's progress with its
+// own, so the second one is told the folder is taken and leaves. The hold is
+// an advisory lock on the folder itself: the system lets go of it when the
+// game ends, however it ends (a kill included), and it leaves no file behind.
+class DataFolderLock {
+ public:
+  // The hold on `folder`, or nothing when another game holds it (`error` says
+  // so). A folder whose file system cannot lock is used without a hold.
+  static std::optional<DataFolderLock> Take(const std::string& folder, std::string* error);
+
+  DataFolderLock(DataFolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  DataFolderLock& operator=(DataFolderLock&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~DataFolderLock();
+
+ private:
+  explicit DataFolderLock(int fd) : fd_(fd) {}
+  int fd_;
+};
 
 }  // namespace app

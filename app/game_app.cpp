@@ -93,6 +93,13 @@ bool GameApp::Prepare(int& exitCode) {
     return false;
   }
   dataDir_ = folder.path;
+  std::string taken;
+  folderLock_ = DataFolderLock::Take(dataDir_, &taken);
+  if (!folderLock_) {
+    std::fprintf(stderr, "pebblemoor: %s\n", taken.c_str());
+    exitCode = 2;
+    return false;
+  }
 
   const std::string configPath =
       commandLine_.configPath.empty() ? dataDir_ + "/settings.json" : commandLine_.configPath;
@@ -102,8 +109,8 @@ bool GameApp::Prepare(int& exitCode) {
     exitCode = 2;
     return false;
   }
-  for (const std::string& key : load.unknownKeys) {
-    engine::log::Warning(engine::Str("settings: unknown key '", key, "' in ", configPath, " is ignored"));
+  if (const std::string unknown = platform::UnknownKeysWarning(load, configPath); !unknown.empty()) {
+    engine::log::Warning(unknown);
   }
   settings_ = std::move(load.settings);
   seed_ = commandLine_.seed.value_or(ClockSeed());
@@ -585,7 +592,7 @@ int GameApp::RunWindow() {
 int GameApp::RunScreenshot() {
   const std::string& path = commandLine_.screenshotPath;
   if (const std::string why = UnwritableReason(path); !why.empty()) {
-    std::fprintf(stderr, "pebblemoor: cannot write the screenshot: %s\n", why.c_str());
+    std::fprintf(stderr, "pebblemoor: cannot write the screenshot '%s': %s\n", path.c_str(), why.c_str());
     return 1;
   }
   const int width = commandLine_.width.value_or(1080);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/scripted_input.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
@@ -94,6 +95,8 @@ class GameApp {
 
   CommandLine commandLine_;
   engine::ConsoleSink console_;
+  // Held from before the preference file opens until after it has closed.
+  std::optional<DataFolderLock> folderLock_;
   platform::DeploymentSettings settings_;
   std::string dataDir_;
   std::unique_ptr<engine::Runtime> runtime_;

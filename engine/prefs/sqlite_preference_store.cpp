@@ -3,31 +3,18 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/files/move_aside.h"
 
 namespace engine {
 
 namespace {
 constexpr int kSchemaVersion = 1;
-
-// "<path>.corrupt-20261224T171800Z", or with "-2", "-3"... when that is taken.
-std::string AsideName(const std::string& path) {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  gmtime_r(&now, &t);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &t);
-  const std::string base = path + ".corrupt-" + stamp;
-  std::string name = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
-  return name;
-}
 
 // The checkpoint worker holds the write lock for one fsync at most: a write
 // that meets it retries every 20 µs rather than after SQLite's first
@@ -38,40 +25,52 @@ int WaitBriefly(void* /*unused*/, int calls) {
   return 1;
 }
 
-// Moves the file, and its write-ahead log, out of the way. False when the file
-// could not be moved.
-bool MoveAside(const std::string& path, const std::string& aside) {
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  if (ec) return false;
-  std::error_code ignored;
-  if (std::filesystem::exists(path + "-wal", ignored)) std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
-  std::filesystem::remove(path + "-shm", ignored);
-  return true;
-}
 }  // namespace
+
+// What a failed call says about the file. SQLite reports a file cut short,
+// zeroed or overwritten as soon as it reads the first damaged page (at open
+// already, when that is the schema), before any check could: those codes are
+// damage. A lock held by another connection is no damage at all.
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return OpenResult::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenResult::Busy;
+    default: return OpenResult::Unusable;
+  }
+}
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, CheckpointLimits checkpoints)
     : path_(std::move(path)), limits_(checkpoints) {
   OpenResult opened = Open();
   if (opened == OpenResult::Damaged) {
     // A damaged file must never be written on: what it still holds may be all
-    // that is left of the player's progress. It is kept, moved aside, and the
-    // game starts over from a new file.
+    // that is left of the player's progress. It is kept, moved aside with its
+    // write-ahead log, and the game starts over from a new file.
     const std::string damage = damage_;
     Close();
     mirror_ = PreferenceValues{};
-    const std::string aside = AsideName(path_);
-    if (!MoveAside(path_, aside)) {
-      log::Error(Str("preferences: '", path_, "' is damaged (", damage, ") and cannot be moved aside to '", aside,
-                     "'; playing on with defaults in memory, the file is left untouched"));
+    std::string why;
+    const std::optional<std::string> aside = MoveAside(path_, {"-wal"}, &why);
+    if (!aside) {
+      log::Error(Str("preferences: '", path_, "' is damaged (", damage, ") and ", why,
+                     "; playing on with defaults in memory, the file is left untouched"));
       return;
     }
-    log::Error(Str("preferences: '", path_, "' is damaged (", damage, "); moved it aside to '", aside,
+    std::error_code ignored;
+    std::filesystem::remove(path_ + "-shm", ignored);
+    log::Error(Str("preferences: '", path_, "' is damaged (", damage, "); moved it aside to '", *aside,
                    "' and started a new file"));
     opened = Open();
   }
-  if (opened != OpenResult::Ready) {
+  if (opened == OpenResult::Busy) {
+    // Another program (a second game on the same folder, a database tool)
+    // holds the file: it is sound, only not ours to write now.
+    log::Error(Str("preferences: '", path_, "' is in use by another program (", sqlite3_errmsg(db_.get()),
+                   "); playing on with defaults in memory, the file is left untouched"));
+    Close();
+  } else if (opened != OpenResult::Ready) {
     log::Error(Str("preferences: cannot use '", path_, "' (", db_ ? sqlite3_errmsg(db_.get()) : "cannot open",
                    "); playing on with defaults in memory, the file is left untouched"));
     Close();
@@ -89,23 +88,27 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   db_.reset(opened);
   if (openResult != SQLITE_OK) return OpenResult::Unusable;
   sqlite3_busy_handler(db_.get(), WaitBriefly, nullptr);
+  // Until the file has passed its checks, closing must not copy the log into
+  // it (that is a write on a file that may be damaged) nor delete the log,
+  // which then moves aside with it.
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Reading the schema first makes a corrupt or foreign file fail here, before
   // anything could be written to it.
   int version = 0;
   SqliteStatement check = Prepare("PRAGMA user_version");
-  if (!check) return OpenResult::Unusable;
+  if (!check) return Failed(sqlite3_errcode(db_.get()));
   const int rc = sqlite3_step(check.get());
   if (rc == SQLITE_ROW) version = sqlite3_column_int(check.get(), 0);
   check.reset();
-  if (rc != SQLITE_ROW) return OpenResult::Unusable;
+  if (rc != SQLITE_ROW) return Failed(rc);
   if (version > kSchemaVersion) {
     log::Error(Str("preferences: '", path_, "' was written by a newer version (schema ", version, ")"));
     return OpenResult::Unusable;
   }
-  // A file cut short (or with damaged pages) still opens and reads its header;
-  // only reading every page shows the damage, and values on lost pages would
-  // otherwise read as absent while new writes went into a broken file.
-  if (!QuickCheck()) return OpenResult::Damaged;
+  // A file cut short (or with damaged pages) may still open and read its
+  // header; only reading every page shows the damage, and values on lost pages
+  // would otherwise read as absent while new writes went into a broken file.
+  if (const OpenResult checked = QuickCheck(); checked != OpenResult::Ready) return checked;
 
   // WAL with synchronous=NORMAL: a commit has been written to the log file when
   // the call returns (no fsync), and the kernel keeps what was written when the
@@ -116,6 +119,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   // replay. FULL would add an fsync to every commit: it only matters for a
   // power cut, which with NORMAL may lose the commits since the last
   // checkpoint but never corrupts the file.
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (version == 0) {
@@ -155,32 +159,31 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   return OpenResult::Ready;
 }
 
-bool SqlitePreferenceStore::QuickCheck() {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Failed(int code) {
+  const OpenResult result = Classify(code);
+  if (result == OpenResult::Damaged) damage_ = sqlite3_errmsg(db_.get());
+  return result;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::QuickCheck() {
   SqliteStatement check = Prepare("PRAGMA quick_check");
-  if (!check) {
-    damage_ = sqlite3_errmsg(db_.get());
-    return false;
-  }
+  if (!check) return Failed(sqlite3_errcode(db_.get()));
   // One row "ok" when sound; otherwise rows naming the problems, or an error.
   damage_.clear();
   int rc = SQLITE_ROW;
-  bool sound = true;
   while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
     const char* row = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     std::string text = row ? row : "";
-    if (text == "ok") continue;
+    if (text == "ok" || !damage_.empty()) continue;
     // One log line: the report's heading and its first finding on one line.
     for (char& c : text) {
       if (c == '\n') c = ' ';
     }
-    sound = false;
-    if (damage_.empty()) damage_ = text;
+    damage_ = text.empty() ? "damaged" : text;
   }
-  if (rc != SQLITE_DONE) {
-    sound = false;
-    if (damage_.empty()) damage_ = sqlite3_errmsg(db_.get());
-  }
-  return sound;
+  if (!damage_.empty()) return OpenResult::Damaged;
+  if (rc != SQLITE_DONE) return Failed(rc);
+  return OpenResult::Ready;
 }
 
 SqliteStatement SqlitePreferenceStore::Prepare(const char* sql) const {

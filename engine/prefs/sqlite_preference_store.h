@@ -19,13 +19,15 @@ namespace engine {
 // into the file (a checkpoint, with its fsyncs) runs on a worker thread with a
 // second connection, so a write costs no more than its own append to the log.
 //
-// A database file that fails SQLite's quick check at open (cut short, damaged
-// pages) is never written: it is renamed to "<path>.corrupt-<UTC time>", one
-// error names both paths, and the store starts on a new, empty file. A file that
-// cannot be opened or read at all (not a database, unreadable, newer schema) is
-// left exactly as it is: the store logs one error and keeps values in memory
-// for the rest of the run. A write that fails (read-only file, full disk) logs
-// an error, keeps the value in memory, and the game goes on.
+// A database file that is damaged (cut short anywhere, zeroed, overwritten,
+// failing SQLite's quick check at open) is never written: it is renamed to
+// "<path>.corrupt-<UTC time>" with its write-ahead log, one error names both
+// paths, and the store starts on a new, empty file. A file that is not ours to
+// move is left exactly as it is, and the store logs one error and keeps values
+// in memory for the rest of the run: a file another program holds locked, one
+// written by a newer schema, a folder or a path that cannot be opened. A write
+// that fails (read-only file, full disk) logs an error, keeps the value in
+// memory, and the game goes on.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   explicit SqlitePreferenceStore(std::string path, CheckpointLimits checkpoints = {});
@@ -58,12 +60,17 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void RecordWriter(const GameVersion& game);
 
  private:
-  enum class OpenResult { Ready, Damaged, Unusable };
-  // Unusable when the file cannot be used (the store then keeps values in
-  // memory); Damaged when it opens but fails the quick check.
+  // Damaged: moved aside and replaced. Busy: held by another program.
+  // Unusable: anything else that keeps the file from use. The store keeps
+  // values in memory for the last two.
+  enum class OpenResult { Ready, Damaged, Busy, Unusable };
   [[nodiscard]] OpenResult Open();
-  // False, with damage_ saying why, when the open file fails the quick check.
-  [[nodiscard]] bool QuickCheck();
+  // Damaged, with damage_ saying why, when the open file fails the quick
+  // check; Busy or Unusable when the check cannot run.
+  [[nodiscard]] OpenResult QuickCheck();
+  static OpenResult Classify(int sqliteCode);
+  // Classify, noting the reason in damage_ for damage.
+  OpenResult Failed(int sqliteCode);
   // A statement on db_, or nothing when it does not compile.
   SqliteStatement Prepare(const char* sql) const;
   void Close();

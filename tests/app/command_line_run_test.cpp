@@ -2,12 +2,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -148,6 +153,27 @@ TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenIsAnErrorAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(temp.File("missing")));
 }
 
+// A picture that cannot be written whole is an error (exit code 1), never
+// "wrote": a device that is always full, and a disk that fills up part way
+// (a file-size limit), which leaves no half-written picture behind.
+TEST_F(CommandLineRun, AScreenshotThatCannotBeWrittenWholeIsAnError) {
+  const std::string limited = temp.File("limited.png");
+  const struct {
+    std::string path;
+    std::string shell;
+  } cases[] = {{"/dev/full", ""}, {limited, "trap '' XFSZ; ulimit -f 64;"}};
+  for (const auto& c : cases) {
+    const Outcome run = RunGame(DataDir() + "--screenshot '" + c.path + "' --after 0.1", "", c.shell);
+    EXPECT_EQ(run.exitCode, 1) << c.path << "\n" << run.output;
+    EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << c.path << "\n" << run.output;
+    EXPECT_EQ(run.output.find("screenshot: wrote"), std::string::npos) << c.path << "\n" << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(limited));
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+    EXPECT_EQ(entry.path().filename().string().find("limited.png"), std::string::npos) << entry.path();
+  }
+}
+
 TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
   struct Case {
     std::string arguments;
@@ -172,11 +198,24 @@ TEST_F(CommandLineRun, UsageErrorsAndAMissingDisplayExitWithTwoAndSayWhy) {
       {"--headless --replay run.pmreplay", "excludes --replay"},  // a playback takes no data folder
       {"--headless --frames 1 --keep won", "--replays"},
       {"--headless --frames 1 --replays kept --keep some", "--keep"},
+      {"--screenshot '' --after 1", "--screenshot: expected a file name"},
+      {"--headless --frames 1 --seed 99999999999999999999999", "--seed: expected a whole number from 0 to"},
+      {"--headless --seconds 0x10", "--seconds: expected a number of seconds above 0 and at most a week"},
+      {"--headless --seconds 1e9", "at most a week"},
+      {"--screenshot shot.png --after 1e9", "--after: expected a number of seconds from 0 to a week"},
+      {"--headless --frames 0", "--frames: expected a whole number of at least 1"},
+      {"--headless --frames 1.5", "--frames: expected a whole number"},
+      {"--headless --level 2000000", "--level: expected a whole number from 0 to 1000000"},
+      {"--headless --frames 1 --notch 5000", "--notch: expected a whole number from 0 to 4096"},
+      {"--headless --autoplay --levels 0", "--levels: expected a whole number of at least 1"},
+      {"--headless --frames 1 --now 9999-01-01T00:00:00Z", "--now: expected a UTC time from 1970-01-01T00:00:00Z to"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunGame(DataDir() + c.arguments, "-u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+    // Limits read as people write them, not as a 309-digit double.
+    EXPECT_LT(run.output.size(), 600u) << c.arguments << "\n" << run.output;
   }
 }
 
@@ -257,6 +296,16 @@ TEST_F(CommandLineRun, DataFolderIsMadeWhereTheUserSaysOrRefusedWithTwo) {
   }
 }
 
+// An empty --data-dir is a mistake, not a wish to play on the user's own
+// folder (which is where an empty path would lead).
+TEST_F(CommandLineRun, AnEmptyDataFolderIsAUsageError) {
+  const std::string home = temp.File("home");
+  const Outcome run = RunGame("--data-dir '' --headless --frames 1", "-u XDG_DATA_HOME HOME='" + home + "'");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("--data-dir: expected a folder"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(home)) << run.output;
+}
+
 // A settings path that is a folder, or a setting out of bounds, is a usage
 // error naming the file, before anything runs.
 TEST_F(CommandLineRun, BadSettingsFilesExitWithTwoNamingTheFile) {
@@ -307,6 +356,38 @@ TEST_F(CommandLineRun, AutoplayPrintsTheSameRunForTheSameSeed) {
                                                 R"(\d+ spins?, \d+ pauses?, \d+ shop visits?)")))
       << first.back();
   EXPECT_EQ(lines("b"), first);
+}
+
+// Two games on one data folder would overwrite each other's progress: the
+// second is told the folder is taken and leaves (exit code 2), and the first
+// plays on, its preference file never moved.
+TEST_F(CommandLineRun, ASecondGameOnTheSameDataFolderLeavesTheFirstAlone) {
+  const std::string log = temp.File("first.log");
+  testing::BackgroundGame first(DataDir() + "--headless --seconds 60", log);
+  ASSERT_TRUE(first.started());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  auto started = [&] {
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str().find("reminders scheduled") != std::string::npos;
+  };
+  while (!started() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(started());
+
+  const Outcome second = RunGame(DataDir() + "--headless --frames 1");
+  EXPECT_EQ(second.exitCode, 2) << second.output;
+  EXPECT_NE(second.output.find("another game is running on the data folder"), std::string::npos) << second.output;
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(temp.File("data"))) {
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+  }
+  // The folder is free again once the first game has gone.
+  EXPECT_EQ(RunGame(DataDir() + "--headless --frames 1").exitCode, 0);
 }
 
 // A stored level at the counter's limit plays its layout of the cycle and

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,27 +91,6 @@ TEST(PreferenceStore, SqliteFileNamesTheGameThatWroteIt) {
   EXPECT_FALSE(again.HasKey("gameVersion"));
 }
 
-TEST(PreferenceStore, CorruptFileIsLoggedAndLeftUntouched) {
-  TempDir dir;
-  const std::string path = dir.File("prefs.db");
-  const std::string garbage(4096, 'x');
-  std::ofstream(path, std::ios::binary) << garbage;
-
-  CaptureSink capture;
-  {
-    SqlitePreferenceStore s(path);
-    EXPECT_FALSE(s.persistent());
-    EXPECT_EQ(capture.Count(LogLevel::Error, "preferences: cannot use"), 1);
-    // The game plays on with defaults, in memory.
-    EXPECT_EQ(s.GetInt("User_Data_Currency", 0), 0);
-    s.SetInt("User_Data_Currency", 50);
-    EXPECT_EQ(s.GetInt("User_Data_Currency", 0), 50);
-  }
-  std::ifstream in(path, std::ios::binary);
-  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(after, garbage);
-}
-
 std::string Contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -131,6 +111,144 @@ std::string IntegrityCheck(const std::string& path) {
   }
   sqlite3_close(db);
   return result;
+}
+
+// The files beside `path` whose name starts with "prefs.db.corrupt-".
+std::vector<std::filesystem::path> AsideFiles(const std::string& path) {
+  std::vector<std::filesystem::path> aside;
+  const std::filesystem::path file(path);
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(file.filename().string() + ".corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) {
+      aside.push_back(entry.path());
+    }
+  }
+  return aside;
+}
+
+// Every file of ours that cannot be used is moved aside whole (its log with
+// it) and a new one is started, however it was damaged: cut inside the first
+// page, at a page boundary or later, zeroed, overwritten. What is not ours to
+// move is left exactly as it is and play goes on in memory: a newer game's
+// file, a folder, a path that cannot hold a file, and a file another program
+// holds locked (which is no damage at all).
+TEST(PreferenceStore, EveryDamagedFileIsMovedAsideAndWhatIsNotOursIsLeftAlone) {
+  enum class Expect { MovedAside, LeftAlone };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> spoil;
+    Expect expect;
+    const char* says;
+  };
+  const auto cut = [](std::uintmax_t bytes) {
+    return [bytes](const std::string& path) { std::filesystem::resize_file(path, bytes); };
+  };
+  const auto overwrite = [](char (*byte)(std::size_t)) {
+    return [byte](const std::string& path) {
+      std::string bytes(std::filesystem::file_size(path), '\0');
+      for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = byte(i);
+      std::ofstream(path, std::ios::binary) << bytes;
+    };
+  };
+  const Case cases[] = {
+      {"cut at a page boundary", cut(4096), Expect::MovedAside, "is damaged"},
+      {"cut inside page 1", cut(1024), Expect::MovedAside, "is damaged"},
+      {"cut inside the header", cut(100), Expect::MovedAside, "is damaged"},
+      {"cut inside page 2", cut(5000), Expect::MovedAside, "is damaged"},
+      {"cut after page 2", cut(6144), Expect::MovedAside, "is damaged"},
+      {"zero-filled", overwrite([](std::size_t) { return '\0'; }), Expect::MovedAside, "is damaged"},
+      {"random", overwrite([](std::size_t i) { return static_cast<char>((i * 2654435761u) >> 13); }),
+       Expect::MovedAside, "is damaged"},
+      {"with its log",
+       [](const std::string& path) {
+         std::filesystem::resize_file(path, 4096);
+         std::ofstream(path + "-wal", std::ios::binary) << std::string(100, 'w');
+       },
+       Expect::MovedAside, "is damaged"},
+      {"written by a newer game",
+       [](const std::string& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       Expect::LeftAlone, "newer version"},
+      {"a folder",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+       },
+       Expect::LeftAlone, "cannot use"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+      SqlitePreferenceStore s(path);
+      for (int i = 0; i < 40; ++i) s.SetString("key" + std::to_string(i), std::string(100, 'v'));
+      s.SetInt("User_Data_CurrentLevel", 7);
+    }
+    ASSERT_GE(std::filesystem::file_size(path), 8192u);
+    c.spoil(path);
+    const bool folder = std::filesystem::is_directory(path);
+    const std::string before = folder ? std::string() : Contents(path);
+
+    CaptureSink capture;
+    {
+      SqlitePreferenceStore s(path);
+      EXPECT_EQ(s.persistent(), c.expect == Expect::MovedAside);
+      EXPECT_FALSE(s.HasKey("User_Data_CurrentLevel"));
+      s.SetInt("User_Data_CurrentLevel", 1);
+      EXPECT_EQ(s.GetInt("User_Data_CurrentLevel"), 1);
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error, c.says), 1) << capture.Lines().front().text;
+    const std::vector<std::filesystem::path> aside = AsideFiles(path);
+    if (c.expect == Expect::LeftAlone) {
+      EXPECT_TRUE(aside.empty());
+      if (!folder) {
+        EXPECT_EQ(Contents(path), before);
+      }
+      continue;
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0].string()), before);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "moved it aside to '" + aside[0].string() + "'"), 1);
+    if (std::string(c.name) == "with its log") {
+      EXPECT_EQ(Contents(aside[0].string() + "-wal"), std::string(100, 'w'));
+    }
+    // The new file is sound and keeps what was written to it.
+    EXPECT_EQ(IntegrityCheck(path), "ok");
+    EXPECT_EQ(SqlitePreferenceStore(path).GetInt("User_Data_CurrentLevel"), 1);
+  }
+}
+
+// A file another program holds locked is busy, not damaged: the store waits a
+// moment, then leaves it alone and plays in memory, and the file is whole
+// once the other program lets go.
+TEST(PreferenceStore, AFileHeldByAnotherProgramIsNeverMovedAside) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  SqlitePreferenceStore(path).SetInt("User_Data_CurrentLevel", 7);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 8;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(holder);
+  CaptureSink capture;
+  {
+    SqlitePreferenceStore s(path);
+    EXPECT_FALSE(s.persistent());
+    EXPECT_EQ(capture.Count(LogLevel::Error, "is in use by another program"), 1)
+        << (capture.Lines().empty() ? "" : capture.Lines().front().text);
+  }
+  EXPECT_TRUE(AsideFiles(path).empty());
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  SqlitePreferenceStore again(path);
+  EXPECT_TRUE(again.persistent());
+  EXPECT_EQ(again.GetInt("User_Data_CurrentLevel"), 7);
 }
 
 // A file cut mid-page opens and reads its header; only a check of every page
@@ -154,10 +272,7 @@ TEST(PreferenceStore, TruncatedFileIsMovedAsideAndANewOneStarted) {
     EXPECT_FALSE(s.HasKey("User_Data_CurrentLevel"));
     s.SetInt("User_Data_CurrentLevel", 1);
   }
-  std::vector<std::filesystem::path> aside;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) aside.push_back(entry.path());
-  }
+  const std::vector<std::filesystem::path> aside = AsideFiles(path);
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(Contents(aside[0].string()), cut);
   ASSERT_EQ(capture.Count(LogLevel::Error, "preferences:"), 1);

@@ -43,9 +43,11 @@ inline Outcome RunCommand(const std::string& command) {
 }
 
 // Runs the game with `arguments` (and `environment` assignments before it, as
-// a shell reads them) and waits for it to end.
-inline Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
-  return RunCommand("env " + environment + " '" + Binary() + "' " + arguments + " 2>&1");
+// a shell reads them; `shell` commands before that, such as a ulimit) and
+// waits for it to end.
+inline Outcome RunGame(const std::string& arguments, const std::string& environment = "",
+                       const std::string& shell = "") {
+  return RunCommand(shell + " env " + environment + " '" + Binary() + "' " + arguments + " 2>&1");
 }
 
 // The whole of a file the game wrote (empty when there is none).
