@@ -1,15 +1,18 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "app/cli_parse.h"
 #include "app/scripted_input.h"
 #include "app/subcommands.h"
 #include "content/app_identity.h"
 #include "engine/core/log.h"
+#include "platform/device/wall_clock.h"
 
 namespace app {
 
@@ -36,7 +39,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   }
 }
 
-// "YYYY-MM-DDTHH:MM:SSZ" (UTC) as seconds since 1970.
+// "YYYY-MM-DDTHH:MM:SSZ" (UTC) as seconds since 1970, within the calendar's
+// range of starts.
 bool ParseUtcTime(const std::string& text, std::int64_t& seconds) {
   std::tm t{};
   char zone = 0;
@@ -46,8 +50,8 @@ bool ParseUtcTime(const std::string& text, std::int64_t& seconds) {
       zone != 'Z' || static_cast<std::size_t>(consumed) != text.size()) {
     return false;
   }
-  if (t.tm_year < 1970 || t.tm_year > 9999 || t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 ||
-      t.tm_hour > 23 || t.tm_min > 59 || t.tm_sec > 59) {
+  if (t.tm_year < 1970 || t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 ||
+      t.tm_min > 59 || t.tm_sec > 59) {
     return false;
   }
   const int day = t.tm_mday;
@@ -56,8 +60,19 @@ bool ParseUtcTime(const std::string& text, std::int64_t& seconds) {
   const std::time_t at = ::timegm(&t);
   // timegm normalises 31 February into March: refuse dates that moved.
   if (at == static_cast<std::time_t>(-1) || t.tm_mday != day) return false;
+  if (at > platform::kLatestStartSeconds) return false;
   seconds = static_cast<std::int64_t>(at);
   return true;
+}
+
+// "2199-12-31T23:59:59Z"
+std::string UtcText(std::int64_t seconds) {
+  const auto at = static_cast<std::time_t>(seconds);
+  std::tm t{};
+  gmtime_r(&at, &t);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &t);
+  return text;
 }
 
 // Steps of a scripted run (ScriptedInput), refused with the parser's reason.
@@ -70,19 +85,46 @@ CLI::Validator StepsOf(ScriptedStep::Kind kind) {
       kind == ScriptedStep::Kind::Press ? "NAME@SECONDS[xN]" : "TEXT@SECONDS");
 }
 
-// A finite number from `min` to `max` (above `min` when `minExcluded`). NaN and
-// infinities pass CLI11's own range checks, and a run of NaN seconds never ends.
-CLI::Validator FiniteNumber(double min, double max, bool minExcluded) {
-  const std::string range = engine::Str(minExcluded ? "above " : "from ", min, " to ", max);
+// A whole number in decimal digits from `min` to `max`. CLI11's own checks
+// let "0x10" through, convert past the type's range without a word, and print
+// their limits as doubles of 309 digits.
+template <class T>
+CLI::Validator WholeNumber(T min, T max) {
+  const bool unbounded = max == std::numeric_limits<T>::max() && min > 0;
+  const std::string range = unbounded ? engine::Str("of at least ", +min) : engine::Str("from ", +min, " to ", +max);
   return CLI::Validator(
       [=](std::string& text) -> std::string {
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        const bool number = !text.empty() && end == text.c_str() + text.size();
-        const bool inRange = std::isfinite(v) && (minExcluded ? v > min : v >= min) && v <= max;
-        return number && inRange ? std::string() : "expected a number " + range;
+        T v{};
+        const char* end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, v);
+        const bool ok = !text.empty() && ec == std::errc() && stop == end && v >= min && v <= max;
+        return ok ? std::string() : "expected a whole number " + range;
       },
-      "NUMBER " + range);
+      "INTEGER");
+}
+
+// Seconds as a finite decimal number, up to a week (above 0 when `zeroAllowed`
+// is false). NaN and infinities pass CLI11's own range checks, and a run of
+// NaN seconds never ends.
+CLI::Validator Seconds(bool zeroAllowed) {
+  const std::string range = zeroAllowed ? "from 0 to a week" : "above 0 and at most a week";
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double v = 0.0;
+        const char* end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, v, std::chars_format::general);
+        const bool number = !text.empty() && ec == std::errc() && stop == end;
+        const bool inRange = std::isfinite(v) && (zeroAllowed ? v >= 0.0 : v > 0.0) && v <= kMaxSeconds;
+        return number && inRange ? std::string() : "expected a number of seconds " + range;
+      },
+      "SECONDS");
+}
+
+// Refuses an empty value: an empty path would quietly mean something else
+// (the default data folder, no screenshot at all).
+CLI::Validator NonEmpty(const char* what) {
+  return CLI::Validator(
+      [what](std::string& text) { return text.empty() ? std::string("expected ") + what : std::string(); }, "");
 }
 
 }  // namespace
@@ -98,32 +140,36 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
   cli.set_version_flag("--version", "pebblemoor " + content::ThisBuild().Text(),
                        "Print the version and commit, then exit");
   cli.add_option("--config", cl.configPath, "Settings file (default: settings.json in the data folder)")
+      ->check(NonEmpty("a file name"))
       ->option_text("FILE");
   cli.add_option("--data-dir", cl.dataDir, "Folder for preferences and game files (default: ~/.local/share/pebblemoor)")
+      ->check(NonEmpty("a folder"))
       ->option_text("DIR");
   cli.add_flag("--headless", cl.headless, "Run without a window");
   cli.add_option("--frames", cl.frames, "Run N frames as fast as possible, then exit (a whole number, at least 1)")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumber(1, std::numeric_limits<int>::max()))
       ->option_text("N");
   cli.add_option("--seconds", cl.seconds,
                  "Run S seconds in real time, then exit (a number of seconds above 0, at most a week)")
-      ->check(FiniteNumber(0.0, kMaxSeconds, true))
+      ->check(Seconds(false))
       ->option_text("S");
   cli.add_option("--seed", cl.seed, "Seed of the game's random rolls, a whole number from 0 (default: from the clock)")
+      ->check(WholeNumber(std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()))
       ->option_text("S");
   cli.add_option("--level", cl.level,
                  engine::Str("Start at level index I, a whole number from 0 to ", kMaxLevel,
                              " (stored as the current level before the first scene)"))
-      ->check(CLI::Range(0, kMaxLevel))
+      ->check(WholeNumber(0, kMaxLevel))
       ->option_text("I");
   CLI::Option* screenshot =
       cli.add_option("--screenshot", cl.screenshotPath,
                      "Render off-screen and write the picture to this PNG file after --after seconds, then exit")
+          ->check(NonEmpty("a file name"))
           ->option_text("FILE");
   CLI::Option* after = cli.add_option("--after", cl.screenshotAfter,
                                       "With --screenshot: the seconds of game time before the picture (a number "
                                       "from 0, at most a week)")
-                           ->check(FiniteNumber(0.0, kMaxSeconds, false))
+                           ->check(Seconds(true))
                            ->option_text("S");
   screenshot->needs(after);
   after->needs(screenshot);
@@ -144,13 +190,17 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
                "Show the frame rate meter in the top-left corner (click it to reset its average)");
   cli.add_option("--notch", cl.notch,
                  "Keep the HUD and popups clear of the top PX pixels, as on a phone with a notch (0 to 4096)")
-      ->check(CLI::Range(0, 4096))
+      ->check(WholeNumber(0, 4096))
       ->option_text("PX");
-  cli.add_option("--now", now, "Start the game's calendar clock at this UTC time, e.g. 2027-01-05T20:15:00Z")
+  cli.add_option("--now", now,
+                 "Start the game's calendar clock at this UTC time, from 1970 to the end of 2199, e.g. "
+                 "2027-01-05T20:15:00Z")
       ->check(CLI::Validator(
           [](std::string& text) {
             std::int64_t s = 0;
-            return ParseUtcTime(text, s) ? std::string() : "expected a UTC time like 2027-01-05T20:15:00Z";
+            return ParseUtcTime(text, s) ? std::string()
+                                         : "expected a UTC time from 1970-01-01T00:00:00Z to " +
+                                               UtcText(platform::kLatestStartSeconds) + ", like 2027-01-05T20:15:00Z";
           },
           "TIME"))
       ->option_text("TIME");
@@ -166,7 +216,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv) {
       cli.add_flag("--autoplay", cl.autoplay, "Let the bot play (in a window, headless or for a screenshot)");
   cli.add_option("--levels", cl.levels,
                  "With --autoplay: play N levels (at least 1), print a line per level and a summary, exit")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumber(1, std::numeric_limits<int>::max()))
       ->needs(autoplay)
       ->option_text("N");
   cli.add_option("--record", cl.recordPath, "Record the run into this replay file as it plays")->option_text("FILE");

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/wall_clock.h"
+
 namespace platform {
 
 namespace {
@@ -17,11 +19,9 @@ using Clock = std::chrono::system_clock;
 
 // Deeper than the format ever nests: {"notifications": [{...}]} is 3.
 constexpr int kMaxDepth = 4;
-// Later (or negative) times are not from this format: the latest the clock
-// holds (its nanosecond count ends in the year 2262), and never past
-// 9999-12-31T23:59:59Z. A later one would overflow the conversion.
-constexpr std::int64_t kMaxSeconds = std::min<std::int64_t>(
-    253402300799, std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count());
+// Later (or negative) times are not from this format: the game's calendar
+// ends there (a later one would overflow the clock's conversion).
+constexpr std::int64_t kMaxSeconds = kLatestCalendarSeconds;
 
 // The deepest nesting of objects and arrays outside strings, so a hostile file
 // is refused before the parser builds (and later recursively destroys) it.

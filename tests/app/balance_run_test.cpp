@@ -91,13 +91,18 @@ TEST(BalanceRun, BadArgumentsAndFilesAreRefused) {
   const struct {
     std::string arguments;
     int exitCode;
-    const char* says;
+    std::string says;
   } cases[] = {
       {"balance --runs 0", 2, "--runs must be"},
       {"balance --jobs 0", 2, "--jobs must be"},
       {"balance --jobs 100000", 2, "the number of cores here"},
       {"balance --remote-values '" + temp.File("none.json") + "'", 2, "cannot read"},
-      {"balance --csv '" + temp.File("no folder/x.csv") + "'", 2, "does not exist"},
+      {"balance --csv '" + temp.File("no folder/x.csv") + "'", 2,
+       "cannot write '" + temp.File("no folder/x.csv") + "': the folder '" + temp.File("no folder") +
+           "' does not exist"},
+      {"balance --plot '" + temp.path().string() + "'", 2,
+       "cannot write '" + temp.path().string() + "': it is a folder"},
+      {"balance --remote-values /proc/self/mem", 2, "cannot read '/proc/self/mem'"},
       {"balance --remote-values '" + broken + "'", 1, "is not JSON"},
       {"balance --frobnicate", 2, "frobnicate"},
       {"balance --shard 3/3 --csv x.csv", 2, "K must be below N"},
