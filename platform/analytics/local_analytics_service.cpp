@@ -1,7 +1,14 @@
 #include "platform/analytics/local_analytics_service.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -59,7 +66,7 @@ std::unique_ptr<AnalyticsPoster> MakePoster(const std::string& url) {
 LocalAnalyticsService::LocalAnalyticsService(engine::Runtime& runtime, LocalAnalyticsOptions options)
     : dispatcher_(runtime.dispatcher()), options_(std::move(options)), poster_(MakePoster(options_.url)) {}
 
-LocalAnalyticsService::~LocalAnalyticsService() = default;
+LocalAnalyticsService::~LocalAnalyticsService() { CloseFile(); }
 
 std::string LocalAnalyticsService::eventsFilePath() const { return options_.dataFolder + "/" + kEventsFile; }
 
@@ -71,20 +78,70 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const std::vector<
   if (poster_) poster_->Post(line);
 }
 
+bool LocalAnalyticsService::OpenFile() {
+  if (fd_ >= 0) return true;
+  fd_ = ::open(eventsFilePath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) return false;
+  struct stat info {};
+  fileBytes_ = ::fstat(fd_, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  cutLine_ = false;
+  if (fileBytes_ > 0) {
+    const int reader = ::open(eventsFilePath().c_str(), O_RDONLY | O_CLOEXEC);
+    char last = '\n';
+    if (reader >= 0 && ::pread(reader, &last, 1, static_cast<off_t>(fileBytes_ - 1)) == 1) cutLine_ = last != '\n';
+    if (reader >= 0) ::close(reader);
+  }
+  return true;
+}
+
+void LocalAnalyticsService::CloseFile() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void LocalAnalyticsService::Rotate() {
+  CloseFile();
+  std::error_code ec;
+  std::filesystem::rename(eventsFilePath(), eventsFilePath() + ".1", ec);
+  if (ec) Failed("cannot rotate it (" + ec.message() + ")");
+}
+
+void LocalAnalyticsService::Failed(const std::string& why) {
+  if (!failing_) {
+    engine::log::Error(engine::Str("analytics: cannot write '", eventsFilePath(), "' (", why,
+                                   "); events are not kept on this device until it can be written again"));
+  }
+  failing_ = true;
+}
+
 void LocalAnalyticsService::WriteLine(const std::string& line) {
-  if (fileFailed_) return;
-  if (!file_.is_open()) file_.open(eventsFilePath(), std::ios::app);
-  if (file_.is_open()) {
-    // Flushed per event: a killed process keeps everything logged so far.
-    file_ << line << '\n';
-    file_.flush();
+  if (!OpenFile()) return Failed(std::strerror(errno));
+  // One write of the whole line, so a killed process leaves it whole or not
+  // at all (the kernel finishes a write it has begun).
+  if (fileBytes_ > 0 && fileBytes_ + line.size() + 2 > options_.rotateBytes) {
+    Rotate();
+    if (!OpenFile()) return Failed(std::strerror(errno));
   }
-  if (!file_.is_open() || !file_) {
-    engine::log::Error(
-        engine::Str("analytics: cannot write '", eventsFilePath(), "'; events are not kept on this device"));
-    fileFailed_ = true;
-    file_.close();
+  std::string record;
+  record.reserve(line.size() + 2);
+  if (cutLine_) record.push_back('\n');
+  record.append(line).push_back('\n');
+  const ssize_t written = ::write(fd_, record.data(), record.size());
+  if (written == static_cast<ssize_t>(record.size())) {
+    fileBytes_ += record.size();
+    cutLine_ = false;
+    failing_ = false;
+    return;
   }
+  const std::string why = written < 0 ? std::strerror(errno) : "the disk is full";
+  // A part of the line may have reached the file: cut it off again, so the
+  // next event does not join it. Should that fail too, the next event starts a
+  // line of its own.
+  if (written > 0 && ::ftruncate(fd_, static_cast<off_t>(fileBytes_)) != 0) {
+    fileBytes_ += static_cast<std::size_t>(written);
+    cutLine_ = true;
+  }
+  Failed(why);
 }
 
 void LocalAnalyticsService::GetAppInstanceId(InstanceIdCallback answer) {

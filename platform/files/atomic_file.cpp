@@ -75,47 +75,25 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string* error,
-                                         bool* missing) {
-  if (missing) *missing = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (missing) *missing = errno == ENOENT;
-    if (error) *error = Reason("cannot open", path);
-    return std::nullopt;
-  }
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (error) *error = "'" + path + "' is not a regular file";
-    ::close(fd);
-    return std::nullopt;
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return WriteFileAtomically(path, bytes, error);
+  if (S_ISDIR(info.st_mode)) {
+    if (error) *error = "'" + path + "' is a folder";
+    return false;
   }
-  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-    if (error) *error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
-    ::close(fd);
-    return std::nullopt;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (error) *error = Reason("cannot open", path);
+    return false;
   }
-  std::string bytes;
-  char buffer[16 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (error) *error = Reason("cannot read", path);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    // The file may have grown since fstat.
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      if (error) *error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  bool ok = WriteAll(fd, bytes);
+  if (!ok && error) *error = Reason("cannot write", path);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    if (error) *error = Reason("cannot close", path);
   }
-  ::close(fd);
-  return bytes;
+  return ok;
 }
 
 }  // namespace platform

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Whole-file reads and writes that never leave a half-written file behind.
+// Whole-file writes that never leave a half-written file behind (reads go
+// through engine::ReadWholeFile).
 //
 //   std::string why;
 //   if (!platform::WriteFileAtomically(path, bytes, &why)) log(why);
-//   std::optional<std::string> bytes = platform::ReadWholeFile(path, 1 << 20, &why);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to the disk and
 // renames it over `path`, so a reader (or the next run, after a crash or a
@@ -20,11 +18,12 @@ namespace platform {
 // `path` is untouched and `error` says why.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
 
-// The whole content of a regular file of at most `maxBytes`; nothing (and
-// `error` set) when it is missing, not a regular file, larger, or unreadable.
-// `missing` is set when the file simply does not exist, which callers usually
-// treat as an empty state rather than an error.
-[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                                                       std::string* error, bool* missing = nullptr);
+// Writes `bytes` as the whole content of an output the user named (a
+// screenshot, a chart): atomically as above where `path` is a regular file or
+// does not exist yet, and straight into it where it is something else that
+// takes writes (a device, a pipe), which must never be replaced by a file.
+// Every write and the close are checked, so a full disk is an error and not
+// a file that silently ends early.
+[[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error);
 
 }  // namespace platform

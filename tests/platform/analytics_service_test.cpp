@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -143,6 +145,79 @@ TEST_F(AnalyticsTest, EachEventIsOneJsonLineInTheDataFolder) {
   EXPECT_EQ(time.back(), 'Z');
   // Parameters keep their order rather than being sorted.
   EXPECT_NE(lines[1].find(R"("parameters":{"zeta":"skin","alpha":2.5})"), std::string::npos) << lines[1];
+}
+
+// Every line of the file is one whole event, whatever happened to the disk.
+void ExpectWholeLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(text.empty() || text.back() == '\n') << path;
+  for (const std::string& line : Lines(path)) EXPECT_TRUE(json::accept(line)) << line;
+}
+
+// An append is whole or not at all: a disk that fills up part way through an
+// event (a file-size limit here) leaves the file as it was, with one error,
+// and once there is room again the next event is a whole line of its own.
+TEST_F(AnalyticsTest, AFullDiskNeverLeavesACutLine) {
+  CaptureSink log;
+  AnalyticsService& analytics = AnalyticsService::Of(rt);
+  analytics.LogEvent("game_start", {{"level", std::int64_t{1}}});
+  const auto before = std::filesystem::file_size(EventsFile());
+
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = old;
+  tight.rlim_cur = before + 40;
+  setrlimit(RLIMIT_FSIZE, &tight);
+  for (int i = 0; i < 3; ++i) analytics.LogEvent("game_over", {{"padding", std::string(200, 'p')}});
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(std::filesystem::file_size(EventsFile()), before);
+  EXPECT_EQ(log.Count(LogLevel::Error, "analytics: cannot write"), 1);
+  analytics.LogEvent("game_clear", {{"level", std::int64_t{2}}});
+  ExpectWholeLines(EventsFile());
+  const std::vector<std::string> lines = Lines(EventsFile());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(json::parse(lines[1])["name"], "game_clear");
+}
+
+// A line an earlier run left cut (a kill mid-write, an older version's full
+// disk) stays as it was, and the next event starts a line of its own.
+TEST_F(AnalyticsTest, AppendsNeverJoinALineLeftCut) {
+  std::ofstream(EventsFile(), std::ios::binary) << R"({"name":"game_start"})"
+                                                << "\n"
+                                                << R"({"name":"gam)";
+  AnalyticsService::Of(rt).LogEvent("game_over", {});
+  const std::vector<std::string> lines = Lines(EventsFile());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], R"({"name":"gam)");
+  EXPECT_EQ(json::parse(lines[2])["name"], "game_over");
+}
+
+// The file rotates at its size: the full one becomes the older file, which
+// replaces the one before it, so the two together stay bounded.
+TEST(AnalyticsService, TheEventsFileRotatesKeepingOneOlderFile) {
+  TempDir dir;
+  Runtime rt;
+  LocalAnalyticsOptions options;
+  options.dataFolder = dir.path().string();
+  options.rotateBytes = 4096;
+  LocalAnalyticsService analytics(rt, options);
+  for (int i = 0; i < 200; ++i) analytics.LogEvent("game_start", {{"level", std::int64_t{i}}});
+  const std::string current = analytics.eventsFilePath();
+  ASSERT_TRUE(std::filesystem::exists(current + ".1"));
+  EXPECT_FALSE(std::filesystem::exists(current + ".2"));
+  for (const std::string& path : {current, current + ".1"}) {
+    EXPECT_LE(std::filesystem::file_size(path), 4096u) << path;
+    ExpectWholeLines(path);
+  }
+  const std::vector<std::string> older = Lines(current + ".1"), newer = Lines(current);
+  EXPECT_EQ(json::parse(newer.back())["parameters"]["level"], 199);
+  // The older file ends where the current one begins.
+  EXPECT_EQ(json::parse(older.back())["parameters"]["level"].get<int>() + 1,
+            json::parse(newer.front())["parameters"]["level"].get<int>());
 }
 
 TEST_F(AnalyticsTest, TheAppInstanceIdIsAnsweredLaterAndStaysTheSameAcrossRuns) {
