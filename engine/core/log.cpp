@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/console_text.h"
+#include "engine/input/utf8.h"
 
 namespace engine {
 
@@ -33,12 +34,55 @@ const char* LogLevelName(LogLevel level) {
   return "?";
 }
 
+std::string Printable(std::string_view text) {
+  // Nearly every line is plain ASCII: one scan, one copy.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+  if (plain) return std::string(text);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size() + 16);
+  while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    if (byte < 0x20 || byte == 0x7f) {
+      switch (byte) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xf]);
+      }
+      text.remove_prefix(1);
+      continue;
+    }
+    if (byte < 0x80) {
+      out.push_back(static_cast<char>(byte));
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::size_t length = utf8::CodePointLength(text);
+    if (length == 0) {
+      out += "\uFFFD";
+      text.remove_prefix(1);
+      continue;
+    }
+    // U+0080..U+009F: the C1 controls, CSI (U+009B) among them.
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (length == 2 && byte == 0xc2 && second < 0xa0) {
+      out.append("\\u00").append(1, kHex[second >> 4]).append(1, kHex[second & 0xf]);
+    } else {
+      out.append(text.substr(0, length));
+    }
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
 namespace log {
 
 void Write(LogLevel level, std::string_view message) {
+  const std::string line = Printable(message);
   Registry& r = GetRegistry();
   std::lock_guard lock(r.mutex);
-  for (LogSink* sink : r.sinks) sink->Write(level, message);
+  for (LogSink* sink : r.sinks) sink->Write(level, line);
 }
 
 void AddSink(LogSink* sink) {

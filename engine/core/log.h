@@ -26,7 +26,9 @@ class LogSink {
 namespace log {
 
 // Writes to every registered sink. Safe from any thread; sinks are called under
-// one lock, so they need no locking of their own.
+// one lock, so they need no locking of their own. Log lines quote text from
+// outside (server messages, file contents, names): every sink receives the
+// message as Printable made it, so one message is always one line.
 void Write(LogLevel level, std::string_view message);
 inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
 inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -36,6 +38,12 @@ void AddSink(LogSink* sink);
 void RemoveSink(LogSink* sink);
 
 }  // namespace log
+
+// The text as one printable line: control characters (C0, DEL and C1, which
+// can forge lines or move, clear and recolour a terminal) written as escapes
+// ("\n", "\t", "\r", "\x1b", "\u009b"), and bytes that are not well-formed UTF-8
+// replaced by U+FFFD. Printable text comes back unchanged.
+std::string Printable(std::string_view text);
 
 // Concatenates anything streamable into one string: Str("x = ", 3).
 template <class... Args>
