@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const auto& queued : OSNet::NetManager::DecodeQueueFile(text)) (void)engine::json::Dump(queued.message);
+  for (const auto& queued : OSNet::NetManager::DecodeQueueFile(text).messages) (void)engine::json::Dump(queued.message);
   return 0;
 }

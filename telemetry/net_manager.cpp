@@ -3,16 +3,16 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/game_version.h"
 #include "engine/core/log.h"
+#include "engine/files/move_aside.h"
+#include "engine/files/whole_file.h"
 #include "engine/json/outside_json.h"
 #include "engine/runtime/run_scoped.h"
 #include "platform/device/advertising_id.h"
+#include "platform/files/atomic_file.h"
 #include "telemetry/account_manager.h"
 #include "telemetry/client_messages.h"
 #include "telemetry/core_events.h"
@@ -154,7 +154,7 @@ void NetManager::Send(const std::string& eventConst, const CSMessage& message, b
   }
   if (!online && isImportant) {
     if (queueImportantMessage.empty()) LoadQueue();
-    queueImportantMessage.push_back({eventConst, message.ToJson()});
+    Enqueue({eventConst, message.ToJson()});
     WriteQueue();
     return;
   }
@@ -174,6 +174,12 @@ void NetManager::PushQueue() {
   // The file mirrors the queue in memory; it only adds to an empty one (what
   // an earlier run left behind), or each message would go out twice.
   if (queueImportantMessage.empty()) LoadQueue();
+  if (_droppedFromQueue > 0) {
+    engine::log::Warning(
+        engine::Str("NetManager: ", _droppedFromQueue, " queued message", _droppedFromQueue == 1 ? " was" : "s were",
+                    " dropped while offline (the queue keeps ", "the newest ", kMaxQueuedMessages, ")"));
+    _droppedFromQueue = 0;
+  }
   while (!queueImportantMessage.empty()) {
     QueuedMessage next = std::move(queueImportantMessage.front());
     queueImportantMessage.pop_front();
@@ -191,23 +197,60 @@ void NetManager::Restart() {
   Start(uri);
 }
 
-void NetManager::LoadQueue() {
-  std::ifstream in(QueueFilePath(), std::ios::binary);
-  if (!in) return;  // no file: the queue stays as it is
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  for (QueuedMessage& m : DecodeQueueFile(text)) queueImportantMessage.push_back(std::move(m));
+void NetManager::Enqueue(QueuedMessage message) {
+  queueImportantMessage.push_back(std::move(message));
+  while (queueImportantMessage.size() > kMaxQueuedMessages) {
+    if (_droppedFromQueue++ == 0) {
+      engine::log::Warning(engine::Str("NetManager: the offline queue is full; it keeps the newest ",
+                                       kMaxQueuedMessages, " messages and drops the oldest"));
+    }
+    queueImportantMessage.pop_front();
+  }
 }
 
-std::vector<NetManager::QueuedMessage> NetManager::DecodeQueueFile(std::string_view text) {
-  std::vector<QueuedMessage> out;
+void NetManager::LoadQueue() {
+  const std::string path = QueueFilePath();
+  std::string why;
+  bool missing = false;
+  const std::optional<std::string> text = engine::ReadWholeFile(path, kMaxQueueFileBytes, &why, &missing);
+  if (missing || (text && text->empty())) return;  // no queue left behind
+  QueueFile file;
+  if (text) {
+    file = DecodeQueueFile(*text);
+    if (!file.readable) why = "it is not a queue file";
+  }
+  if (!file.readable) {
+    // Kept for whoever wants to look, and never written over by the next queue.
+    std::string moveError;
+    const std::optional<std::string> aside = engine::MoveAside(path, {}, &moveError);
+    engine::log::Error(engine::Str("NetManager: the offline queue file '", path, "' cannot be used (", why, "); ",
+                                   aside ? "moved it aside to '" + *aside + "'" : moveError,
+                                   "; the queue starts empty"));
+    return;
+  }
+  if (file.dropped > 0) {
+    engine::log::Warning(engine::Str("NetManager: the offline queue file held ", file.dropped + file.messages.size(),
+                                     " messages; kept the newest ", file.messages.size(), " and dropped ",
+                                     file.dropped));
+  }
+  for (QueuedMessage& m : file.messages) Enqueue(std::move(m));
+}
+
+NetManager::QueueFile NetManager::DecodeQueueFile(std::string_view text) {
+  QueueFile out;
   const nlohmann::ordered_json file = engine::json::ParseOutsideOrdered(text);
   if (file.is_discarded() || !file.is_object() || !file.contains("messages") || !file["messages"].is_array()) {
-    if (!text.empty()) engine::log::Error("NetManager: the offline queue file is corrupt; treated as empty");
     return out;
   }
-  for (const auto& entry : file["messages"]) {
+  out.readable = true;
+  const auto& messages = file["messages"];
+  // The newest are the last: skip whole entries up to the cap from the end.
+  const std::size_t skipped = messages.size() > kMaxQueuedMessages ? messages.size() - kMaxQueuedMessages : 0;
+  out.dropped = skipped;
+  for (std::size_t i = skipped; i < messages.size(); ++i) {
+    const auto& entry = messages[i];
     if (entry.is_object() && entry.contains("event") && entry["event"].is_string() && entry.contains("message")) {
-      out.push_back({entry["event"].get<std::string>(), entry["message"]});
+      out.messages.push_back({entry["event"].get<std::string>(), entry["message"]});
     }
   }
   return out;
@@ -222,18 +265,9 @@ void NetManager::WriteQueue() {
   }
   // Written beside the file and renamed over it, so a crash mid-write leaves the
   // previous queue whole.
-  const std::string path = QueueFilePath();
-  const std::string temp = path + ".tmp";
-  try {
-    {
-      std::ofstream out(temp, std::ios::trunc);
-      out << engine::json::Dump(file);
-      out.flush();
-      if (!out) throw std::runtime_error("cannot write " + temp);
-    }
-    std::filesystem::rename(temp, path);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Exception caught in process: %s\n", e.what());
+  std::string error;
+  if (!platform::WriteFileAtomically(QueueFilePath(), engine::json::Dump(file), &error)) {
+    std::fprintf(stderr, "Exception caught in process: %s\n", error.c_str());
   }
 }
 

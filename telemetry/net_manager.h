@@ -54,9 +54,21 @@ class NetManager {
   bool isSessionStarted() const { return _isSessionStarted; }
   // The path of the offline queue file.
   static std::string QueueFilePath();
-  // The messages of an offline queue file's text, in order; text that is not a
-  // queue file is logged (unless empty) and reads as no messages.
-  [[nodiscard]] static std::vector<QueuedMessage> DecodeQueueFile(std::string_view text);
+  // The newest kMaxQueuedMessages messages are kept while offline, in memory
+  // and in the file; older ones are dropped, and the drop is told.
+  static constexpr std::size_t kMaxQueuedMessages = 1000;
+  // A queue file of the newest messages is a few hundred KiB; one past this
+  // was not written by the queue and is moved aside unread.
+  static constexpr std::size_t kMaxQueueFileBytes = 8u << 20;
+  // An offline queue file's text: its newest kMaxQueuedMessages messages in
+  // order and how many older ones it held; `readable` false when the text is
+  // not a queue file.
+  struct QueueFile {
+    bool readable = false;
+    std::vector<QueuedMessage> messages;
+    std::size_t dropped = 0;
+  };
+  [[nodiscard]] static QueueFile DecodeQueueFile(std::string_view text);
 
  private:
   void LoadEvents();
@@ -65,12 +77,17 @@ class NetManager {
   void Deliver(const std::string& event, const nlohmann::json& args);
   void SendInitSession();
   void RequestDeviceId();
-  // The persisted queue appended to the one in memory; a corrupt file is
-  // logged and read as empty (and left as it is).
+  // The persisted queue appended to the one in memory; a file that cannot be
+  // read as a queue is moved aside (never overwritten) with one error, and
+  // reads as empty.
   void LoadQueue();
   void WriteQueue();
+  // Appends, dropping the oldest past kMaxQueuedMessages.
+  void Enqueue(QueuedMessage message);
 
   bool _isSessionStarted = false;
+  // Messages dropped from the full queue since it was last sent.
+  std::size_t _droppedFromQueue = 0;
 };
 
 }  // namespace OSNet

@@ -168,19 +168,75 @@ TEST_F(Session, ConnectsAnnouncesItselfAndReconnectsWithItsSession) {
   EXPECT_EQ(restarted.find("session="), std::string::npos) << restarted;
 }
 
-TEST_F(Session, ACorruptOfflineQueueIsReadAsEmptyUntilTheNextWrite) {
-  const std::string path = OSNet::NetManager::QueueFilePath();
-  std::ofstream(path) << "{ this is not json";
-  engine::CaptureSink log;
-  OSNet::CSLoadGameLog message;
-  message.timeLoadGame = 9;
-  OSNet::NetManager::Instance().Send(message.GetEvent(), message, true);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "offline queue file is corrupt"), 1);
+// The queue file's entries: their timeLoadGame, in order.
+std::vector<int> QueuedTimes(const std::string& path) {
   std::ifstream in(path);
   const nlohmann::json file = nlohmann::json::parse(in);
-  ASSERT_EQ(file["messages"].size(), 1u);
-  EXPECT_EQ(file["messages"][0]["event"], "cs_load_game_log");
-  EXPECT_EQ(engine::StampedGameVersion(file), (engine::GameVersion{"1.2.3", "0123456789ab"}));
+  std::vector<int> times;
+  for (const auto& entry : file["messages"]) times.push_back(entry["message"]["timeLoadGame"]);
+  return times;
+}
+
+void SendImportant(int time) {
+  OSNet::CSLoadGameLog message;
+  message.timeLoadGame = time;
+  OSNet::NetManager::Instance().Send(message.GetEvent(), message, true);
+}
+
+// A queue file that is not one (corrupt, or far too large to be ours) is moved
+// aside whole with one error, never written over; the queue starts empty.
+TEST_F(Session, AnUnusableOfflineQueueFileIsMovedAsideAndNeverWrittenOver) {
+  const std::string path = OSNet::NetManager::QueueFilePath();
+  for (const std::string& bad : {std::string("{ this is not json"),
+                                 "{\"messages\":[" + std::string(OSNet::NetManager::kMaxQueueFileBytes, ' ') + "]}"}) {
+    SCOPED_TRACE(bad.substr(0, 20));
+    OSNet::NetManager::Destroy();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(path, std::ios::binary) << bad;
+    engine::CaptureSink log;
+    SendImportant(9);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "offline queue file '" + path + "' cannot be used"), 1);
+    EXPECT_EQ(QueuedTimes(path), std::vector<int>{9});
+    std::ifstream written(path);
+    EXPECT_EQ(engine::StampedGameVersion(nlohmann::json::parse(written)),
+              (engine::GameVersion{"1.2.3", "0123456789ab"}));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+      if (entry.path().filename().string().rfind("ImportantMessage.corrupt-", 0) == 0) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bad);
+  }
+}
+
+// The queue keeps its newest messages up to its cap, in memory and in the
+// file, and says how many it dropped: as it grows, and when a file left by an
+// earlier run holds more.
+TEST_F(Session, TheOfflineQueueKeepsItsNewestMessagesUpToItsCap) {
+  constexpr int kCap = static_cast<int>(OSNet::NetManager::kMaxQueuedMessages);
+  const std::string path = OSNet::NetManager::QueueFilePath();
+  nlohmann::json file = {{"version", 1}, {"messages", nlohmann::json::array()}};
+  for (int t = 0; t < kCap + 500; ++t) {
+    file["messages"].push_back({{"event", "cs_load_game_log"}, {"message", {{"timeLoadGame", t}}}});
+  }
+  std::ofstream(path) << file.dump();
+  engine::CaptureSink log;
+  SendImportant(kCap + 500);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "kept the newest " + std::to_string(kCap) + " and dropped 500"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the offline queue is full"), 1);
+  SendImportant(kCap + 501);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the offline queue is full"), 1);  // one line, not one a message
+  const std::vector<int> kept = QueuedTimes(path);
+  ASSERT_EQ(kept.size(), static_cast<std::size_t>(kCap));
+  EXPECT_EQ(kept.front(), 502);
+  EXPECT_EQ(kept.back(), kCap + 501);
+
+  GoOnline();
+  ASSERT_TRUE(Answered("all-after"));
+  EXPECT_EQ(Events("cs_load_game_log").size(), static_cast<std::size_t>(kCap));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "2 queued messages were dropped while offline"), 1);
 }
 
 }  // namespace
@@ -235,6 +291,16 @@ TEST_F(Session, HostileServerMessagesAreRefusedAndTheSessionGoesOn) {
   ASSERT_TRUE(Until([&] { return Events("cs_ad_log").size() == 1; }));
   EXPECT_EQ(Events("cs_ad_log").front()["adSource"], "net\xEF\xBF\xBD");
   EXPECT_EQ(Events("cs_ad_log").front()["adName"], "name\xEF\xBF\xBD");
+
+  // Names the server chooses are logged, and may not forge a line of their
+  // own or drive the terminal: the log shows them escaped.
+  log.Clear();
+  Emit("sc_x\n[error] forged\x1b[2J", {{"x", 1}});
+  ASSERT_TRUE(Answered("all-forged"));
+  ASSERT_TRUE(log.Contains("sc_x\\n[error] forged\\x1b[2J")) << log.Lines().size();
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.text.find_first_of("\n\x1b"), std::string::npos) << line.text;
+  }
 }
 
 }  // namespace
