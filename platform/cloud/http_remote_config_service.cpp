@@ -1,13 +1,12 @@
 #include "platform/cloud/http_remote_config_service.h"
 
-#include <httplib.h>
-
 #include <exception>
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "platform/cloud/config_answer.h"
 #include "platform/cloud/http_url.h"
+#include "platform/web/http_pool.h"
 
 namespace platform {
 
@@ -31,24 +30,17 @@ Answer Failed(Outcome outcome, std::string reason) {
   return a;
 }
 
-// Blocking: runs on the worker thread, touching nothing but its arguments.
-Answer GetConfiguration(const HttpRemoteConfigOptions& options) {
-  const std::optional<HttpUrl> url = ParseHttpUrl(options.url);
-  if (!url) return Failed(Outcome::BadUrl, "the URL is not a plain http(s) URL");
-
-  httplib::Client client(url->schemeHostPort);
-  if (!client.is_valid()) return Failed(Outcome::BadUrl, "the URL's host cannot be used");
-  client.set_connection_timeout(options.connectTimeout);
-  client.set_read_timeout(options.readTimeout);
-  client.set_follow_location(true);
-  const httplib::Result response = client.Get(url->pathAndQuery.c_str());
-  if (!response) return Failed(Outcome::Unreachable, "no answer (" + httplib::to_string(response.error()) + ")");
-  if (response->status < 200 || response->status >= 300) {
-    return Failed(Outcome::ErrorStatus, "the server answered HTTP " + std::to_string(response->status));
+// The values of an answer: read on the pool thread, touching nothing but the
+// answer.
+Answer ReadAnswer(HttpAnswer http) {
+  switch (http.outcome) {
+    case HttpAnswer::Outcome::Answered: break;
+    case HttpAnswer::Outcome::BadUrl: return Failed(Outcome::BadUrl, http.error);
+    default: return Failed(Outcome::Unreachable, http.error);
   }
-
+  if (!http.ok()) return Failed(Outcome::ErrorStatus, http.error);
   std::string why;
-  std::optional<ConfigValues> values = ReadConfigAnswer(response->body, &why);
+  std::optional<ConfigValues> values = ReadConfigAnswer(http.body, &why);
   if (!values) return Failed(Outcome::NotAnObject, "the answer is " + why);
   Answer a;
   a.outcome = Outcome::Configuration;
@@ -72,15 +64,18 @@ void HttpRemoteConfigService::Request(std::function<void(Answer)> deliver) {
     });
     return;
   }
-  worker_.Run([options = options_, dispatcher = &dispatcher_, life = std::weak_ptr<char>(life_),
-               deliver = std::move(deliver)]() mutable {
+  HttpRequest request;
+  request.url = options_.url;
+  request.limits = {.deadline = options_.deadline, .maxBytes = options_.maxBytes};
+  pool_.Start(std::move(request), [dispatcher = &dispatcher_, life = std::weak_ptr<char>(life_),
+                                   deliver = std::move(deliver)](HttpAnswer http) mutable {
     Answer answer;
     try {
-      answer = GetConfiguration(options);
+      answer = ReadAnswer(std::move(http));
     } catch (const std::exception& e) {
       // Thrown on this thread it would end the program; as an answer it is a
       // failure like any other.
-      answer = Failed(Outcome::Unreachable, std::string("the request failed: ") + e.what());
+      answer = Failed(Outcome::Unreachable, std::string("the answer cannot be read: ") + e.what());
     }
     dispatcher->Post([life, deliver = std::move(deliver), answer = std::move(answer)]() mutable {
       if (life.lock()) deliver(std::move(answer));

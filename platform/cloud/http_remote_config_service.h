@@ -10,7 +10,7 @@
 
 #include "platform/cloud/config_answer.h"
 #include "platform/cloud/remote_config_service.h"
-#include "platform/cloud/request_worker.h"
+#include "platform/web/http_pool.h"
 
 namespace engine {
 class Dispatcher;
@@ -26,10 +26,13 @@ struct HttpRemoteConfigOptions {
   // Empty switches the service off: the check reports UnavailableMissing and
   // every fetch fails.
   std::string url;
-  // A dead or silent server must end as a failure, not as a fetch that never
-  // completes (which would hold the game on its start scene).
-  std::chrono::milliseconds connectTimeout{3000};
-  std::chrono::milliseconds readTimeout{3000};
+  // The game waits on its loading screen for the configuration, so a dead,
+  // silent or trickling server must end as a failure (and the built-in values)
+  // in a few seconds, not as a fetch that never completes.
+  std::chrono::milliseconds deadline{5000};
+  // A configuration is a few KiB of values and tables; an answer past this is
+  // not one, and is refused rather than kept in memory.
+  std::size_t maxBytes = 4u << 20;
 };
 
 // The remote-configuration service over HTTP: one GET of the configured URL,
@@ -40,14 +43,15 @@ struct HttpRemoteConfigOptions {
 // anything else is UnavailableInvalid (an error page is not a configuration
 // service), an unreachable one UnavailableOther, no URL UnavailableMissing.
 //
-// Requests run on a worker thread; their results are posted to the runtime's
-// dispatcher and take effect there, on the main thread. Fetches asked for
-// while one is in flight share its answer. Log lines show the URL without its
-// query string and never show values.
+// Requests run on a pool thread within the options' deadline and size (see
+// HttpPool); their results are posted to the runtime's dispatcher and take
+// effect there, on the main thread. Fetches asked for while one is in flight
+// share its answer. Log lines show the URL without its query string and never
+// show values.
 class HttpRemoteConfigService final : public RemoteConfigService {
  public:
   HttpRemoteConfigService(engine::Runtime& runtime, HttpRemoteConfigOptions options);
-  // Waits for a request in flight; its answer is dropped.
+  // Cancels a request in flight; its answer is dropped.
   ~HttpRemoteConfigService() override;
 
   void CheckDependencies(DependencyCallback done) override;
@@ -76,7 +80,7 @@ class HttpRemoteConfigService final : public RemoteConfigService {
   std::optional<double> lastSuccessAt_;                     // unscaled time of the last successful fetch
   std::vector<FetchCallback> waiting_;                      // callers of the fetch in flight
   std::shared_ptr<char> life_ = std::make_shared<char>(0);  // posted answers check it
-  RequestWorker worker_;                                    // declared last: joined before anything it posts to is gone
+  HttpPool pool_{2};  // declared last: stopped before anything it posts to is gone
 };
 
 }  // namespace platform

@@ -16,8 +16,8 @@ class Runtime;
 namespace platform {
 
 // Limits of one request: it fails when it takes longer than `timeout` in all
-// (connecting, waiting and reading together) or when its body would exceed
-// `maxBytes`.
+// (connecting, waiting and reading together, counted from the moment it was
+// asked for) or when its body would exceed `maxBytes`.
 struct WebRequestLimits {
   std::chrono::milliseconds timeout{1000};
   std::size_t maxBytes = 16 * 1024 * 1024;
@@ -42,13 +42,14 @@ class WebRequest {
   const WebResponse& response() const { return response_; }
   // 0 to 1: the share of the body received so far (0 while its size is not
   // known yet, 1 once done). Written by the worker thread, read anywhere.
-  float progress() const { return done_ ? 1.0f : progress_.load(std::memory_order_relaxed); }
+  float progress() const { return done_ ? 1.0f : progress_->load(std::memory_order_relaxed); }
 
  private:
   friend class HttpWebRequests;
   bool done_ = false;
   WebResponse response_;
-  std::atomic<float> progress_{0.0f};
+  // Shared with the thread that reads the body, which may outlive the request.
+  std::shared_ptr<std::atomic<float>> progress_ = std::make_shared<std::atomic<float>>(0.0f);
 };
 
 // Web requests (downloads). Found by its interface, so a test can answer

@@ -22,6 +22,7 @@
 #include "game/data/user_data_constants.h"
 #include "support/game_process.h"
 #include "tests/engine/support/temp_dir.h"
+#include "tests/support/hostile_http_server.h"
 
 namespace app {
 namespace {
@@ -388,6 +389,31 @@ TEST_F(CommandLineRun, ASecondGameOnTheSameDataFolderLeavesTheFirstAlone) {
   }
   // The folder is free again once the first game has gone.
   EXPECT_EQ(RunGame(DataDir() + "--headless --frames 1").exitCode, 0);
+}
+
+// A configuration server that trickles holds the loading screen only to the
+// fetch's deadline (then the built-in values serve and the home screen comes),
+// and neither it nor a trickling analytics endpoint holds up the exit: a run
+// asked to end after a second ends then, with both requests in flight.
+TEST_F(CommandLineRun, AHostileServerHoldsNeitherTheLoadingScreenNorTheExit) {
+  platform::testing::HostileHttpServer hostile;
+  ASSERT_TRUE(hostile.running());
+  const std::string settings = temp.File("settings.json");
+  std::ofstream(settings) << R"({"remoteConfigUrl": ")" << hostile.Url("/trickle-headers") << R"(", "analyticsUrl": ")"
+                          << hostile.Url("/trickle-headers") << R"("})";
+  const std::string config = "--config '" + settings + "' ";
+
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome quick = RunGame(DataDir() + config + "--headless --seconds 1");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(quick.exitCode, 0) << quick.output;
+  // Well inside the fetch's own deadline of 5 s: the exit did not wait for it.
+  EXPECT_LT(took, std::chrono::seconds(4)) << quick.output;
+
+  const Outcome played = RunGame(DataDir() + config + "--headless --autoplay --seconds 9");
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_NE(played.output.find("no whole answer within 5000 ms"), std::string::npos) << played.output;
+  EXPECT_NE(played.output.find("autoplay: pressed the button BtnPlay"), std::string::npos) << played.output;
 }
 
 // A stored level at the counter's limit plays its layout of the cycle and

@@ -23,6 +23,7 @@
 #include "platform/settings/deployment.h"
 #include "support/cloud_config_server.h"
 #include "tests/engine/support/temp_dir.h"
+#include "tests/support/hostile_http_server.h"
 
 namespace platform {
 namespace {
@@ -331,6 +332,45 @@ TEST(AnalyticsPoster, AnEndpointFarBehindDropsTheSurplusWithOneWarning) {
     ASSERT_TRUE(endpoint.WaitAnswered(3));
   }
   EXPECT_EQ(endpoint.bodies(), (std::vector<std::string>{"{\"n\":0}", "{\"n\":1}", "{\"n\":2}"}));
+}
+
+// A hostile endpoint holds a post no longer than its deadline and its answer
+// is never read past its cap, so the next event goes out; the failure is one
+// warning. Going away cancels the post in flight at once.
+TEST(AnalyticsPoster, AHostileEndpointHoldsEachPostOnlyToItsDeadline) {
+  testing::HostileHttpServer hostile;
+  ASSERT_TRUE(hostile.running());
+  for (const char* path : {"/trickle-headers", "/endless", "/gzip-bomb"}) {
+    SCOPED_TRACE(path);
+    CaptureSink log;
+    const int before = hostile.requests();
+    {
+      AnalyticsPosterOptions options;
+      options.url = hostile.Url(path);
+      options.deadline = milliseconds(300);
+      AnalyticsPoster poster(options);
+      poster.Post("{\"n\":1}");
+      poster.Post("{\"n\":2}");
+      const auto deadline = Clock::now() + std::chrono::seconds(5);
+      while (hostile.requests() < before + 2 && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));
+      EXPECT_EQ(hostile.requests(), before + 2);
+      EXPECT_EQ(log.Count(LogLevel::Warning, "cannot post events"), 1);
+    }
+  }
+  // Destroyed with a post trickling in: the endpoint sees the client go.
+  const int hungUp = hostile.hungUp();
+  {
+    AnalyticsPosterOptions options;
+    options.url = hostile.Url("/trickle-headers");
+    options.deadline = std::chrono::seconds(60);
+    AnalyticsPoster poster(options);
+    poster.Post("{}");
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (hostile.requests() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));
+  }
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (hostile.hungUp() == hungUp && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));
+  EXPECT_GT(hostile.hungUp(), hungUp);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/cloud/remote_config_service.h"
 #include "platform/settings/deployment.h"
 #include "support/cloud_config_server.h"
+#include "tests/support/hostile_http_server.h"
 
 namespace platform {
 namespace {
@@ -210,6 +211,65 @@ TEST(CloudRemoteConfig, ARuntimeGoingAwayMidFetchDropsTheAnswer) {
     ASSERT_TRUE(TickUntil(rt, [&] { return server.requests() == 1; }));  // the request is in flight
   }  // the service's destructor waits for the request; its answer goes nowhere
   EXPECT_FALSE(ended);
+}
+
+// A hostile server cannot hold the fetch past its deadline nor grow it past
+// its size: an endless body (chunked, or announced as a terabyte) and a small
+// gzip body that inflates to 64 MiB are refused at the cap; a server that
+// trickles its answer, its headers, or says nothing at all is cut off at the
+// deadline, long before it would have finished. Each costs one warning and
+// leaves the built-in values (the fetch fails).
+TEST(CloudRemoteConfig, AnswersAreBoundedInSizeAndTimeWhateverTheServerDoes) {
+  testing::HostileHttpServer server;
+  ASSERT_TRUE(server.running());
+  ASSERT_LT(server.bombCompressedBytes(), 1u << 20);
+  const struct {
+    const char* path;
+    const char* reason;
+  } cases[] = {
+      {"/endless", "larger than 1 MiB"}, {"/endless-length", "larger than 1 MiB"}, {"/gzip-bomb", "larger than 1 MiB"},
+      {"/trickle", "within 500 ms"},     {"/trickle-headers", "within 500 ms"},    {"/silent", "within 500 ms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    CaptureSink log;
+    Runtime rt;
+    HttpRemoteConfigOptions options;
+    options.url = server.Url(c.path);
+    options.deadline = std::chrono::milliseconds(500);
+    options.maxBytes = 1u << 20;
+    const int hungUpBefore = server.hungUp();
+    auto& service = rt.AddSystemAs<RemoteConfigService, HttpRemoteConfigService>(rt, options);
+    ASSERT_TRUE(FetchAndWait(rt, service));
+    EXPECT_EQ(service.lastFetchStatus(), LastFetchStatus::Failure);
+    EXPECT_EQ(log.Count(LogLevel::Warning, c.reason), 1) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    // The client hung up on an answer that was not over.
+    if (std::string(c.path) != "/gzip-bomb") {
+      EXPECT_TRUE(TickUntil(rt, [&] { return server.hungUp() > hungUpBefore; }));
+    }
+  }
+}
+
+// Shutting down cancels a request in flight at once: the service goes away
+// while a server trickles, and the server sees the client hang up within the
+// pool's grace, long before the request's deadline.
+TEST(CloudRemoteConfig, ShuttingDownCancelsARequestInFlight) {
+  testing::HostileHttpServer server;
+  ASSERT_TRUE(server.running());
+  {
+    Runtime rt;
+    HttpRemoteConfigOptions options;
+    options.url = server.Url("/trickle-headers");
+    options.deadline = std::chrono::seconds(60);
+    auto& service = rt.AddSystemAs<RemoteConfigService, HttpRemoteConfigService>(rt, options);
+    service.Fetch(0, [] {});
+    ASSERT_TRUE(TickUntil(rt, [&] { return server.requests() == 1; }));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (server.hungUp() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(server.hungUp(), 1);
 }
 
 TEST(CloudRemoteConfig, BooleanReadingOfTexts) {

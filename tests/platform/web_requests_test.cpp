@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/runtime/runtime.h"
 #include "support/cloud_config_server.h"
+#include "tests/support/hostile_http_server.h"
 
 namespace platform {
 namespace {
@@ -92,10 +94,10 @@ TEST_F(WebRequestsTest, FailuresSayWhy) {
       {server.Url("/missing"), cap, 404, "HTTP 404"},
       {server.Url("/slow"), cap, 0, "within 1000 ms"},
       {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/file.txt", cap, 0, "no answer"},
-      {server.Url("/big"), cap, 0, "larger than 16384 bytes"},
-      {server.Url("/big-chunked"), cap, 0, "larger than 16384 bytes"},
-      {"ftp://127.0.0.1/file.txt", cap, 0, "not an http:// or https:// URL"},
-      {"no scheme at all", cap, 0, "not an http:// or https:// URL"},
+      {server.Url("/big"), cap, 0, "larger than 16 KiB"},
+      {server.Url("/big-chunked"), cap, 0, "larger than 16 KiB"},
+      {"ftp://127.0.0.1/file.txt", cap, 0, "not a plain http(s) URL"},
+      {"no scheme at all", cap, 0, "not a plain http(s) URL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -106,6 +108,28 @@ TEST_F(WebRequestsTest, FailuresSayWhy) {
     EXPECT_TRUE(r.body.empty());
     EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1400ms);  // the time-out holds
+  }
+}
+
+// Each download has its own second from the moment it is asked for: three
+// asked together are all at the server before the first one's second is up
+// (one at a time, the third waited two seconds for its turn), and a server
+// that trickles is cut off at the second, not when its next piece comes.
+TEST_F(WebRequestsTest, EachRequestHasItsOwnSecondFromTheMomentItIsAsked) {
+  testing::HostileHttpServer hostile({.trickleEvery = 900ms});
+  ASSERT_TRUE(hostile.running());
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (const char* path : {"/silent", "/silent", "/trickle"}) {
+    requests.push_back(WebRequests::Of(rt).Get(hostile.Url(path), {.timeout = 1000ms}));
+  }
+  ASSERT_TRUE(TickUntil(
+      rt, [&] { return requests[0]->done(); }, 3s));
+  EXPECT_EQ(hostile.requests(), 3);
+  ASSERT_TRUE(TickUntil(
+      rt, [&] { return requests[1]->done() && requests[2]->done(); }, 3s));
+  for (const auto& r : requests) {
+    EXPECT_FALSE(r->response().ok);
+    EXPECT_NE(r->response().error.find("within 1000 ms"), std::string::npos) << r->response().error;
   }
 }
 

@@ -194,7 +194,7 @@ TEST_F(AppHelpers, DownloadsCallBackWithTheResult) {
   EXPECT_TRUE(refused.text.empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "download of 'http://127.0.0.1:"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "HTTP 500"), 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'file:///etc/passwd' failed: not an http:// or https:// URL"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'file:///etc/passwd' failed: the URL is not a plain http(s) URL"), 1);
 }
 
 // Clips and textures are decoded from what the server sends; a body that is
@@ -260,7 +260,7 @@ TEST_F(AppHelpers, ClipAndTextureDownloadsDecodeTheBody) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "HTTP 404"), 2);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not a playable WAV file: no RIFF/WAVE header"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not a usable image: neither a PNG nor a JPEG"), 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "larger than 16777216 bytes"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "larger than 16 MiB"), 1);
 }
 
 TEST_F(AppHelpers, FrameRateMeterShowsFrameTimeRateAndAverage) {
