@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -23,6 +24,17 @@ int WaitBriefly(void* /*unused*/, int calls) {
   if (calls >= 20'000) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(20));
   return 1;
+}
+
+// Every value this store writes is a 32-bit integer; a wider one came from
+// elsewhere (a tool, a hand) and is read as the nearest 32-bit value, not
+// wrapped into a different one.
+int HeldToInt(const char* key, sqlite3_int64 stored) {
+  using Limits = std::numeric_limits<int>;
+  if (stored >= Limits::min() && stored <= Limits::max()) return static_cast<int>(stored);
+  const int held = stored < 0 ? Limits::min() : Limits::max();
+  log::Warning(Str("preferences: '", key, "' holds ", stored, ", past the 32-bit range; it reads as ", held));
+  return held;
 }
 
 }  // namespace
@@ -142,7 +154,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
       const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
       if (!key) continue;
       switch (sqlite3_column_type(all, 1)) {
-        case SQLITE_INTEGER: mirror_.Set(key, static_cast<int>(sqlite3_column_int64(all, 1))); break;
+        case SQLITE_INTEGER: mirror_.Set(key, HeldToInt(key, sqlite3_column_int64(all, 1))); break;
         case SQLITE_FLOAT: mirror_.Set(key, static_cast<float>(sqlite3_column_double(all, 1))); break;
         case SQLITE_TEXT:
           mirror_.Set(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(all, 1)),

@@ -1,5 +1,9 @@
 #include "platform/socketio/socket_io_packet.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/json/outside_json.h"
 #include "platform/socketio/json_append.h"
@@ -21,7 +25,32 @@ SocketIoPacket Make(Kind kind, std::string message = {}) {
 // or nested too deep to be handled safely (`why` says which).
 json ParseJson(std::string_view text, std::string* why = nullptr) { return engine::json::ParseOutside(text, why); }
 
-bool IsPositiveInteger(const json& v) { return v.is_number_integer() && v.get<std::int64_t>() > 0; }
+bool IsPositiveInteger(const json& v) {
+  return v.is_number_unsigned() ? v.get<std::uint64_t>() > 0 : v.is_number_integer() && v.get<std::int64_t>() > 0;
+}
+
+// A positive number, at most `cap` (larger ones, of any size or kind, are
+// `cap`); nothing for anything else. `held` is set when the cap applied.
+std::optional<std::int64_t> AtMost(const json& v, std::int64_t cap, bool& held) {
+  if (v.is_number_unsigned()) {
+    const std::uint64_t n = v.get<std::uint64_t>();
+    if (n == 0) return std::nullopt;
+    held = held || n > static_cast<std::uint64_t>(cap);
+    return n > static_cast<std::uint64_t>(cap) ? cap : static_cast<std::int64_t>(n);
+  }
+  if (v.is_number_integer()) {
+    const std::int64_t n = v.get<std::int64_t>();
+    if (n <= 0) return std::nullopt;
+    held = held || n > cap;
+    return std::min(n, cap);
+  }
+  // A float is taken only as a number too large for the integers.
+  if (v.is_number_float() && v.get<double>() > static_cast<double>(cap)) {
+    held = true;
+    return cap;
+  }
+  return std::nullopt;
+}
 
 SocketIoPacket DecodeOpen(std::string_view payload) {
   json open = ParseJson(payload);
@@ -30,16 +59,25 @@ SocketIoPacket DecodeOpen(std::string_view payload) {
   auto interval = open.find("pingInterval");
   auto timeout = open.find("pingTimeout");
   if (sid == open.end() || !sid->is_string()) return Make(Kind::Malformed, "open packet has no sid");
-  if (interval == open.end() || !IsPositiveInteger(*interval) || timeout == open.end() ||
-      !IsPositiveInteger(*timeout)) {
-    return Make(Kind::Malformed, "open packet has no valid pingInterval and pingTimeout");
-  }
+  bool held = false;
+  const std::optional<std::int64_t> intervalMs =
+      interval == open.end() ? std::nullopt : AtMost(*interval, kSocketIoMaxPingMs, held);
+  const std::optional<std::int64_t> timeoutMs =
+      timeout == open.end() ? std::nullopt : AtMost(*timeout, kSocketIoMaxPingMs, held);
+  if (!intervalMs || !timeoutMs) return Make(Kind::Malformed, "open packet has no valid pingInterval and pingTimeout");
   SocketIoPacket p = Make(Kind::Open);
   p.sid = sid->get<std::string>();
-  p.pingIntervalMs = interval->get<std::int64_t>();
-  p.pingTimeoutMs = timeout->get<std::int64_t>();
+  p.pingIntervalMs = *intervalMs;
+  p.pingTimeoutMs = *timeoutMs;
+  if (held) {
+    p.message =
+        engine::Str("the server's pingInterval ", engine::json::Abbreviate(interval->dump(), 40), " and pingTimeout ",
+                    engine::json::Abbreviate(timeout->dump(), 40), " are held to ", kSocketIoMaxPingMs, " ms each");
+  }
   if (auto max = open.find("maxPayload"); max != open.end() && IsPositiveInteger(*max)) {
-    p.maxPayload = max->get<std::int64_t>();
+    p.maxPayload = max->is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                   max->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
+                                             : max->get<std::int64_t>();
   }
   return p;
 }

@@ -31,16 +31,24 @@ struct SocketIoPacket {
   Kind kind = Kind::Malformed;
   // Open: the engine session id. Connect: the socket id.
   std::string sid;
-  // Open. maxPayload is 0 when the server did not say.
+  // Open, each ping time at most kSocketIoMaxPingMs. maxPayload is 0 when the
+  // server did not say.
   std::int64_t pingIntervalMs = 0;
   std::int64_t pingTimeoutMs = 0;
   std::int64_t maxPayload = 0;
   // Event: the name, and the elements after it as an array (empty when none).
   std::string name;
   nlohmann::json args;
-  // ConnectError: the server's message. Unsupported, Malformed: why.
+  // ConnectError: the server's message. Unsupported, Malformed: why. Open:
+  // empty, or a warning that the server's ping times were held to the limit.
   std::string message;
 };
+
+// The longest ping interval or timeout taken from a server: ten minutes. A
+// server asking for pings further apart is not keeping a link alive, and
+// numbers past it (a hostile server's 2^63 - 1) would overflow the sum that
+// gives the ping window; held here, a silent link is still noticed.
+inline constexpr std::int64_t kSocketIoMaxPingMs = 10 * 60 * 1000;
 
 // Never throws: a frame that does not parse, or whose JSON nests deeper than
 // engine::json::kMaxDepth, comes back Malformed, with a reason.

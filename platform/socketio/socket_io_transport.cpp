@@ -449,6 +449,7 @@ class WsConnection final : public Connection {
     switch (packet.kind) {
       case Kind::Open:
         if (phase_ != Phase::AwaitingOpen) return Unexpected("open", frame);
+        if (!packet.message.empty()) engine::log::Warning(engine::Str("Socket.IO: ", packet.message));
         pingWindow_ = Millis(packet.pingIntervalMs + packet.pingTimeoutMs);
         owner_.ServerLimits(packet.maxPayload);
         phase_ = Phase::AwaitingNamespace;

@@ -284,6 +284,34 @@ TEST(PreferenceStore, TruncatedFileIsMovedAsideAndANewOneStarted) {
   EXPECT_EQ(again.GetInt("User_Data_CurrentLevel"), 1);
 }
 
+// Every value is a 32-bit integer; a file edited to hold more (another tool, a
+// hand) reads as the nearest 32-bit value with one warning naming the key,
+// rather than wrapping (99 999 999 999 coins were 1 215 752 191).
+TEST(PreferenceStore, StoredIntegersPastThirtyTwoBitsAreHeldAtTheirLimit) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  {
+    SqlitePreferenceStore s(path);
+    s.SetInt("User_Data_Currency", 1);
+    s.SetInt("debt", 1);
+    s.SetInt("fine", 5);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "UPDATE prefs SET value = 99999999999 WHERE key = 'User_Data_Currency';"
+               "UPDATE prefs SET value = -99999999999 WHERE key = 'debt';",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  CaptureSink capture;
+  SqlitePreferenceStore s(path);
+  EXPECT_EQ(s.GetInt("User_Data_Currency"), 2147483647);
+  EXPECT_EQ(s.GetInt("debt"), -2147483648);
+  EXPECT_EQ(s.GetInt("fine"), 5);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "'User_Data_Currency' holds 99999999999"), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "preferences:"), 2);
+}
+
 // A full disk, made real with a file-size limit (which binds root too).
 TEST(PreferenceStore, FullDiskKeepsValuesInMemoryAndSaysSoOnce) {
   TempDir dir;

@@ -2,6 +2,7 @@
 //
 //   node socketio_peer.js [--port 0] [--path /socket.io/] [--quiet] [--echo NAME]
 //                         [--ping-interval MS] [--ping-timeout MS] [--tls-cert F --tls-key F]
+//                         [--open-ping DIGITS]
 //
 // Prints one JSON object per line: {"type":"listening","port":N} once, then
 //   {"type":"handshake","query":"EIO=4&..."}   every handshake request, raw query in its order
@@ -22,6 +23,8 @@
 //        later handshakes: never answer the WebSocket upgrade / the namespace connect / normal
 //   {"cmd":"reject","message":TEXT|null}       later namespace connects fail with TEXT
 // --echo NAME sends every event called NAME back to its sender, with the same arguments.
+// --open-ping DIGITS tells clients, in the open packet, a pingInterval and pingTimeout of DIGITS
+// (any size: a hostile server's numbers), while the server itself keeps to its own.
 // The process exits when stdin closes, so a crashed test leaves no server behind.
 "use strict";
 const fs = require("fs");
@@ -32,7 +35,7 @@ const { Server } = require("socket.io");
 
 function parseArgs(argv) {
   const opts = { port: 0, path: "/socket.io/", quiet: false, echo: null,
-                 pingInterval: 25000, pingTimeout: 20000, tlsCert: null, tlsKey: null };
+                 pingInterval: 25000, pingTimeout: 20000, tlsCert: null, tlsKey: null, openPing: null };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const next = () => argv[++i];
@@ -44,6 +47,7 @@ function parseArgs(argv) {
     else if (a === "--ping-timeout") opts.pingTimeout = Number(next());
     else if (a === "--tls-cert") opts.tlsCert = next();
     else if (a === "--tls-key") opts.tlsKey = next();
+    else if (a === "--open-ping") opts.openPing = next();
     else { console.error(`socketio_peer: unknown option ${a}`); process.exit(2); }
   }
   return opts;
@@ -53,6 +57,20 @@ const opts = parseArgs(process.argv.slice(2));
 const print = (obj) => process.stdout.write(JSON.stringify(obj) + "\n");
 const keysOf = (a) => (a !== null && typeof a === "object" && !Array.isArray(a) ? Object.keys(a) : null);
 const queryOf = (url) => { const q = url.indexOf("?"); return q < 0 ? "" : url.slice(q + 1); };
+
+// The open packet is written by the engine layer from its own settings: its
+// numbers are swapped on the way out, as text, so they can pass any integer.
+if (opts.openPing !== null) {
+  const WebSocket = require("ws");
+  const send = WebSocket.prototype.send;
+  WebSocket.prototype.send = function (data, ...rest) {
+    if (typeof data === "string" && data.startsWith("0{")) {
+      data = data.replace(/"pingInterval":\d+/, `"pingInterval":${opts.openPing}`)
+                 .replace(/"pingTimeout":\d+/, `"pingTimeout":${opts.openPing}`);
+    }
+    return send.call(this, data, ...rest);
+  };
+}
 
 let stall = "none";
 let rejectMessage = null;

@@ -323,6 +323,30 @@ TEST(SocketIoClient, AnswersPingsAndCallsASilentServerDead) {
   EXPECT_TRUE(client.IsOpen());
 }
 
+// A server that names ping times no clock can add up (2^63 - 1 ms, and past
+// 64 bits) is held to ten minutes each with one warning, rather than an
+// overflow that dropped the link (and, with a server that always says so,
+// reconnected for ever): the link stays, and the server's own pings, every
+// 100 ms, are answered.
+TEST(SocketIoClient, HugePingTimesFromTheServerAreHeldToTenMinutes) {
+  for (const char* huge : {"9223372036854775807", "18446744073709551615000"}) {
+    SCOPED_TRACE(huge);
+    SocketIoPeer peer;
+    ASSERT_TRUE(peer.Start({.args = {"--ping-interval", "100", "--ping-timeout", "200", "--open-ping", huge}}))
+        << peer.error();
+    engine::CaptureSink log;
+    engine::Runtime rt;
+    SocketIoClient client(rt, peer.Url(), Quick());
+    ASSERT_TRUE(client.Open());
+    ASSERT_TRUE(PumpUntil(
+        rt, [&] { return client.IsOpen(); }, &peer));
+    EXPECT_FALSE(PumpUntil(
+        rt, [&] { return peer.Count("disconnect") > 0 || !client.IsOpen(); }, &peer, milliseconds(800)));
+    EXPECT_EQ(peer.Count("connection"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "held to 600000 ms"), 1);
+  }
+}
+
 TEST(SocketIoClient, EmitsArriveInOrderAndCloseSendsThemFirst) {
   SocketIoPeer peer;
   ASSERT_TRUE(peer.Start({})) << peer.error();

@@ -37,6 +37,19 @@ TEST(SocketIoPacket, DecodesTheConversationOfAConnection) {
   EXPECT_EQ(EncodeSocketIoEvent("cs_log", {{"level", "info"}}), R"(42["cs_log",{"level":"info"}])");
 }
 
+// Ping times no clock could add up are held to ten minutes each, and say so.
+TEST(SocketIoPacket, PingTimesPastTenMinutesAreHeldThere) {
+  for (const char* huge : {"9223372036854775807", "18446744073709551615", "1e300"}) {
+    const std::string text = std::string(R"(0{"sid":"e","pingInterval":)") + huge + R"(,"pingTimeout":20000})";
+    const SocketIoPacket open = DecodeSocketIoPacket(text);
+    ASSERT_EQ(open.kind, Kind::Open) << huge;
+    EXPECT_EQ(open.pingIntervalMs, kSocketIoMaxPingMs);
+    EXPECT_EQ(open.pingTimeoutMs, 20000);
+    EXPECT_NE(open.message.find("held to 600000 ms"), std::string::npos) << open.message;
+  }
+  EXPECT_EQ(DecodeSocketIoPacket(R"(0{"sid":"e","pingInterval":25000,"pingTimeout":20000})").message, "");
+}
+
 TEST(SocketIoPacket, DecodesEveryKindItSpeaks) {
   struct Case {
     const char* frame;
