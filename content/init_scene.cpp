@@ -12,6 +12,7 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
+#include "game/data/owed_reward_payer.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/notification_manager.h"
 #include "game/services/services_initializer.h"
@@ -75,6 +76,8 @@ void BuildInitScene(engine::Runtime& rt) {
   root.AddComponent<KeepAcrossScenes>();
   AddData(rt, root);
   FillCatalogue(Child(rt, root, "GlobalConfig").AddComponent<GlobalConfig>());
+  // Pays what a run stopped between a win and its payment left owed.
+  Child(rt, root, "OwedRewardPayer").AddComponent<OwedRewardPayer>();
   SetBuiltInRemoteConfig(Child(rt, root, "RemoteConfig").AddComponent<RemoteConfig>(),
                          platform::Deployment::Of(rt).settings);
   // The analytics helper subscribes to the configuration's load before the

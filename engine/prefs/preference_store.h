@@ -25,6 +25,31 @@ class PreferenceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   // Every key with its value, ordered by key: what a run starts from.
   virtual std::map<std::string, PreferenceValues::Value, std::less<>> AllValues() const = 0;
+
+  // Writes between BeginGroup and the matching EndGroup reach the disk
+  // together: after a crash the file holds all of them or none. Groups nest;
+  // the outermost one decides. Reads see every write at once, as always.
+  // Use PreferenceGroup rather than calling these directly.
+  virtual void BeginGroup() {}
+  virtual void EndGroup() {}
+};
+
+// The writes made while it lives reach the disk as one, when it ends:
+//
+//   {
+//     engine::PreferenceGroup together(prefs);
+//     prefs.SetInt("level", 5);
+//     prefs.SetInt("owed", 50);
+//   }  // both, or (after a crash) neither
+class PreferenceGroup {
+ public:
+  explicit PreferenceGroup(PreferenceStore& prefs) : prefs_(prefs) { prefs_.BeginGroup(); }
+  ~PreferenceGroup() { prefs_.EndGroup(); }
+  PreferenceGroup(const PreferenceGroup&) = delete;
+  PreferenceGroup& operator=(const PreferenceGroup&) = delete;
+
+ private:
+  PreferenceStore& prefs_;
 };
 
 }  // namespace engine

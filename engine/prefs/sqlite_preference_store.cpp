@@ -276,7 +276,7 @@ void SqlitePreferenceStore::RecordWriter(const GameVersion& game) {
   SqliteStatement record = Prepare("INSERT OR REPLACE INTO written_by(name, value) VALUES(?1, ?2)");
   if (!record) return;
   // One commit for the whole record: a kill leaves the old writer or the new.
-  sqlite3_exec(db_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  PreferenceGroup together(*this);
   json::ForEachMember<GameVersion>([&](const auto& member) {
     const std::string& value = game.*member.field;
     sqlite3_bind_text(record.get(), 1, member.name, -1, SQLITE_STATIC);
@@ -284,7 +284,27 @@ void SqlitePreferenceStore::RecordWriter(const GameVersion& game) {
     sqlite3_step(record.get());
     sqlite3_reset(record.get());
   });
-  sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void SqlitePreferenceStore::BeginGroup() {
+  if (groupDepth_++ > 0 || !db_) return;
+  // Should the transaction not begin, the writes go out one by one: each is
+  // still whole, only the group is not.
+  groupOpen_ = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqlitePreferenceStore::EndGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0 || !groupOpen_) return;
+  groupOpen_ = false;
+  const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    // A write inside may have failed (a full disk) and ended the transaction
+    // already; the values stay in memory, as a failed single write's do.
+    ReportWriteResult(rc, "a group of values");
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  ReportWriteResult(SQLITE_DONE, "a group of values");
 }
 
 void SqlitePreferenceStore::ReportWriteResult(int rc, std::string_view key) {

@@ -50,6 +50,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool HasKey(std::string_view key) const override { return mirror_.Has(key); }
   void DeleteKey(std::string_view key) override;
   std::map<std::string, PreferenceValues::Value, std::less<>> AllValues() const override { return mirror_.Sorted(); }
+  // One transaction from the outermost BeginGroup to its EndGroup.
+  void BeginGroup() override;
+  void EndGroup() override;
 
   // Notes in the file the game that writes it (table `written_by`: one row
   // per GameVersion member, "gameVersion" and "gameCommit"), beside the
@@ -89,6 +92,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::unique_ptr<WalCheckpointer> checkpointer_;
   bool writeFailing_ = false;
   std::string damage_;
+  int groupDepth_ = 0;
+  bool groupOpen_ = false;  // the outermost group's transaction began
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "game/screens/game_win_popup.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
 #include "framework/ads/ads_manager.h"
@@ -15,6 +17,7 @@
 #include "game/data/currency_amount.h"
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
+#include "game/data/owed_reward.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
@@ -89,7 +92,13 @@ void GameWinPopup::SetupUI() {
     p.y -= kButtonDrop;
     t.SetPosition(p);
   }
-  _reward = WinReward::From(LevelCurrency(), RemoteConfig::Instance().rewardUnlockData);
+  // The reward the win stored as owed (with the level advance); a popup shown
+  // without a win (a screenshot, a test) shows what the table gives.
+  if (const std::optional<OwedLevelReward> owed = OwedLevelReward::Find(runtime().prefs())) {
+    _reward = {.plain = owed->plain, .multiplied = owed->multiplied, .progressStep = owed->progressStep};
+  } else {
+    _reward = WinReward::From(LevelCurrency(), RemoteConfig::Instance().rewardUnlockData);
+  }
   if (engine::Text* t = textCurrency.get()) t->SetText(engine::Str("+", _reward.plain));
   if (engine::Text* t = textValueMutipliCurrcency.get()) t->SetText(engine::Str("+", _reward.multiplied));
 }
@@ -120,7 +129,15 @@ void GameWinPopup::DidShowContent() {
 void GameWinPopup::ShowProgress() {
   UserData& user = DataManager::User();
   const int progress = SaturatingAdd(user.UnlockReward(), _reward.progressStep);
-  user.SetUnlockReward(progress);
+  {
+    // The step is added once: the same write takes it off what is owed.
+    engine::PreferenceGroup together(runtime().prefs());
+    user.SetUnlockReward(progress);
+    if (std::optional<OwedLevelReward> owed = OwedLevelReward::Find(runtime().prefs())) {
+      owed->progressStep = 0;
+      owed->Store(runtime().prefs());
+    }
+  }
 
   const float target = static_cast<float>(progress) / 100.0f;
   if (engine::Image* bar = img_progress_reward.get()) {
@@ -193,16 +210,28 @@ void GameWinPopup::OnNextButtonClicked() {
   const auto pay = [self = engine::Ref<GameWinPopup>(this)] {
     GameWinPopup* popup = self.get();
     if (!popup) return;
-    if (TopUI::Exists()) TopUI::Instance().AddCurrency(popup->_reward.plain);
+    popup->Pay(popup->_reward.plain);
     popup->StartSequence(popup->IEWaitAddCurrency());
   };
   if (TopUI::Exists()) {
     TopUI::Instance().PlayCurrencyEffect(PositionOf(imgCurrencyNormal), {1, 1, 1}, pay);
   } else {
     engine::log::Warning("GameWinPopup: no top bar; the reward is stored without the coin effect");
-    DataManager::User().SetCurrency(SaturatingAdd(DataManager::User().Currency(), _reward.plain));
+    Pay(_reward.plain);
     StartSequence(IEWaitAddCurrency());
   }
+}
+
+void GameWinPopup::Pay(std::int32_t amount) {
+  // Paid and taken off what is owed in one write: a kill on either side of
+  // it pays once.
+  engine::PreferenceGroup together(runtime().prefs());
+  if (TopUI::Exists()) {
+    TopUI::Instance().AddCurrency(amount);
+  } else {
+    DataManager::User().SetCurrency(SaturatingAdd(DataManager::User().Currency(), amount));
+  }
+  OwedLevelReward::Clear(runtime().prefs());
 }
 
 engine::Sequence GameWinPopup::IEWaitAddCurrency() {
@@ -238,17 +267,22 @@ void GameWinPopup::OnClaimCompleted() {
   // Next may have been taken while the video played.
   if (_rewardTaken) return;
   _rewardTaken = true;
+  // The video has been watched: from now on the multiplied amount is owed.
+  if (std::optional<OwedLevelReward> owed = OwedLevelReward::Find(runtime().prefs())) {
+    owed->coins = _reward.multiplied;
+    owed->Store(runtime().prefs());
+  }
   const auto pay = [self = engine::Ref<GameWinPopup>(this)] {
     GameWinPopup* popup = self.get();
     if (!popup) return;
-    if (TopUI::Exists()) TopUI::Instance().AddCurrency(popup->_reward.multiplied);
+    popup->Pay(popup->_reward.multiplied);
     popup->StartSequence(popup->IEWaitClaim());
   };
   if (TopUI::Exists()) {
     TopUI::Instance().PlayCurrencyEffect(PositionOf(imgCurrencyVideo), {1, 1, 1}, pay);
   } else {
     engine::log::Warning("GameWinPopup: no top bar; the reward is stored without the coin effect");
-    DataManager::User().SetCurrency(SaturatingAdd(DataManager::User().Currency(), _reward.multiplied));
+    Pay(_reward.multiplied);
     StartSequence(IEWaitClaim());
   }
 }

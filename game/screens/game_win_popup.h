@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_ui.h"
+#include "game/config/win_reward.h"
 #include "game/screens/ui_burst.h"
-#include "game/screens/win_reward.h"
 #include "game/services/event_params.h"
 
 class IItem;
@@ -25,6 +27,10 @@ class PlayerModelling;
 // Presses: each reward is taken at most once per popup, and once one has
 // been taken the other is refused, so a quick second tap never pays twice or
 // leaves the level twice.
+//
+// The reward shown is the one the win stored as owed (OwedLevelReward); each
+// payment (the unlock step, the coins) clears its part of it in the same
+// write, so a kill at any moment pays it exactly once.
 class GameWinPopup : public ZKSDK::UI::PopupUI<GameWinPopup> {
  public:
   engine::Ref<PlayerModelling> playerModelling;
@@ -82,6 +88,8 @@ class GameWinPopup : public ZKSDK::UI::PopupUI<GameWinPopup> {
   // Slides a hidden button back up to where the layout put it, then `then`.
   void SlideIn(engine::Button& button, float seconds, std::function<void()> then);
   void AskInterstitial();
+  // Adds a reward to the balance and clears what the level owed.
+  void Pay(std::int32_t amount);
   // Runs `step` if this popup still exists.
   std::function<void()> Later(void (GameWinPopup::*step)());
 

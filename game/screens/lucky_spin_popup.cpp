@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "framework/ui/screen_helpers.h"
 #include "game/data/currency_amount.h"
 #include "game/data/items/global_config.h"
+#include "game/data/owed_reward.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/top_ui.h"
 #include "game/services/sound_manager.h"
@@ -18,6 +20,9 @@
 namespace {
 
 constexpr float kWholeTurns = 1800.0f;  // five turns
+
+// C, the currency of the level just won.
+std::int32_t LevelCurrency() { return OnGameManager::Exists() ? OnGameManager::Instance().CurrencyOnGame : 0; }
 
 // The rest angles in the order they are compared, each with its sector.
 constexpr std::array<std::pair<float, int>, LuckySpinPopup::kSectors> kRestAngles{
@@ -71,6 +76,13 @@ void LuckySpinPopup::TurnWheel() {
   oneTime = true;
   // A single spin: the button shows it has done its part.
   if (engine::Button* turn = btnTurn.get()) turn->SetInteractable(false);
+  // The prize is decided now; owed from here, it survives a kill while the
+  // wheel turns. The currency is the item sector's too, should its skin be
+  // gone from the catalogue by the time it is paid.
+  const bool skin = sector == 1 && _item && unlockSkin;
+  OwedSpinPrize{.coins = SaturatingAdd(kSectorCoins[static_cast<std::size_t>(sector)], LevelCurrency()),
+                .skin = skin ? unlockSkin->id : -1}
+      .Store(runtime().prefs());
 }
 
 void LuckySpinPopup::OnFrame() {
@@ -108,12 +120,16 @@ void LuckySpinPopup::GiveAwardByAngle(float angle) {
 void LuckySpinPopup::RewardCoin(std::int32_t coin) {
   if (_rewarded) return;
   _rewarded = true;
-  const std::int32_t levelCurrency = OnGameManager::Exists() ? OnGameManager::Instance().CurrencyOnGame : 0;
-  const std::int32_t paid = SaturatingAdd(coin, levelCurrency);
-  if (TopUI::Exists()) {
-    TopUI::Instance().AddCurrency(paid);
-  } else {
-    engine::log::Warning("LuckySpinPopup: no top bar; the reward is not paid");
+  const std::int32_t paid = SaturatingAdd(coin, LevelCurrency());
+  {
+    // Paid and taken off what is owed in one write.
+    engine::PreferenceGroup together(runtime().prefs());
+    if (TopUI::Exists()) {
+      TopUI::Instance().AddCurrency(paid);
+    } else {
+      engine::log::Warning("LuckySpinPopup: no top bar; the reward is not paid");
+    }
+    OwedSpinPrize::Clear(runtime().prefs());
   }
   ShowPrize(sprCoin, engine::Str("+", paid));
   StartSequence(IEWaitReward());
@@ -122,9 +138,13 @@ void LuckySpinPopup::RewardCoin(std::int32_t coin) {
 void LuckySpinPopup::RewardItem() {
   if (_rewarded) return;
   _rewarded = true;
-  if (unlockSkin) {
-    unlockSkin->SetBought();
-    unlockSkin->SetUsing();
+  {
+    engine::PreferenceGroup together(runtime().prefs());
+    if (unlockSkin) {
+      unlockSkin->SetBought();
+      unlockSkin->SetUsing();
+    }
+    OwedSpinPrize::Clear(runtime().prefs());
   }
   ShowPrize(unlockSkin ? unlockSkin->preview : std::string(), "New skin!");
   StartSequence(IEWaitReward());

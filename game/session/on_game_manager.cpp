@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "framework/ui/popup_names.h"
 #include "framework/ui/ui_helper.h"
 #include "game/actors/player_controller.h"
+#include "game/config/remote_config.h"
+#include "game/config/win_reward.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
+#include "game/data/owed_reward.h"
 #include "game/services/analytic_helper.h"
 
 namespace {
@@ -148,7 +152,21 @@ void OnGameManager::GameCompleted() {
   game_State = GAME_STATE::GAME_COMPLETE;
   if (engine::SceneObject* coin = coinButton.get()) coin->SetActive(true);
   UserData& user = DataManager::User();
-  user.SetCurrentLevel(NextLevel(user.CurrentLevel()));
+  {
+    // The level advance and the reward it earns reach the disk as one: a kill
+    // before the end popups pay cannot leave the level won and the reward
+    // lost (the next start pays what is owed).
+    engine::PreferenceGroup together(runtime().prefs());
+    const int won = user.CurrentLevel();
+    user.SetCurrentLevel(NextLevel(won));
+    const WinReward reward = WinReward::From(CurrencyOnGame, RemoteConfig::Instance().rewardUnlockData);
+    OwedLevelReward{.level = won,
+                    .coins = reward.plain,
+                    .plain = reward.plain,
+                    .multiplied = reward.multiplied,
+                    .progressStep = reward.progressStep}
+        .Store(runtime().prefs());
+  }
   AnalyticHelper::OnGame().LogGameClear(SecondsSince(runtime(), startTime));
   CallEvent(kCompleted);
 }

@@ -29,6 +29,7 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
+#include "game/data/owed_reward.h"
 #include "game/data/user_data_constants.h"
 #include "game/screens/game_lose_popup.h"
 #include "game/screens/game_win_popup.h"
@@ -210,6 +211,10 @@ TEST_F(LevelEnd, TheLabelsShowThePlainAndMultipliedRewardsAndTheButtonsPayThem) 
     EXPECT_EQ(popup.textCurrency->text(), c.plain);
     EXPECT_EQ(popup.textValueMutipliCurrcency->text(), c.multiplied);
     EXPECT_TRUE(popup.playerModelling->modelAnimator->GetBool("Victory"));
+    // Owed since the win: the plain amount, the unlock step already added.
+    ASSERT_TRUE(OwedLevelReward::Find(rt.prefs()));
+    EXPECT_EQ(OwedLevelReward::Find(rt.prefs())->coins, popup.reward().plain);
+    EXPECT_EQ(OwedLevelReward::Find(rt.prefs())->progressStep, 0);
 
     const int before = User().Currency();
     const int requests = EventCount("rad_gw_collect_request");
@@ -219,6 +224,8 @@ TEST_F(LevelEnd, TheLabelsShowThePlainAndMultipliedRewardsAndTheButtonsPayThem) 
       QuickTap(popup.btnClaimByVideo);
       EXPECT_EQ(EventCount("rad_gw_collect_request"), requests + 1);
       ASSERT_TRUE(Until([&] { return EventCount("rad_gw_collect_complete") > 0; }, 3.0));
+      // Watched: the multiplied amount is what a kill now leaves owed.
+      EXPECT_EQ(OwedLevelReward::Find(rt.prefs())->coins, c.paid);
       Tap(popup.btnNext);  // the reward is on its way: Next pays nothing more
     } else {
       Tap(popup.btnNext);
@@ -228,6 +235,7 @@ TEST_F(LevelEnd, TheLabelsShowThePlainAndMultipliedRewardsAndTheButtonsPayThem) 
     }
     Seconds(2.1);  // the coins fly, then the reward is counted in
     EXPECT_EQ(User().Currency(), before + c.paid);
+    EXPECT_FALSE(OwedLevelReward::Find(rt.prefs()));
     ASSERT_TRUE(PreparedLevel(session));
     EXPECT_EQ(User().Currency(), before + c.paid);
     EXPECT_EQ(User().CurrentLevel(), level + 1);

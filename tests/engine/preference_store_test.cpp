@@ -312,6 +312,41 @@ TEST(PreferenceStore, StoredIntegersPastThirtyTwoBitsAreHeldAtTheirLimit) {
   EXPECT_EQ(capture.Count(LogLevel::Warning, "preferences:"), 2);
 }
 
+// A group of writes reaches the file as one: a process killed inside the
+// group leaves none of them (nor anything after), one that closes the group
+// leaves all; reads inside the group see each write at once.
+TEST(PreferenceStore, AGroupOfWritesIsAllOrNothingAcrossAKill) {
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "group closed" : "killed inside the group");
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    SqlitePreferenceStore(path).SetInt("level", 4);
+    const pid_t child = fork();
+    if (child == 0) {
+      SqlitePreferenceStore s(path);
+      {
+        PreferenceGroup together(s);
+        s.SetInt("level", 5);
+        s.SetInt("owed", 50);
+        if (s.GetInt("level") != 5) _exit(3);
+        {
+          PreferenceGroup inner(s);  // nested: the outer group decides
+          s.SetString("note", "x");
+        }
+        if (!closed) kill(getpid(), SIGKILL);
+      }
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    SqlitePreferenceStore after(path);
+    EXPECT_EQ(after.GetInt("level"), closed ? 5 : 4);
+    EXPECT_EQ(after.HasKey("owed"), closed);
+    EXPECT_EQ(after.HasKey("note"), closed);
+  }
+}
+
 // A full disk, made real with a file-size limit (which binds root too).
 TEST(PreferenceStore, FullDiskKeepsValuesInMemoryAndSaysSoOnce) {
   TempDir dir;

@@ -1,4 +1,4 @@
-#include "game/screens/win_reward.h"
+#include "game/config/win_reward.h"
 
 #include <limits>
 
