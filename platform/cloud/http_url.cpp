@@ -16,6 +16,10 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 std::optional<HttpUrl> ParseHttpUrl(std::string_view url) {
+  // The host goes into the Host header and the target into the request line
+  // as they are: a line break there would forge a header of its own.
+  const auto fits = [](char c) { return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7f; };
+  if (!std::all_of(url.begin(), url.end(), fits)) return std::nullopt;
   const std::size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string_view::npos) return std::nullopt;
   const std::string scheme = Lower(url.substr(0, schemeEnd));

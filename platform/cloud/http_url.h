@@ -13,7 +13,9 @@ struct HttpUrl {
 };
 
 // Empty unless `url` is a plain http(s) URL with a host. URLs carrying user
-// credentials ("user:pass@host") are refused rather than sent half-understood.
+// credentials ("user:pass@host") are refused rather than sent half-understood,
+// and so are URLs holding a space, a control character or a byte past ASCII,
+// which would reach the request line or the Host header as they are.
 [[nodiscard]] std::optional<HttpUrl> ParseHttpUrl(std::string_view url);
 
 // The URL as a log line may show it: without credentials, query or fragment,

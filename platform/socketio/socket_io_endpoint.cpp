@@ -42,6 +42,13 @@ std::string SocketIoEndpoint::HostHeader() const {
 }
 
 std::optional<SocketIoEndpoint> ParseSocketIoEndpoint(std::string_view url, std::string_view path, std::string* error) {
+  // The host goes into the Host header and the path into the request line as
+  // they are: a line break there would forge a header of its own.
+  for (const std::string_view text : {url, path}) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return FitsRequestLine(static_cast<unsigned char>(c)); })) {
+      return Fail(error, "the Socket.IO URL or path holds a space, a control character or a byte past ASCII");
+    }
+  }
   SocketIoEndpoint endpoint;
   std::size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string_view::npos) {

@@ -410,10 +410,12 @@ TEST_F(CommandLineRun, AHostileServerHoldsNeitherTheLoadingScreenNorTheExit) {
   // Well inside the fetch's own deadline of 5 s: the exit did not wait for it.
   EXPECT_LT(took, std::chrono::seconds(4)) << quick.output;
 
-  const Outcome played = RunGame(DataDir() + config + "--headless --autoplay --seconds 9");
+  // The home screen's first load asks for the banner.
+  const Outcome played = RunGame(DataDir() + config + "--headless --seconds 12");
   EXPECT_EQ(played.exitCode, 0) << played.output;
-  EXPECT_NE(played.output.find("no whole answer within 5000 ms"), std::string::npos) << played.output;
-  EXPECT_NE(played.output.find("autoplay: pressed the button BtnPlay"), std::string::npos) << played.output;
+  const std::size_t timedOut = played.output.find("no whole answer within 5000 ms");
+  EXPECT_NE(timedOut, std::string::npos) << played.output;
+  EXPECT_NE(played.output.find("banner loaded", timedOut), std::string::npos) << played.output;
 }
 
 // A stored level at the counter's limit plays its layout of the cycle and

@@ -359,6 +359,7 @@ TEST(AnalyticsPoster, AHostileEndpointHoldsEachPostOnlyToItsDeadline) {
   }
   // Destroyed with a post trickling in: the endpoint sees the client go.
   const int hungUp = hostile.hungUp();
+  const int requests = hostile.requests();
   {
     AnalyticsPosterOptions options;
     options.url = hostile.Url("/trickle-headers");
@@ -366,7 +367,8 @@ TEST(AnalyticsPoster, AHostileEndpointHoldsEachPostOnlyToItsDeadline) {
     AnalyticsPoster poster(options);
     poster.Post("{}");
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (hostile.requests() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));
+    while (hostile.requests() == requests && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));
+    ASSERT_EQ(hostile.requests(), requests + 1);
   }
   const auto deadline = Clock::now() + std::chrono::seconds(5);
   while (hostile.hungUp() == hungUp && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(5));

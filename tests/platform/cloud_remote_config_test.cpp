@@ -307,6 +307,11 @@ TEST(CloudRemoteConfig, UrlsAreSplitForTheClientAndCutForTheLog) {
   EXPECT_FALSE(ParseHttpUrl("http://user:pw@host/"));
   EXPECT_FALSE(ParseHttpUrl("http:///path"));
   EXPECT_FALSE(ParseHttpUrl("host/path"));
+  // What would reach the request line or the Host header as it is.
+  EXPECT_FALSE(ParseHttpUrl("http://host/a b"));
+  EXPECT_FALSE(ParseHttpUrl("http://host\r\nX-Forged: 1/"));
+  EXPECT_FALSE(ParseHttpUrl("http://host/\x7f"));
+  EXPECT_FALSE(ParseHttpUrl("http://h\xc3\xa9/"));
 
   EXPECT_EQ(UrlForLog("http://host:1/a/b?key=secret#f"), "http://host:1/a/b");
   EXPECT_EQ(UrlForLog("https://user:pw@host/a"), "https://host/a");

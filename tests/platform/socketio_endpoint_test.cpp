@@ -73,6 +73,12 @@ TEST(SocketIoEndpoint, RefusesUrlsItCannotReachAndSaysWhy) {
       {"http://[::1/", "unclosed IPv6"},
       {"http://user:pw@h/", "credentials"},
       {"http://h/publish/?a=1", "carries a query"},
+      // Bytes that would reach the request line or the Host header as they
+      // are: a space, a line break (a forged header), a control, non-ASCII.
+      {"http://h/pub lish/", "a space, a control character or a byte past ASCII"},
+      {"http://h/publish/\r\nX-Forged: 1", "a space, a control character or a byte past ASCII"},
+      {"http://lo\x17g.example/publish/", "a space, a control character or a byte past ASCII"},
+      {"http://h\xc3\xa9/", "a space, a control character or a byte past ASCII"},
   };
   for (const Case& c : cases) {
     std::string error;
