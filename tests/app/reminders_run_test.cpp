@@ -85,6 +85,19 @@ TEST_F(RemindersRun, ScheduledOnceAndDeliveredWhenDue) {
   EXPECT_EQ(Schedule()["notifications"].size(), 3u);
 }
 
+// The latest start the command line takes schedules reminders its next start
+// reads back: the two agree on the calendar's range (a start in 9999 used to
+// write negative times, and the next start refused its own file).
+TEST_F(RemindersRun, TheLatestStartWritesAScheduleItsNextStartReads) {
+  Launch("2199-12-31T23:59:59Z");
+  const nlohmann::json written = Schedule();
+  ASSERT_EQ(written["notifications"].size(), 5u) << Read(schedule);
+  for (const auto& n : written["notifications"]) EXPECT_GT(n["deliverAt"].get<long long>(), 7258118399LL);
+  const testing::Outcome again = Launch("2199-12-31T23:59:59Z");
+  EXPECT_EQ(Occurrences(again.output, "[error] Notifications:"), 0) << again.output;
+  EXPECT_EQ(Schedule()["notifications"].size(), 5u);
+}
+
 TEST_F(RemindersRun, CorruptScheduleIsReplacedAndNothingElseIsTouched) {
   std::filesystem::create_directories(data);
   std::ofstream(schedule) << "{\"version\": 1, \"notifications\": [";
