@@ -10,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "framework/ui/screen_helpers.h"
 #include "game/data/currency_amount.h"
+#include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
 #include "game/data/owed_reward.h"
 #include "game/screens/scene_changes.h"
@@ -127,7 +128,8 @@ void LuckySpinPopup::RewardCoin(std::int32_t coin) {
     if (TopUI::Exists()) {
       TopUI::Instance().AddCurrency(paid);
     } else {
-      engine::log::Warning("LuckySpinPopup: no top bar; the reward is not paid");
+      engine::log::Warning("LuckySpinPopup: no top bar; the reward is stored without the counter");
+      DataManager::User().SetCurrency(SaturatingAdd(DataManager::User().Currency(), paid));
     }
     OwedSpinPrize::Clear(runtime().prefs());
   }
