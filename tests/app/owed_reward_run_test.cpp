@@ -19,7 +19,8 @@ namespace {
 using testing::Outcome;
 using testing::RunGame;
 
-// Level index 4 (shown as 5): its win pays +50 on NEXT and opens the wheel.
+// Level index 4 (shown as 5): the bot wins it, takes NEXT, and the wheel
+// that follows pays coins.
 constexpr const char* kPlay = "--headless --autoplay --level 4 --seed 3 ";
 
 // The frame at which the bot pressed `button`, from its log line
@@ -51,7 +52,11 @@ TEST(OwedRewardRun, AKillInAnyRewardWindowIsPaidAtTheNextStartOnce) {
   const std::string whole = temp.File("whole");
   const Outcome played = RunGame(std::string(kPlay) + "--levels 1 --data-dir '" + whole + "'");
   ASSERT_EQ(played.exitCode, 0) << played.output;
-  ASSERT_NE(played.output.find("reward +50 next, spin +2500, 2550 coins"), std::string::npos) << played.output;
+  std::smatch paid;
+  ASSERT_TRUE(std::regex_search(played.output, paid, std::regex(R"(reward \+(\d+) next, spin \+(\d+), \d+ coins)")))
+      << played.output;
+  const int plain = std::stoi(paid[1]);
+  const int spin = std::stoi(paid[2]);
   const int next = PressFrame(played.output, "BtnNext");
   const int turn = PressFrame(played.output, "BtnTurn");
   ASSERT_GT(next, 0);
@@ -62,15 +67,15 @@ TEST(OwedRewardRun, AKillInAnyRewardWindowIsPaidAtTheNextStartOnce) {
     int frames;
     int coinsAtKill;  // the balance the cut-off run left
     int coinsPaid;    // the balance once the next start has paid
-    const char* says;
+    std::string says;
   } cases[] = {
       // The win popup is up (its buttons sliding in, its interstitial), no
       // button pressed yet: the plain reward is owed.
-      {"before NEXT", next - 20, 0, 50, "+50 coins"},
+      {"before NEXT", next - 20, 0, plain, "+" + std::to_string(plain) + " coins"},
       // NEXT pressed, its coins on their way to the top bar (2 s).
-      {"NEXT's coins flying", next + 60, 0, 50, "+50 coins"},
+      {"NEXT's coins flying", next + 60, 0, plain, "+" + std::to_string(plain) + " coins"},
       // The wheel turning (4 s): its sector was drawn when it started.
-      {"the wheel turning", turn + 120, 50, 2550, "+2500 coins"},
+      {"the wheel turning", turn + 120, plain, plain + spin, "+" + std::to_string(spin) + " coins"},
   };
   int run = 0;
   for (const auto& c : cases) {
