@@ -36,7 +36,7 @@ class DataFolderLock {
  public:
   // The hold on `folder`, or nothing when another game holds it (`error` says
   // so). A folder whose file system cannot lock is used without a hold.
-  static std::optional<DataFolderLock> Take(const std::string& folder, std::string* error);
+  [[nodiscard]] static std::optional<DataFolderLock> Take(const std::string& folder, std::string* error);
 
   DataFolderLock(DataFolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   DataFolderLock& operator=(DataFolderLock&& other) noexcept {

@@ -13,7 +13,7 @@ namespace engine {
 // with it, such as "-wal") that exists moves to the same new name plus its
 // suffix. The new path, or nothing (and `error` saying why) when the file
 // itself could not be moved, in which case nothing was.
-std::optional<std::string> MoveAside(const std::string& path, std::initializer_list<const char*> companions,
-                                     std::string* error);
+[[nodiscard]] std::optional<std::string> MoveAside(const std::string& path,
+                                                   std::initializer_list<const char*> companions, std::string* error);
 
 }  // namespace engine

@@ -21,8 +21,8 @@ namespace engine {
 // read fails on the way (a failing disk, a file the kernel refuses to hand
 // over). `missing` is set when the file simply does not exist, which callers
 // usually treat as an empty state rather than an error.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string* error,
-                                         bool* missing = nullptr);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                       std::string* error, bool* missing = nullptr);
 
 // A size as people write it: "16 MiB", "256 KiB", "100 bytes".
 std::string SizeText(std::size_t bytes);

@@ -34,7 +34,7 @@ struct OwedLevelReward {
   std::int32_t multiplied = 0;    // the claim video's amount
   std::int32_t progressStep = 0;  // unlock progress not yet added (0 once it has been)
 
-  static std::optional<OwedLevelReward> Find(const engine::PreferenceStore& prefs);
+  [[nodiscard]] static std::optional<OwedLevelReward> Find(const engine::PreferenceStore& prefs);
   void Store(engine::PreferenceStore& prefs) const;
   static void Clear(engine::PreferenceStore& prefs);
 };
@@ -46,7 +46,7 @@ struct OwedSpinPrize {
   std::int32_t coins = 0;  // the sector's currency and the level's own
   int skin = -1;           // the skin of the item sector, or -1 for coins
 
-  static std::optional<OwedSpinPrize> Find(const engine::PreferenceStore& prefs);
+  [[nodiscard]] static std::optional<OwedSpinPrize> Find(const engine::PreferenceStore& prefs);
   void Store(engine::PreferenceStore& prefs) const;
   static void Clear(engine::PreferenceStore& prefs);
 };
