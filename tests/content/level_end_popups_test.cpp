@@ -628,6 +628,37 @@ TEST_F(LevelEnd, TheLosePopupRetriesTheSameLevelOrGoesHome) {
 
 // The weighted draw: each id owns a run of values as long as its weight;
 // out of range is -1; a zero weight is skipped and a negative one refused.
+// A start that finds rewards owed (an earlier run was killed between a win and
+// its payment) pays them as the popups would have: the coins, the unlock step
+// (granting the next item when it lands on exactly a hundred) and the wheel's
+// skin, one line each; then nothing is owed.
+using AStart = content_testing::WholeGame;
+TEST_F(AStart, PaysOwedRewardsOnce) {
+  engine::PreferenceStore& prefs = rt.prefs();
+  prefs.SetInt(USER_DATA::Currency, 7);
+  prefs.SetInt(USER_DATA::UnlockReward, 90);
+  OwedLevelReward{.level = 4, .coins = 300, .plain = 100, .multiplied = 300, .progressStep = 10}.Store(prefs);
+  OwedSpinPrize{.coins = 3600, .skin = 3}.Store(prefs);
+  content::RegisterContent(rt);
+  ASSERT_TRUE(rt.scenes().Load(content::kStartScene));
+  Frame();
+  Frame();
+  const GlobalConfig& catalogue = GlobalConfig::Instance();
+  EXPECT_EQ(prefs.GetInt(USER_DATA::Currency), 307);
+  EXPECT_EQ(prefs.GetInt(USER_DATA::UnlockReward), 0);
+  EXPECT_TRUE(catalogue.skinItems[1].IsBought());  // the first skin not owned, granted by the bar
+  EXPECT_TRUE(catalogue.skinItems[3].IsBought());  // the wheel's
+  EXPECT_EQ(prefs.GetInt(USER_DATA::UsedSkin), 3);
+  EXPECT_FALSE(OwedLevelReward::Find(prefs));
+  EXPECT_FALSE(OwedSpinPrize::Find(prefs));
+  EXPECT_EQ(log.Count(LogLevel::Info,
+                      "rewards: paid what level 5 was owed when the game last stopped: +300 coins, "
+                      "+10 unlock progress and skin 1"),
+            1);
+  EXPECT_EQ(log.Count(LogLevel::Info, "rewards: paid the lucky spin's prize owed when the game last stopped: skin 3"),
+            1);
+}
+
 TEST(JPChoiceDraw, MapsValuesToIdsByWeightAndRefusesWhatIsOutOfRange) {
   engine::CaptureSink log;
   JPChoice draw;
