@@ -79,6 +79,8 @@ class HttpPool {
   // answer somewhere and return).
   void Start(HttpRequest request, Done done);
 
+  // What the pool's threads share; each holds it, so it outlives the pool
+  // for a thread let go at destruction.
   struct State;
 
  private:
