@@ -367,12 +367,7 @@ TEST_F(CommandLineRun, ASecondGameOnTheSameDataFolderLeavesTheFirstAlone) {
   testing::BackgroundGame first(DataDir() + "--headless --seconds 60", log);
   ASSERT_TRUE(first.started());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  auto started = [&] {
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().find("reminders scheduled") != std::string::npos;
-  };
+  auto started = [&] { return testing::FileText(log).find("reminders scheduled") != std::string::npos; };
   while (!started() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

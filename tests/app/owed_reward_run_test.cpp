@@ -16,6 +16,7 @@
 namespace app {
 namespace {
 
+using testing::Occurrences;
 using testing::Outcome;
 using testing::RunGame;
 
@@ -37,12 +38,6 @@ int Coins(const std::string& folder) {
 }
 int Level(const std::string& folder) {
   return engine::SqlitePreferenceStore(folder + "/prefs.db").GetInt(USER_DATA::CurrentLevel, 0);
-}
-
-int Count(const std::string& text, const std::string& fragment) {
-  int n = 0;
-  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-  return n;
 }
 
 TEST(OwedRewardRun, AKillInAnyRewardWindowIsPaidAtTheNextStartOnce) {
@@ -89,13 +84,13 @@ TEST(OwedRewardRun, AKillInAnyRewardWindowIsPaidAtTheNextStartOnce) {
 
     const Outcome start = RunGame(dataDir + "--headless --frames 5");
     ASSERT_EQ(start.exitCode, 0) << start.output;
-    EXPECT_EQ(Count(start.output, "rewards: paid"), 1) << start.output;
+    EXPECT_EQ(Occurrences(start.output, "rewards: paid"), 1) << start.output;
     EXPECT_NE(start.output.find(c.says), std::string::npos) << start.output;
     EXPECT_EQ(Coins(folder), c.coinsPaid);
     EXPECT_EQ(Level(folder), 5);
 
     const Outcome again = RunGame(dataDir + "--headless --frames 5");
-    EXPECT_EQ(Count(again.output, "rewards: paid"), 0) << again.output;
+    EXPECT_EQ(Occurrences(again.output, "rewards: paid"), 0) << again.output;
     EXPECT_EQ(Coins(folder), c.coinsPaid);
   }
 }

@@ -94,7 +94,7 @@ TEST_F(RemindersRun, TheLatestStartWritesAScheduleItsNextStartReads) {
   ASSERT_EQ(written["notifications"].size(), 5u) << Read(schedule);
   for (const auto& n : written["notifications"]) EXPECT_GT(n["deliverAt"].get<long long>(), 7258118399LL);
   const testing::Outcome again = Launch("2199-12-31T23:59:59Z");
-  EXPECT_EQ(Occurrences(again.output, "[error] Notifications:"), 0) << again.output;
+  EXPECT_EQ(testing::Occurrences(again.output, "[error] Notifications:"), 0) << again.output;
   EXPECT_EQ(Schedule()["notifications"].size(), 5u);
 }
 
