@@ -9,16 +9,16 @@
 #include "app/balance_csv.h"
 #include "app/balance_report.h"
 #include "app/cli_parse.h"
-#include "app/input_file.h"
 #include "app/output_path.h"
 #include "app/printf_text.h"
+#include "engine/files/whole_file.h"
 
 namespace app {
 
 namespace {
 
 // A shard of a run of 100 000 levels per index, whole, is about 60 MiB.
-constexpr std::uintmax_t kMaxShardBytes = 256u << 20;
+constexpr std::size_t kMaxShardBytes = 256u << 20;
 // Missing shards named before the rest are counted.
 constexpr std::size_t kNamedMissing = 8;
 
@@ -110,7 +110,7 @@ int RunBalanceMerge(int argc, char** argv) {
   std::vector<Shard> shards;
   for (const std::string& path : paths) {
     std::string why;
-    const std::optional<std::string> text = ReadInputFile(path, kMaxShardBytes, &why);
+    const std::optional<std::string> text = engine::ReadWholeFile(path, kMaxShardBytes, &why);
     if (!text) {
       std::fprintf(stderr, "pebblemoor balance-merge: %s\n", why.c_str());
       return 2;

@@ -1,6 +1,6 @@
 #include "app/remote_values_file.h"
 
-#include "app/input_file.h"
+#include "engine/files/whole_file.h"
 
 namespace app {
 
@@ -21,7 +21,7 @@ RemoteValuesFile Failed(RemoteValuesFile::Outcome outcome, std::string error) {
 RemoteValuesFile ReadRemoteValuesFile(const std::string& path) {
   using Outcome = RemoteValuesFile::Outcome;
   std::string why;
-  const std::optional<std::string> body = ReadInputFile(path, kMaxBytes, &why);
+  const std::optional<std::string> body = engine::ReadWholeFile(path, kMaxBytes, &why);
   if (!body) return Failed(Outcome::Unreadable, why);
   std::optional<platform::ConfigValues> values = platform::ReadConfigAnswer(*body, &why);
   if (!values) {

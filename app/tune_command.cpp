@@ -14,13 +14,13 @@
 #include "app/cli_parse.h"
 #include "app/config_check.h"
 #include "app/index_chart.h"
-#include "app/input_file.h"
 #include "app/level_recorder.h"
 #include "app/level_tuner.h"
 #include "app/loaded_config.h"
 #include "app/output_path.h"
 #include "app/printf_text.h"
 #include "app/tune_target.h"
+#include "engine/files/whole_file.h"
 #include "engine/json/outside_json.h"
 #include "game/config/enemy_level_container.h"
 #include "game/config/level_enemy_table.h"
@@ -31,7 +31,7 @@ namespace app {
 namespace {
 
 // A target file is a few hundred bytes; one far larger is not one.
-constexpr std::uintmax_t kMaxTargetBytes = 1u << 20;
+constexpr std::size_t kMaxTargetBytes = 1u << 20;
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "pebblemoor tune: %s\n", message.c_str());
@@ -117,7 +117,7 @@ int RunTune(int argc, char** argv) {
   }
   if (const std::string why = UnwritableOutputs({outPath, plotPath}); !why.empty()) return UsageError(why);
   std::string why;
-  const std::optional<std::string> text = ReadInputFile(targetPath, kMaxTargetBytes, &why);
+  const std::optional<std::string> text = engine::ReadWholeFile(targetPath, kMaxTargetBytes, &why);
   if (!text) return UsageError(why);
   const std::optional<TuneTarget> target = ReadTuneTarget(*text, &why);
   if (!target) return UsageError("the target file '" + targetPath + "' " + why);

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/input_file.h"
 #include "app/tune_target.h"
 #include "content/remote_config_tables.h"
+#include "engine/files/whole_file.h"
 #include "game/config/enemy_level_container.h"
 #include "game/data/level_cycle.h"
 #include "support/game_process.h"
@@ -183,7 +183,7 @@ TEST(TuneRun, RefusesBadTargetFilesAndArguments) {
 TEST(TuneTarget, TheBuiltInCurveIsOneOfRisingDifficultyWithTwoPeaks) {
   std::string why;
   const std::optional<std::string> text =
-      ReadInputFile(std::string(PM_SOURCE_DIR) + "/content/level_curve_target.json", 1u << 20, &why);
+      engine::ReadWholeFile(std::string(PM_SOURCE_DIR) + "/content/level_curve_target.json", 1u << 20, &why);
   ASSERT_TRUE(text) << why;
   const std::optional<TuneTarget> target = ReadTuneTarget(*text, &why);
   ASSERT_TRUE(target) << why;
