@@ -27,6 +27,12 @@ using Outcome = HttpAnswer::Outcome;
 // lands while the client is still connecting finds no socket to close.
 constexpr std::chrono::milliseconds kRestopEvery{20};
 
+// The client's own waits end this much after the deadline: the deadline (the
+// watcher's stop, the body's check) is what ends a request out of time, so a
+// wait the client gives up on itself finds the deadline passed and reads as a
+// time-out rather than as a server that did not answer.
+constexpr std::chrono::milliseconds kClientWaitSlack{50};
+
 struct Job {
   HttpRequest request;
   HttpPool::Done done;
@@ -88,9 +94,10 @@ HttpAnswer Perform(State& state, const Job& job) {
   auto client = std::make_shared<httplib::Client>(url->schemeHostPort);
   if (!client->is_valid()) return Failed(Outcome::BadUrl, "the URL's host cannot be used");
   // The client's own timeouts bound each wait; the watcher bounds the whole.
-  client->set_connection_timeout(remaining);
-  client->set_read_timeout(remaining);
-  client->set_write_timeout(remaining);
+  const auto wait = remaining + kClientWaitSlack;
+  client->set_connection_timeout(wait);
+  client->set_read_timeout(wait);
+  client->set_write_timeout(wait);
   client->set_follow_location(true);
 
   auto flight = std::make_shared<InFlight>();
