@@ -2,7 +2,7 @@
 
 #include "app/replay/record_codec.h"
 #include "engine/core/log.h"
-#include "platform/files/atomic_file.h"
+#include "engine/files/whole_file.h"
 
 namespace app::replay {
 
@@ -207,7 +207,7 @@ ReplayRead DecodeReplay(std::string_view bytes) { return Decoder(bytes).Run(); }
 
 ReplayRead ReadReplayFile(const std::string& path) {
   std::string why;
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxReplayBytes, &why);
+  const std::optional<std::string> bytes = engine::ReadWholeFile(path, kMaxReplayBytes, &why);
   if (!bytes) {
     ReplayRead read;
     read.problem = ReplayRead::Problem::Unreadable;
