@@ -209,8 +209,8 @@ TEST_F(ReplayRun, FilesThatAreNotWholeReplaysAreRefusedSayingWhatIsWrong) {
   otherFormat[8] = 2;
   std::filesystem::create_directory(temp.File("folder.pmreplay"));
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-      {"missing", "", "cannot open"},
-      {"folder", "", "is not a regular file"},
+      {"missing", "", "cannot read"},
+      {"folder", "", "is a folder, not a file"},
       {"empty", std::string(), "it is not a replay: it does not begin with the replay mark"},
       {"foreign", "\x89PNG\r\n\x1a\n not a replay", "it is not a replay"},
       {"head only", bytes.substr(0, 12), "it is cut short: it ends after its file head"},
