@@ -16,14 +16,15 @@ namespace {
 PressResult ReachOn(engine::Runtime& rt, engine::SceneObject& object, engine::Vec2& centre) {
   engine::Button* button = object.activeInHierarchy() ? object.GetComponent<engine::Button>() : nullptr;
   if (!button) return PressResult::NotFound;
-  if (!button->IsActiveAndEnabled() || !button->interactable()) return PressResult::NotInteractable;
-  // On an overlay canvas world x and y are screen pixels.
-  const auto corners = engine::RectTransform::Of(object).WorldCorners();
-  centre = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-  const auto& device = rt.device();
-  if (!(centre.x >= 0.0f && centre.y >= 0.0f && centre.x < static_cast<float>(device.screenWidth) &&
-        centre.y < static_cast<float>(device.screenHeight))) {
-    return PressResult::OffScreen;
+  switch (engine::UiSystem::Of(rt).ReachOf(*button, &centre)) {
+    case engine::ControlReach::Reachable: break;
+    // A popup on its way out takes the press on its own button and does
+    // nothing with it, as it would a finger's.
+    case engine::ControlReach::Deaf: return PressResult::Pressed;
+    case engine::ControlReach::Inactive:
+    case engine::ControlReach::NotInteractable: return PressResult::NotInteractable;
+    case engine::ControlReach::OffScreen: return PressResult::OffScreen;
+    case engine::ControlReach::Covered: return PressResult::Covered;
   }
   // The press must go to this button, not to something over it - another
   // popup, or a control of its own such as a video offer's "No video" cover.

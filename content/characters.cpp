@@ -138,6 +138,7 @@ void AddHitFlash(engine::SceneObject& root, const Figure& figure, HealthBarContr
   auto& flash = root.AddComponent<HitFlash>();
   CollectShapes(*figure.model, flash.shapes);
   flash.flashMaterial = &Materials().hitFlash;
+  flash.calmerMaterial = &Materials().hitTint;
   flash.cameraView = cameraView;
   health.hitFlash = &flash;
 }
@@ -243,19 +244,24 @@ HealthBarController& BuildHealthBar(engine::Runtime& rt, engine::SceneObject& ro
 }
 
 // The aim point, the aiming curve from the hand to it, and the hand.
+// The enemies' curves are dashed and the player's solid, so the two differ by
+// more than colour (a player who does not tell red from white tells them).
+enum class AimPattern { Solid, Dashed };
 struct Aim {
   engine::Transform* hand;
   engine::Transform* point;
   CurveLine* curve;
 };
 
-Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour, const engine::Material* markMaterial) {
+Aim BuildAim(engine::Runtime& rt, engine::SceneObject& root, Color lineColour, AimPattern pattern,
+             const engine::Material* markMaterial) {
   engine::SceneObject& hand = Child(rt, root, "Hand", kHand);
   engine::SceneObject& point = Child(rt, root, "EndPointTarget");
   engine::SceneObject& curveObject = Child(rt, root, "AimCurve");
   auto& line = curveObject.AddComponent<engine::LineRenderer>();
   line.SetWidth(0.06f);
   line.SetColor(lineColour);
+  if (pattern == AimPattern::Dashed) line.SetDashes(0.45f, 0.3f);
   auto& curve = curveObject.AddComponent<CurveLine>();
   curve.lineRenderer = &line;
   curve.pointStart = &hand.transform();
@@ -323,7 +329,7 @@ PlayerController& BuildPlayer(engine::Runtime& rt, engine::SceneObject& parent, 
   model.playerPhysical = &physical;
   AddSkinPieces(rt, figure, model);
 
-  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 255, 255, 200), &m.landingMarks[0]);
+  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 255, 255, 200), AimPattern::Solid, &m.landingMarks[0]);
   figure.model->GetComponent<PoseDriver>()->holdPoint = aim.hand;
   HealthBarController& health =
       BuildHealthBar(rt, root, BarHeight(figures::Fighter::Player, 1.0f), 140.0f, Color::Bytes(90, 210, 90), 5);
@@ -394,7 +400,7 @@ engine::SceneObject& BuildEnemy(engine::Runtime& rt, engine::SceneObject& layout
   model.enemyController = &enemy;
   model.enemyPhysical = &physical;
 
-  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 120, 100, 180), &m.landingMarks[1]);
+  const Aim aim = BuildAim(rt, root, Color::Bytes(255, 120, 100, 180), AimPattern::Dashed, &m.landingMarks[1]);
   figure.model->GetComponent<PoseDriver>()->holdPoint = aim.hand;
   HealthBarController& health =
       BuildHealthBar(rt, visible, BarHeight(fighter, look), 150.0f, Color::Bytes(230, 80, 70), 5);

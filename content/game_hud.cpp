@@ -19,6 +19,7 @@
 #include "framework/ui/popup_names.h"
 #include "game/screens/back_key.h"
 #include "game/screens/first_level_hint.h"
+#include "game/screens/focus_gate.h"
 #include "game/screens/game_panel.h"
 #include "game/screens/top_ui.h"
 
@@ -271,8 +272,10 @@ engine::SceneObject& BuildPopupLayers(engine::Runtime& runtime) {
   engine::SceneObject& popupCanvas = ScreenCanvas(runtime, "PopupCanvas", style::order::kPopups);
   // The whole screen, not only the safe area: popups dim everything behind them.
   engine::SceneObject& popups = Stretched(runtime, popupCanvas, kPopupContainer);
-  // The back key closes them (or asks to quit, or pauses, when none is open).
+  // The back key closes them (or asks to quit, or pauses, when none is open);
+  // the navigation focus moves among their buttons, and the screen's.
   popupCanvas.AddComponent<BackKey>();
+  popupCanvas.AddComponent<FocusGate>();
 
   // The ad overlay goes over the popups as well: ads are asked for from them.
   BuildOverlay(runtime, ScreenCanvas(runtime, "OverlayCanvas", style::order::kOverlay));

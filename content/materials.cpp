@@ -50,6 +50,8 @@ GameMaterials Build() {
   m.fence = Make("fence", Color::Bytes(150, 108, 66));
   m.fuseGlow = Make("fuse glow", Color::Bytes(255, 200, 50), true);
   m.hitFlash = Make("hit flash", Color::White(), true);
+  // Shaded, and only a warm shift from the figures' colours.
+  m.hitTint = Make("hit tint", Color::Bytes(232, 176, 164));
   m.landingMarks = {Make("landing mark player", Color::Bytes(255, 255, 255, 190), true),
                     Make("landing mark enemy", Color::Bytes(255, 90, 70, 190), true)};
   return m;

@@ -56,6 +56,7 @@ struct GameMaterials {
   engine::Material fuseGlow;
   // A struck character, for a blink.
   engine::Material hitFlash;
+  engine::Material hitTint;  // the calmer mode's hit
   // Where an aiming curve meets the ground: the player's, the enemies'.
   std::array<engine::Material, 2> landingMarks;
 };

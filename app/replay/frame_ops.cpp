@@ -67,6 +67,20 @@ bool IsKey(platform::DesktopEvent::Kind kind) {
   return kind == Kind::KeyDown || kind == Kind::KeyUp;
 }
 
+bool IsPad(platform::DesktopEvent::Kind kind) {
+  using Kind = platform::DesktopEvent::Kind;
+  return kind == Kind::PadButton || kind == Kind::PadAxis;
+}
+
+// A signed number within [low, high], or a failure naming `what`.
+bool ReadBounded(ByteReader& in, std::int64_t low, std::int64_t high, const char* what, int& out) {
+  std::int64_t v = 0;
+  if (!in.Signed(v)) return false;
+  if (v < low || v > high) return in.Fail(engine::Str(what, " is out of its range"));
+  out = static_cast<int>(v);
+  return true;
+}
+
 }  // namespace
 
 std::string ProblemWith(const ScreenRecord& screen) {
@@ -100,6 +114,10 @@ void OpWriter::Input(const platform::DesktopEvent& event) {
     WriteCoordinate(out_, event.position.y);
   } else if (IsKey(event.kind)) {
     out_.Signed(event.keycode);
+  } else if (IsPad(event.kind)) {
+    out_.Signed(event.pad);
+    out_.Signed(event.control);
+    out_.Signed(event.value);
   } else {
     out_.Text(event.text);
   }
@@ -210,7 +228,7 @@ bool ReplayFrames::Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t m
         break;
       }
       case kInput: {
-        if (arg > 15 || (arg & 7) > static_cast<std::uint64_t>(platform::DesktopEvent::Kind::Text)) {
+        if (arg > 15 || (arg & 7) > static_cast<std::uint64_t>(platform::DesktopEvent::Kind::PadAxis)) {
           return in.Fail("an input event of no kind this format knows");
         }
         platform::DesktopEvent event;
@@ -225,6 +243,15 @@ bool ReplayFrames::Decode(ByteReader& in, std::uint64_t maxFrames, std::size_t m
             return in.Fail("a key code is out of its range");
           }
           event.keycode = static_cast<int>(code);
+        } else if (IsPad(event.kind)) {
+          int pad = 0;
+          if (!ReadBounded(in, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                           "a pad's id", pad) ||
+              !ReadBounded(in, platform::SdlInput::kPadGone, 255, "a pad's button or axis", event.control) ||
+              !ReadBounded(in, -32768, 32767, "a pad's value", event.value)) {
+            return false;
+          }
+          event.pad = pad;
         } else if (!in.Text(event.text, kMaxTypedBytes)) {
           return false;
         }

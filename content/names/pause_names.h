@@ -21,6 +21,8 @@ inline constexpr const char* kClose = "BtnClose";
 inline constexpr const char* kPolicy = "BtnPolicy";
 inline constexpr const char* kSupport = "BtnSupport";
 inline constexpr const char* kRateUs = "BtnRateUs";
+// The calmer mode, on or off.
+inline constexpr const char* kCalmer = "BtnCalmer";
 
 }  // namespace content::names::settings
 

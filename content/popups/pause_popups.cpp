@@ -75,21 +75,31 @@ SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
   return d.root;
 }
 
-// Settings, top to bottom: the title, the two toggles, the three links
-// (plain rows, lighter than the actions) and CLOSE.
+// The calmer mode's row: a switch whose caption the popup writes.
+void BuildCalmerRow(Runtime& rt, SceneObject& window, float y, SettingPopup& popup) {
+  SceneObject& o = ui::Centred(rt, window, names::settings::kCalmer, {0, y}, kLinkSize);
+  ui::AddImage(o, nullptr, ui::palette::kButtonFace, true);
+  popup.btnCalmer = &o.AddComponent<engine::Button>();
+  popup.txtCalmer =
+      &ui::Caption(rt, o, "Text", {0, 0}, kLinkSize, "Calmer mode: off", ui::font::kDialogButton, ui::palette::kPaper);
+}
+
+// Settings, top to bottom: the title, the two toggles, the calmer mode, the
+// three links (plain rows, lighter than the actions) and CLOSE.
 SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
-  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 1180});
+  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 1320});
   auto& popup = ui::AddPopup<SettingPopup>(d, PopUpAnimate::SLIDEDOWN);
 
-  ui::Caption(rt, d.window, "Title", {0, 480}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
-  BuildToggles(rt, d.window, 280, popup);
+  ui::Caption(rt, d.window, "Title", {0, 545}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
+  BuildToggles(rt, d.window, 345, popup);
+  BuildCalmerRow(rt, d.window, 85, popup);
   auto link = [&](const char* name, float y, const char* label) {
     return &ui::DialogButton(rt, d.window, name, {0, y}, kLinkSize, label, ui::palette::kIce);
   };
-  popup.btnPolicy = link(names::settings::kPolicy, 20, "Privacy policy");
-  popup.btnSupport = link(names::settings::kSupport, -110, "Support");
-  popup.btnRateUs = link(names::settings::kRateUs, -240, "Rate us");
-  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -440, "CLOSE", ui::palette::kAccept);
+  popup.btnPolicy = link(names::settings::kPolicy, -45, "Privacy policy");
+  popup.btnSupport = link(names::settings::kSupport, -175, "Support");
+  popup.btnRateUs = link(names::settings::kRateUs, -305, "Rate us");
+  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -505, "CLOSE", ui::palette::kAccept);
   return d.root;
 }
 

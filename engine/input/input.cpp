@@ -36,6 +36,10 @@ void Input::ReleasePointer(int pointerId, Vec2 screenPosition) {
   queued_.emplace_back(PointerEvent{PointerEvent::Kind::Released, pointerId, screenPosition});
 }
 
+void Input::CancelPointer(int pointerId, Vec2 screenPosition) {
+  queued_.emplace_back(PointerEvent{PointerEvent::Kind::Cancelled, pointerId, screenPosition});
+}
+
 void Input::SetKey(Key key, bool down) {
   if (!ValidKey(key)) {
     log::Warning(Str("Input: ignoring unknown key ", static_cast<int>(key)));
@@ -118,6 +122,7 @@ void Input::Apply(const PointerEvent& event) {
       }
       state->position = state->pressPosition = event.position;
       state->down = true;
+      state->cancelled = false;
       state->pressedThisFrame = true;
       if (noneDown) {
         primaryId_ = event.pointerId;
@@ -132,20 +137,27 @@ void Input::Apply(const PointerEvent& event) {
       if (event.pointerId == primaryId_) primaryPosition_ = event.position;
       break;
     case PointerEvent::Kind::Released:
+    case PointerEvent::Kind::Cancelled: {
+      const bool cancel = event.kind == PointerEvent::Kind::Cancelled;
       if (!state || !state->down) {
-        log::Warning(Str("Input: release of pointer ", event.pointerId, ", which is not down; ignored"));
+        log::Warning(Str("Input: ", cancel ? "cancel" : "release", " of pointer ", event.pointerId,
+                         ", which is not down; ignored"));
         return;
       }
       state->position = event.position;
       state->down = false;
       state->releasedThisFrame = true;
+      state->cancelled = cancel;
       if (event.pointerId == primaryId_) {
-        releasedPrimaryId_ = primaryId_;
         primaryId_ = -1;
-        primaryReleased_ = true;
         primaryPosition_ = event.position;
+        if (!cancel) {
+          releasedPrimaryId_ = event.pointerId;
+          primaryReleased_ = true;
+        }
       }
       break;
+    }
   }
   frameEvents_.push_back(event);
 }

@@ -45,6 +45,10 @@ class Input final : public EngineSystem {
   void MovePointer(int pointerId, Vec2 screenPosition);
   // A release of a pointer that is not down is logged and ignored.
   void ReleasePointer(int pointerId, Vec2 screenPosition);
+  // Lifts a pointer without a release's meaning (see PointerEvent): its
+  // device went away mid-press. A cancel of a pointer that is not down is
+  // logged and ignored.
+  void CancelPointer(int pointerId, Vec2 screenPosition);
   // Holding a key that is already down (key repeat) changes nothing.
   void SetKey(Key key, bool down);
   // UTF-8 text; malformed bytes are logged and dropped.
@@ -63,6 +67,7 @@ class Input final : public EngineSystem {
   // The primary pointer is the first one pressed while no pointer was down; it
   // stays primary until it is lifted, and lifting it is the primary release even
   // when other pointers stay down (a new primary needs all of them up first).
+  // A cancelled primary is no primary release: it just stops being primary.
   bool primaryDown() const { return primaryId_ >= 0; }
   bool primaryPressedThisFrame() const { return primaryPressed_; }
   bool primaryReleasedThisFrame() const { return primaryReleased_; }

@@ -6,6 +6,7 @@ namespace engine {
 
 // The keys the game and its desktop controls read. Letters and digits are
 // contiguous, so Key::A + n is the n-th letter (KeyFromLetter does it checked).
+// New keys go at the end, so the numbers of the others stay as they were.
 enum class Key : std::uint8_t {
   Left,
   Right,
@@ -52,7 +53,9 @@ enum class Key : std::uint8_t {
   Digit7,
   Digit8,
   Digit9,
-  Count  // not a key: the number of keys
+  Shift,  // either shift key: Shift+Tab moves the focus back
+  Pause,  // a gamepad's Start (and the keyboard's Pause): pauses a level
+  Count   // not a key: the number of keys
 };
 
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);

@@ -6,8 +6,12 @@ namespace engine {
 
 // One pointer (finger or mouse button) event as Input latched it, in screen
 // pixels with the origin at the bottom-left corner and y up.
+//
+// A cancelled pointer is lifted without meaning it (the device that held it
+// went away): what it pressed lets go, but nothing is clicked and it is no
+// primary release, so no throw follows.
 struct PointerEvent {
-  enum class Kind { Pressed, Moved, Released };
+  enum class Kind { Pressed, Moved, Released, Cancelled };
 
   Kind kind = Kind::Pressed;
   int pointerId = 0;
@@ -24,6 +28,7 @@ struct PointerState {
   bool down = false;
   bool pressedThisFrame = false;
   bool releasedThisFrame = false;
+  bool cancelled = false;  // the latest release was a cancel
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 // A polyline through points given in world space (the object's transform does
-// not move them), drawn with a width and a colour. No points: nothing drawn.
+// not move them), drawn with a width and a colour, solid or dashed. No points:
+// nothing drawn.
 class LineRenderer final : public Component {
  public:
   // Replaces every point.
@@ -26,6 +27,14 @@ class LineRenderer final : public Component {
   const Color& color() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
 
+  // Dashes of `dash` world units with gaps of `gap` between them, measured
+  // along the line from its first point, which starts a dash. Either length
+  // not positive (or not finite) draws it solid again.
+  void SetDashes(float dash, float gap);
+  bool dashed() const { return dash_ > 0.0f; }
+  float dashLength() const { return dash_; }
+  float gapLength() const { return gap_; }
+
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
@@ -34,6 +43,8 @@ class LineRenderer final : public Component {
   std::vector<Vec3> points_;
   float width_ = 0.1f;
   Color color_ = Color::White();
+  float dash_ = 0.0f;
+  float gap_ = 0.0f;
 };
 
 }  // namespace engine

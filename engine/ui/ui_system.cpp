@@ -11,6 +11,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/pointer_shield.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_navigation.h"
 
 namespace engine {
 
@@ -29,9 +31,19 @@ bool Shielded(const SceneObject& object) {
   return shield && shield->IsActiveAndEnabled();
 }
 
+bool IsWithin(const Transform& t, const Transform& ancestor) {
+  for (const Transform* p = &t; p; p = p->parent()) {
+    if (p == &ancestor) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-UiSystem::UiSystem(Runtime& runtime, Input& input) : runtime_(runtime), input_(input) {}
+UiSystem::UiSystem(Runtime& runtime, Input& input)
+    : runtime_(runtime), input_(input), navigation_(std::make_unique<UiNavigation>(runtime, *this, input)) {}
+
+UiSystem::~UiSystem() = default;
 
 UiSystem& UiSystem::Of(Runtime& runtime) {
   if (UiSystem* ui = runtime.FindSystem<UiSystem>()) return *ui;
@@ -133,6 +145,24 @@ SceneObject* UiSystem::PressTaker(int pointerId) const {
   return released != released_.end() ? released->target.get() : nullptr;
 }
 
+ControlReach UiSystem::ReachOf(const Selectable& control, Vec2* centre) const {
+  const SceneObject& object = control.sceneObject();
+  if (!control.IsActiveAndEnabled()) return ControlReach::Inactive;
+  if (!control.interactable()) return ControlReach::NotInteractable;
+  // On an overlay canvas world x and y are screen pixels.
+  const auto corners = control.rectTransform().WorldCorners();
+  const Vec2 c{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  if (centre) *centre = c;
+  const auto& device = runtime_.device();
+  if (!(c.x >= 0.0f && c.y >= 0.0f && c.x < static_cast<float>(device.screenWidth) &&
+        c.y < static_cast<float>(device.screenHeight))) {
+    return ControlReach::OffScreen;
+  }
+  const Graphic* hit = RaycastTopmost(c);
+  if (!hit || !IsWithin(hit->transform(), object.transform())) return ControlReach::Covered;
+  return ResolveTarget(hit) ? ControlReach::Reachable : ControlReach::Deaf;
+}
+
 // --- focus ------------------------------------------------------------------------
 
 void UiSystem::SetFocus(InputField* field) {
@@ -151,7 +181,9 @@ void UiSystem::BeginFrame() {
   // Handlers may inject input, but that only queues for the next frame, so the
   // frame's event list stays as it is while it is walked.
   for (const PointerEvent& event : input_.pointerEvents()) Dispatch(event);
+  const bool editing = focused_.get() != nullptr;
   if (InputField* field = focused_.get(); field && !input_.typedText().empty()) field->ReceiveTyped(input_.typedText());
+  navigation_->Update(editing);
 }
 
 SceneObject* UiSystem::ResolveTarget(const Graphic* hit) {
@@ -188,7 +220,8 @@ void UiSystem::Dispatch(const PointerEvent& event) {
         Deliver(*t, Delivery::Dragged, {event.pointerId, event.position, capture->pressPosition});
       }
       break;
-    case PointerEvent::Kind::Released: {
+    case PointerEvent::Kind::Released:
+    case PointerEvent::Kind::Cancelled: {
       if (capture == captures_.end()) return;
       const Capture released = *capture;
       captures_.erase(capture);
@@ -197,6 +230,7 @@ void UiSystem::Dispatch(const PointerEvent& event) {
       if (!t) return;
       const PointerEventData data{event.pointerId, event.position, released.pressPosition};
       Deliver(*t, Delivery::Released, data);
+      if (event.kind == PointerEvent::Kind::Cancelled) return;
       // The release handlers may have changed the UI; the click is judged on
       // what is under the pointer now.
       if (ResolveTarget(RaycastTopmost(event.position)) == released.target.get() && released.target.get()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -20,6 +21,19 @@ class Input;
 class InputField;
 class Runtime;
 class SceneObject;
+class Selectable;
+class UiNavigation;
+
+// Whether a finger could press a control now, or the first reason it could
+// not, in the order they are checked.
+enum class ControlReach {
+  Reachable,
+  Inactive,         // switched off, or its object is
+  NotInteractable,  //
+  OffScreen,        // its centre lies outside the screen
+  Covered,          // something else is on top at its centre
+  Deaf,             // on top, but a PointerShield above it (a popup on its way out) swallows the press
+};
 
 // The UI: canvases, their elements, and pointer events on them.
 //
@@ -44,11 +58,14 @@ class SceneObject;
 // it over the next press); so a press and its release belong to the one
 // element that took the press, and an element that a closing panel uncovers
 // before the release never hears of it (PointerShield keeps a panel's own
-// buttons quiet while it goes). Then the focused text field takes the typed
-// text. World-space canvases are drawn but not hit: that needs a camera.
+// buttons quiet while it goes); a cancelled pointer lets go of what it
+// pressed and clicks nothing. Then the focused text field takes the typed
+// text, and the navigation focus reads the frame's keys (UiNavigation).
+// World-space canvases are drawn but not hit: that needs a camera.
 class UiSystem final : public EngineSystem {
  public:
   UiSystem(Runtime& runtime, Input& input);
+  ~UiSystem() override;
 
   // The runtime's UI system (and its Input), added on first use.
   static UiSystem& Of(Runtime& runtime);
@@ -78,6 +95,14 @@ class UiSystem final : public EngineSystem {
   // without a handler swallowed it. The world leaves alone a touch a control
   // took.
   SceneObject* PressTaker(int pointerId) const;
+
+  // Whether a finger could press `control` now (see ControlReach); `centre`
+  // gets the centre of its screen rectangle once it is active.
+  ControlReach ReachOf(const Selectable& control, Vec2* centre = nullptr) const;
+
+  // The focus the keyboard and a gamepad move among the controls.
+  UiNavigation& navigation() { return *navigation_; }
+  const UiNavigation& navigation() const { return *navigation_; }
 
   // --- text focus
   InputField* focusedField() const { return focused_.get(); }
@@ -120,6 +145,7 @@ class UiSystem final : public EngineSystem {
   // The captures of the pointers released this frame, for PressTaker.
   std::vector<Capture> released_;
   Ref<InputField> focused_;
+  std::unique_ptr<UiNavigation> navigation_;
 };
 
 }  // namespace engine

@@ -2,12 +2,16 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "game/data/data_manager.h"
 
 void HitFlash::Flash() {
   _flash.Stop();
+  const bool calmer = CalmerModeOn();
+  // A flash under way keeps its material until it ends: Restore knows it.
+  if (_restore.empty()) _shown = calmer ? calmerMaterial : flashMaterial;
   Whiten();
   _flash = StartSequence(IEFlash());
-  if (engine::Transform* view = cameraView.get()) {
+  if (engine::Transform* view = cameraView.get(); view && !calmer) {
     // Completing the running shake first puts the view back at its rest, so
     // shakes that overlap never drift it.
     _shake.Kill(true);
@@ -32,7 +36,7 @@ void HitFlash::Whiten() {
     }
   }
   for (const Saved& saved : _restore) {
-    if (engine::MeshRenderer* s = saved.shape.get()) s->SetMaterial(flashMaterial);
+    if (engine::MeshRenderer* s = saved.shape.get()) s->SetMaterial(_shown);
   }
 }
 
@@ -40,7 +44,7 @@ void HitFlash::Restore() {
   for (const Saved& saved : _restore) {
     // A shape dressed anew during the flash (a skin change) keeps its new look.
     engine::MeshRenderer* s = saved.shape.get();
-    if (s && s->material() == flashMaterial) s->SetMaterial(saved.material);
+    if (s && s->material() == _shown) s->SetMaterial(saved.material);
   }
   _restore.clear();
 }

@@ -13,11 +13,14 @@
 // between (one blink of a tenth of a second is lost on a small screen), and,
 // when `cameraView` is set (the player), the camera shakes briefly. Its
 // health bar calls Flash on every damage.
+// In the calmer mode of the settings (read at each hit) the shapes take
+// `calmerMaterial`, a soft tint, instead and the camera stays still.
 class HitFlash : public engine::ScriptComponent {
  public:
   // The character's shapes (body, head, eyes, slingshot...).
   std::vector<engine::Ref<engine::MeshRenderer>> shapes;
   const engine::Material* flashMaterial = nullptr;
+  const engine::Material* calmerMaterial = nullptr;
   float flashSeconds = 0.08f;
   float gapSeconds = 0.06f;
   // Shaken in its local space, so the rig that carries it keeps its place.
@@ -44,6 +47,8 @@ class HitFlash : public engine::ScriptComponent {
   void Restore();
 
   std::vector<Saved> _restore;
+  // The material of the flash under way.
+  const engine::Material* _shown = nullptr;
   engine::SequenceHandle _flash;
   engine::Tween _shake;
 };

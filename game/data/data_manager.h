@@ -17,3 +17,11 @@ class DataManager : public ZKSDK::Singleton::ZK_PersistentSingleton<DataManager>
   static UserData& User() { return *Instance().userData; }
   static GlobalData& Global() { return *Instance().globalData; }
 };
+
+// Whether the settings' calmer mode is on: what the effects read at each
+// show. Off where the views are not wired (a scene built alone).
+inline bool CalmerModeOn() {
+  if (!DataManager::Exists()) return false;
+  const GlobalData* settings = DataManager::Instance().globalData.get();
+  return settings && settings->IsCalmerMode();
+}

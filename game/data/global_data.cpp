@@ -16,6 +16,8 @@ bool GlobalData::IsSoundOn() const { return stored::GetBool(Prefs(*this), GLOBAL
 void GlobalData::SetIsSoundOn(bool v) { stored::SetBool(Prefs(*this), GLOBAL_DATA::IsSoundOn, v); }
 bool GlobalData::IsVibrate() const { return stored::GetBool(Prefs(*this), GLOBAL_DATA::IsVibrate, true); }
 void GlobalData::SetIsVibrate(bool v) { stored::SetBool(Prefs(*this), GLOBAL_DATA::IsVibrate, v); }
+bool GlobalData::IsCalmerMode() const { return stored::GetBool(Prefs(*this), GLOBAL_DATA::IsCalmerMode, false); }
+void GlobalData::SetIsCalmerMode(bool v) { stored::SetBool(Prefs(*this), GLOBAL_DATA::IsCalmerMode, v); }
 bool GlobalData::IsSetupNotification() const {
   return stored::GetBool(Prefs(*this), GLOBAL_DATA::IsSetupNotification, false);
 }

@@ -15,6 +15,9 @@ class GlobalData : public engine::ScriptComponent {
   void SetIsSoundOn(bool value);
   bool IsVibrate() const;
   void SetIsVibrate(bool value);
+  // Off by default.
+  bool IsCalmerMode() const;
+  void SetIsCalmerMode(bool value);
   // The reminder notifications have been scheduled once.
   bool IsSetupNotification() const;
   void SetIsSetupNotification(bool value);

@@ -76,4 +76,7 @@ struct GLOBAL_DATA {
   static constexpr const char* IsSoundOn = "Global_Data_IsSoundOn";
   static constexpr const char* IsVibrate = "Global_Data_IsVibrate";
   static constexpr const char* IsSetupNotification = "Global_Data_IsSetupNotification";
+  // The calmer mode of the settings: no camera shake, a soft tint for a hit
+  // instead of the white flash, slower coin bursts.
+  static constexpr const char* IsCalmerMode = "Global_Data_IsCalmerMode";
 };

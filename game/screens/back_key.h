@@ -15,12 +15,22 @@
 //   yes quits, no closes it), and a level pauses as its pause button would,
 //   while that button is there to press.
 //
+// Beside it, the pause key (a gamepad's Start): under the same cover nothing;
+// a level with no popup open pauses as its pause button would, and the pause
+// popup on top resumes; anything else ignores it.
+//
 // One sits on each screen scene's popup canvas.
 class BackKey : public engine::ScriptComponent {
  public:
-  // What one press of the key does now.
+  // What one press of the back key does now.
   void Back();
+  // What one press of the pause key does now.
+  void Pause();
 
  protected:
   void OnFrame() override;
+
+ private:
+  // The level's pause button, as a tap would press it, while it is there.
+  void PressPause();
 };

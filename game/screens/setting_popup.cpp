@@ -1,6 +1,7 @@
 #include "game/screens/setting_popup.h"
 
 #include "framework/ui/screen_helpers.h"
+#include "game/data/data_manager.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/top_ui.h"
 #include "game/services/app_helper.h"
@@ -13,8 +14,10 @@ void SettingPopup::OnCreated() {
   WireButton(btnPolicy, *this, &SettingPopup::OnButtonPolicyClicked, "privacy policy");
   WireButton(btnSupport, *this, &SettingPopup::OnButtonSupportClicked, "support");
   WireButton(btnRateUs, *this, &SettingPopup::OnButtonRateUsClicked, "rate us");
+  WireButton(btnCalmer, *this, &SettingPopup::OnButtonCalmerClicked, "calmer mode");
   WireToggles(*this);
   ShowToggles();
+  ShowCalmer();
 }
 
 void SettingPopup::WillShowContent() {
@@ -48,6 +51,19 @@ void SettingPopup::OnButtonPolicyClicked() {
 void SettingPopup::OnButtonSupportClicked() {
   SoundManager::Instance().PlayGameButton();
   AppHelper::SendEmail();
+}
+
+void SettingPopup::OnButtonCalmerClicked() {
+  SoundManager::Instance().PlayGameButton();
+  GlobalData& settings = DataManager::Global();
+  settings.SetIsCalmerMode(!settings.IsCalmerMode());
+  ShowCalmer();
+}
+
+void SettingPopup::ShowCalmer() const {
+  if (engine::Text* text = txtCalmer.get()) {
+    text->SetText(DataManager::Global().IsCalmerMode() ? "Calmer mode: on" : "Calmer mode: off");
+  }
 }
 
 void SettingPopup::OnButtonRateUsClicked() {

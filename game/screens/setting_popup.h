@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/ui/popup_ui.h"
 #include "game/screens/sound_vibration_toggles.h"
 
@@ -9,6 +10,8 @@
 // each flipped and stored at once and shown by its button's sprite
 // (SoundVibrationToggles: btnMusic, btnVibrate and their sprites). The top
 // bar hid the home figure when it opened the popup; closing shows it again.
+// A row switches the calmer mode (no camera shake, a soft tint for a hit,
+// slower coin bursts), stored at once; its caption says whether it is on.
 // Three rows open the game's links: the privacy policy, a mail to support
 // and the store page, to rate the game.
 class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrationToggles {
@@ -19,6 +22,8 @@ class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrat
   engine::Ref<engine::Button> btnPolicy;
   engine::Ref<engine::Button> btnSupport;
   engine::Ref<engine::Button> btnRateUs;
+  engine::Ref<engine::Button> btnCalmer;
+  engine::Ref<engine::Text> txtCalmer;
 
   // Sound on or off, without a click (the click would play, or not, in the
   // setting being left); the music fades in or out over about a second.
@@ -28,6 +33,8 @@ class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrat
   void OnButtonPolicyClicked();
   void OnButtonSupportClicked();
   void OnButtonRateUsClicked();
+  // The calmer mode on or off.
+  void OnButtonCalmerClicked();
 
   // The base close, then the home figure is shown again.
   void Close() override;
@@ -39,4 +46,7 @@ class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrat
  protected:
   // Wires the buttons and shows both settings on their sprites.
   void OnCreated() override;
+
+ private:
+  void ShowCalmer() const;
 };

@@ -22,6 +22,11 @@ namespace {
 constexpr float kCounterSeconds = 0.2f;
 constexpr float kCoinFlightSeconds = 0.5f;
 constexpr float kEffectCallbackSeconds = 2.0f;
+// The calmer mode's coins: twice as long a flight, without the elastic
+// overshoot, and further apart. The callback keeps its time: what it starts
+// (the next step of a popup) does not wait for the coins.
+constexpr float kCalmerFlightFactor = 2.0f;
+constexpr float kCalmerSpacingFactor = 1.5f;
 // Taps on the hidden admin button beyond which the admin popup opens.
 constexpr int kAdminTaps = 20;
 
@@ -98,16 +103,18 @@ engine::Sequence TopUI::IEShowAnimRunTextCurrency(int startCurrency, int endCurr
 void TopUI::PlayCurrencyEffect(const engine::Vec3& startPositon, const engine::Vec3& scale,
                                std::function<void()> callback) {
   engine::Random& random = runtime().random();
+  const bool calmer = CalmerModeOn();
   for (std::size_t i = 0; i < currencyIcons.size(); ++i) {
     // A fresh draw per coin, scaled by its index, so the first leaves at once.
     const float delay = random.FloatRange(0.1f, 0.3f) * static_cast<float>(i);
-    StartSequence(IEFlyCoin(currencyIcons[i], delay, startPositon, scale));
+    StartSequence(
+        IEFlyCoin(currencyIcons[i], calmer ? delay * kCalmerSpacingFactor : delay, startPositon, scale, calmer));
   }
   if (callback) StartSequence(IECallbackAfter(kEffectCallbackSeconds, std::move(callback)));
 }
 
 engine::Sequence TopUI::IEFlyCoin(engine::Ref<engine::Transform> coin, float delay, engine::Vec3 start,
-                                  engine::Vec3 scale) {
+                                  engine::Vec3 scale, bool calmer) {
   if (delay > 0.0f) co_await engine::WaitSeconds(delay);
   engine::Transform* t = coin.get();
   if (!t) co_return;
@@ -118,8 +125,8 @@ engine::Sequence TopUI::IEFlyCoin(engine::Ref<engine::Transform> coin, float del
   // coin settle where it started.
   const engine::Vec3 target = imgCurrency ? imgCurrency->transform().position() : start;
   engine::Tweens::Of(runtime())
-      .Move(*t, target, kCoinFlightSeconds)
-      .SetEase(engine::Ease::InOutElastic)
+      .Move(*t, target, calmer ? kCoinFlightSeconds * kCalmerFlightFactor : kCoinFlightSeconds)
+      .SetEase(calmer ? engine::Ease::InOutQuad : engine::Ease::InOutElastic)
       .OnComplete(*this, [this, coin] {
         if (engine::Transform* c = coin.get()) c->sceneObject().SetActive(false);
         ScaleIcon();

@@ -42,7 +42,8 @@ class TopUI : public ZKSDK::Singleton::ZK_Singleton<TopUI>, public IGameSubscrib
   void SetCurrencyInGame(int value);
   // Shows the stored currency at once.
   void SetCurrencyEndGame();
-  // Coins fly from a world position to the currency icon; `callback` runs 2 s
+  // Coins fly from a world position to the currency icon (more slowly, and
+  // without overshoot, in the settings' calmer mode); `callback` runs 2 s
   // (game time) after the call.
   void PlayCurrencyEffect(const engine::Vec3& startPositon, const engine::Vec3& scale, std::function<void()> callback);
   void ScaleIcon();
@@ -64,7 +65,8 @@ class TopUI : public ZKSDK::Singleton::ZK_Singleton<TopUI>, public IGameSubscrib
   // Stops the running counter animation and starts one from `from` to `to`.
   void RunCounter(int from, int to);
   // One coin of the flying-coin effect, leaving after `delay` seconds.
-  engine::Sequence IEFlyCoin(engine::Ref<engine::Transform> coin, float delay, engine::Vec3 start, engine::Vec3 scale);
+  engine::Sequence IEFlyCoin(engine::Ref<engine::Transform> coin, float delay, engine::Vec3 start, engine::Vec3 scale,
+                             bool calmer);
   engine::Sequence IECallbackAfter(float seconds, std::function<void()> callback);
 
   engine::SequenceHandle _counter;

@@ -24,6 +24,9 @@ constexpr float kMinStep = 3.0f;
 constexpr float kMiterLimit = 2.0f;
 // Points a run has room for from the start: more than a game's lines have.
 constexpr std::size_t kRunRoom = 1024;
+// More dashes than this on one line are made longer (and their gaps with
+// them) to fit: a line's cost stays bounded whatever its lengths say.
+constexpr std::size_t kMaxDashes = 2048;
 
 Vec2 Normal(Vec2 from, Vec2 to) {
   const Vec2 d = (to - from) / (to - from).Length();
@@ -32,46 +35,109 @@ Vec2 Normal(Vec2 from, Vec2 to) {
 
 }  // namespace
 
+void SplitIntoDashes(std::span<const Vec3> points, float dash, float gap, std::vector<Vec3>& dashPoints,
+                     std::vector<std::size_t>& dashStarts) {
+  dashPoints.clear();
+  dashStarts.clear();
+  float length = 0.0f;
+  for (std::size_t k = 1; k < points.size(); ++k) length += (points[k] - points[k - 1]).Length();
+  if (!(dash > 0.0f && gap > 0.0f) || !std::isfinite(length)) return;
+  if (const float count = length / (dash + gap); count > static_cast<float>(kMaxDashes)) {
+    dash *= count / static_cast<float>(kMaxDashes);
+    gap *= count / static_cast<float>(kMaxDashes);
+  }
+  // `phase` runs along one period: [0, dash) draws, [dash, dash + gap) does not.
+  float phase = 0.0f;
+  bool drawing = true;
+  dashStarts.push_back(0);
+  dashPoints.push_back(points.front());
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    Vec3 from = points[k - 1];
+    const Vec3 to = points[k];
+    float left = (to - from).Length();
+    while (left > 0.0f) {
+      const float edge = drawing ? dash - phase : dash + gap - phase;
+      if (edge > left) {
+        phase += left;
+        if (drawing) dashPoints.push_back(to);
+        break;
+      }
+      from = engine::LerpUnclamped(from, to, edge / left);
+      left -= edge;
+      if (drawing) {
+        dashPoints.push_back(from);
+        phase = dash;
+      } else {
+        dashStarts.push_back(dashPoints.size());
+        dashPoints.push_back(from);
+        phase = 0.0f;
+      }
+      drawing = !drawing;
+    }
+  }
+}
+
 void LinePainter::Add(std::span<engine::LineRenderer* const> lines, const CameraView& view, TriangleList& out) {
-  const float nearZ = view.nearClip();
   for (const engine::LineRenderer* line : lines) {
     const std::span<const Vec3> points = line->positions();
     if (points.size() < 2) continue;
     const SDL_Color color = ToSdlColor(line->color());
     if (color.a == 0) continue;
-    const float halfWorldWidth = 0.5f * std::max(line->width(), 0.0f);
-    auto point = [&](const Vec3& v) -> Point {
-      return {view.Project(v), std::max(kMinHalfWidth, halfWorldWidth * view.PixelsPerUnit(v.z))};
-    };
-
-    // A run holds at most every point of its line: room for that up front,
-    // so a line that grows from frame to frame (the aiming curve) allocates
-    // nothing in a steady scene.
-    if (run_.capacity() < points.size()) run_.reserve(std::max(points.size(), kRunRoom));
-    run_.clear();
-    Vec3 start = view.ToView(points[0]);
-    for (std::size_t k = 1; k < points.size(); ++k) {
-      const Vec3 end = view.ToView(points[k]);
-      const bool last = k + 1 == points.size();
-      if (start.z < nearZ && end.z < nearZ) {
-        start = end;
-        continue;
-      }
-      Vec3 a = start;
-      Vec3 b = end;
-      // A part behind the camera breaks the line: what comes back in front
-      // of it starts a new run.
-      if (a.z < nearZ) a = engine::LerpUnclamped(b, a, (nearZ - b.z) / (a.z - b.z));
-      if (b.z < nearZ) b = engine::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z));
-      if (run_.empty()) run_.push_back(point(a));
-      const Point next = point(b);
-      if (!last && end.z >= nearZ && start.z >= nearZ && (next.at - run_.back().at).Length() < kMinStep) continue;
-      run_.push_back(next);
-      if (end.z < nearZ) AddStrip(color, view, out);
-      start = end;
+    if (!line->dashed()) {
+      AddPolyline(points, line->width(), color, view, out);
+      continue;
     }
-    AddStrip(color, view, out);
+    // Room for the most dashes up front, as for a run: a growing curve
+    // allocates nothing in a steady scene.
+    if (dashPoints_.capacity() < points.size() + 2 * kMaxDashes + 2) {
+      dashPoints_.reserve(points.size() + 2 * kMaxDashes + 2);
+      dashStarts_.reserve(kMaxDashes + 2);
+    }
+    SplitIntoDashes(points, line->dashLength(), line->gapLength(), dashPoints_, dashStarts_);
+    for (std::size_t d = 0; d < dashStarts_.size(); ++d) {
+      const std::size_t end = d + 1 < dashStarts_.size() ? dashStarts_[d + 1] : dashPoints_.size();
+      AddPolyline(std::span<const Vec3>(dashPoints_).subspan(dashStarts_[d], end - dashStarts_[d]), line->width(),
+                  color, view, out);
+    }
   }
+}
+
+void LinePainter::AddPolyline(std::span<const Vec3> points, float width, SDL_Color color, const CameraView& view,
+                              TriangleList& out) {
+  if (points.size() < 2) return;
+  const float nearZ = view.nearClip();
+  const float halfWorldWidth = 0.5f * std::max(width, 0.0f);
+  auto point = [&](const Vec3& v) -> Point {
+    return {view.Project(v), std::max(kMinHalfWidth, halfWorldWidth * view.PixelsPerUnit(v.z))};
+  };
+
+  // A run holds at most every point of its line: room for that up front,
+  // so a line that grows from frame to frame (the aiming curve) allocates
+  // nothing in a steady scene.
+  if (run_.capacity() < points.size()) run_.reserve(std::max(points.size(), kRunRoom));
+  run_.clear();
+  Vec3 start = view.ToView(points[0]);
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    const Vec3 end = view.ToView(points[k]);
+    const bool last = k + 1 == points.size();
+    if (start.z < nearZ && end.z < nearZ) {
+      start = end;
+      continue;
+    }
+    Vec3 a = start;
+    Vec3 b = end;
+    // A part behind the camera breaks the line: what comes back in front
+    // of it starts a new run.
+    if (a.z < nearZ) a = engine::LerpUnclamped(b, a, (nearZ - b.z) / (a.z - b.z));
+    if (b.z < nearZ) b = engine::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z));
+    if (run_.empty()) run_.push_back(point(a));
+    const Point next = point(b);
+    if (!last && end.z >= nearZ && start.z >= nearZ && (next.at - run_.back().at).Length() < kMinStep) continue;
+    run_.push_back(next);
+    if (end.z < nearZ) AddStrip(color, view, out);
+    start = end;
+  }
+  AddStrip(color, view, out);
 }
 
 void LinePainter::AddStrip(SDL_Color color, const CameraView& view, TriangleList& out) {

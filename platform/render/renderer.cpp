@@ -14,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_navigation.h"
 #include "engine/ui/ui_system.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/drawn_sprites.h"
@@ -139,7 +141,7 @@ void Renderer::Draw(engine::Runtime& runtime, const Letterbox& area) {
     stats_.particles = particles_->lastSpriteCount();
     DrawWorldCanvases(*view, time);
   }
-  DrawOverlay(area, time);
+  DrawOverlay(runtime, area, time);
   ui_.Flush();
   ui_.SetPixels(nullptr);
   texts_.EndFrame();
@@ -222,12 +224,19 @@ void Renderer::DrawWorldCanvases(const CameraView& view, double time) {
   }
 }
 
-void Renderer::DrawOverlay(const Letterbox& area, double time) {
+void Renderer::DrawOverlay(engine::Runtime& runtime, const Letterbox& area, double time) {
   // Overlay canvases place their elements in screen pixels with y up.
   const Affine2D flip{{0.0f, static_cast<float>(area.height)}, {1.0f, 0.0f}, {0.0f, -1.0f}};
   for (const CanvasGraphic& g : graphics_) {
     if (g.canvas->renderMode() != engine::CanvasRenderMode::ScreenOverlay) continue;
     ui_.Draw(*g.graphic, g.rect, Then(PlaneOf(g.world), flip), time);
+  }
+  // Over everything: nothing covers a focused control's centre, and a ring
+  // under a neighbour's edge would lose its corners.
+  if (const engine::Selectable* focused = engine::UiSystem::Of(runtime).navigation().focused()) {
+    const engine::RectTransform::Placement placement = focused->rectTransform().placement();
+    const float thickness = std::max(2.0f, std::round(static_cast<float>(area.width) / 180.0f));
+    ui_.DrawFocusRing(placement.rect, Then(PlaneOf(placement.world), flip), thickness);
   }
 }
 

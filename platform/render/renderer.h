@@ -126,7 +126,8 @@ class Renderer {
   [[nodiscard]] std::optional<PixelTarget> DirectPixels(const Letterbox& area);
   void DrawBackground(const engine::Color& clear);
   void DrawWorldCanvases(const CameraView& view, double time);
-  void DrawOverlay(const Letterbox& area, double time);
+  // The overlay canvases, then the navigation focus's ring.
+  void DrawOverlay(engine::Runtime& runtime, const Letterbox& area, double time);
 
   SDL_Renderer* target_;
   std::function<SDL_Surface*()> surface_;

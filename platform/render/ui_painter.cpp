@@ -132,6 +132,26 @@ const PixelTarget* UiPainter::FlushedPixels() {
   return pixels_;
 }
 
+void UiPainter::DrawFocusRing(const Rect& rect, const Affine2D& toScreen, float thickness) {
+  static const Color kEdge = Color::Bytes(24, 22, 30);
+  static const Color kBand = Color::Bytes(255, 214, 64);
+  const Vec2 a = toScreen.Apply({rect.x, rect.y});
+  const Vec2 b = toScreen.Apply({rect.xMax(), rect.yMax()});
+  const Rect screen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  const Affine2D identity{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+  // A frame of four bars `width` wide, `out` pixels outside the rectangle.
+  auto frame = [&](float out, float width, const Color& color) {
+    const Rect o{screen.x - out, screen.y - out, screen.width + 2 * out, screen.height + 2 * out};
+    FillRect({o.x, o.y, o.width, width}, identity, color);
+    FillRect({o.x, o.yMax() - width, o.width, width}, identity, color);
+    FillRect({o.x, o.y + width, width, o.height - 2 * width}, identity, color);
+    FillRect({o.xMax() - width, o.y + width, width, o.height - 2 * width}, identity, color);
+  };
+  const float edge = std::max(1.0f, std::round(thickness / 4));
+  frame(thickness + edge, thickness + 2 * edge, kEdge);
+  frame(thickness, thickness, kBand);
+}
+
 void UiPainter::FillRect(const Rect& local, const Affine2D& toScreen, const Color& color) {
   const SDL_Color c = ToSdlColor(color);
   if (c.a == 0) return;

@@ -59,6 +59,10 @@ class UiPainter {
   // `rect` is the element's rectangle in its local space; `unscaledTime`
   // paces the caret's blink.
   void Draw(const engine::Graphic& graphic, const engine::Rect& rect, const Affine2D& toScreen, double unscaledTime);
+  // The navigation focus round a control's rectangle (local space, as Draw):
+  // a light band `thickness` screen pixels wide just outside it, edged dark
+  // on both sides, so it reads on any colour under it.
+  void DrawFocusRing(const engine::Rect& rect, const Affine2D& toScreen, float thickness);
   // Draws what is still batched; call at the end of a pass.
   void Flush();
   // Where untextured shapes go straight into pixels (the renderer's software

@@ -10,5 +10,6 @@ void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(
 void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 void SdlDeleter::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void SdlDeleter::operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
 
 }  // namespace platform

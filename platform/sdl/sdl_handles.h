@@ -6,6 +6,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -21,6 +23,7 @@ struct SdlDeleter {
   void operator()(SDL_Texture* texture) const;
   void operator()(SDL_Surface* surface) const;
   void operator()(TTF_Font* font) const;
+  void operator()(SDL_GameController* controller) const;
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -28,5 +31,6 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+using GameControllerPtr = std::unique_ptr<SDL_GameController, SdlDeleter>;
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
+
 namespace platform {
 
 bool SdlWindow::DisplayAvailable(std::string* why) {
@@ -43,10 +45,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
   // Typed text arrives as text events (what the keyboard layout makes of
   // the keys), which input fields want rather than key codes.
   SDL_StartTextInput();
-  return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(w), std::move(r)));
+  std::unique_ptr<SdlWindow> window(new SdlWindow(std::move(w), std::move(r)));
+  window->gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!window->gamepads_) engine::log::Warning(engine::Str("no gamepads: ", SDL_GetError()));
+  return window;
 }
 
 SdlWindow::~SdlWindow() {
+  if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   // The video subsystem goes last, after what was made with it.
   renderer_.reset();
   window_.reset();

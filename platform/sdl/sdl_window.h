@@ -15,7 +15,10 @@ namespace platform {
 
 // A desktop window with an SDL2 software renderer. The game draws in the
 // largest portrait 9:16 area that fits (gameArea()), with bars around it when
-// the window has another shape; the window can be resized freely.
+// the window has another shape; the window can be resized freely. It also
+// starts SDL's game-controller layer, so gamepads plugged in before or during
+// the run announce themselves among its events (without it: a warning, and
+// the game plays without pads).
 //
 //   auto window = SdlWindow::Open({}, &error);
 //   for (bool open = true; open;) {
@@ -78,6 +81,7 @@ class SdlWindow {
   // Declared after the window: destroyed before it.
   RendererPtr renderer_;
   bool focused_ = true;
+  bool gamepads_ = false;
 };
 
 }  // namespace platform

@@ -91,6 +91,15 @@ DesktopEvent Key(DesktopEvent::Kind kind, int keycode) {
   return e;
 }
 
+DesktopEvent Pad(DesktopEvent::Kind kind, int control, int value) {
+  DesktopEvent e;
+  e.kind = kind;
+  e.pad = 7;
+  e.control = control;
+  e.value = value;
+  return e;
+}
+
 // What the recorded player did, and when.
 struct Played {
   std::string bytes;
@@ -98,7 +107,8 @@ struct Played {
 };
 
 // A player at a window: clicks PLAY and the free start, walks right for a
-// moment with the arrow key, taps Space, leaves the window for a few frames
+// moment with the arrow key, pushes a gamepad's stick and unplugs the pad,
+// taps Space, leaves the window for a few frames
 // and narrows it; every frame a little longer or shorter than the last.
 Played RecordWindowRun() {
   ReplayMemorySink memory;
@@ -127,6 +137,9 @@ Played RecordWindowRun() {
         send(Key(DesktopEvent::Kind::KeyUp, SDLK_RIGHT));
         played.releaseFrame = f;
       }
+      if (walkFrom > 0 && f == walkFrom + 30) send(Pad(DesktopEvent::Kind::PadAxis, SDL_CONTROLLER_AXIS_LEFTX, -32768));
+      if (walkFrom > 0 && f == walkFrom + 40) send(Pad(DesktopEvent::Kind::PadAxis, SDL_CONTROLLER_AXIS_LEFTX, 0));
+      if (walkFrom > 0 && f == walkFrom + 45) send(Pad(DesktopEvent::Kind::PadButton, platform::SdlInput::kPadGone, 0));
       if (walkFrom > 0 && f == walkFrom + 60) send(Key(DesktopEvent::Kind::KeyDown, SDLK_SPACE));
       if (walkFrom > 0 && f == walkFrom + 80) send(Key(DesktopEvent::Kind::KeyUp, SDLK_SPACE));
       game.input->Refresh();
@@ -204,8 +217,9 @@ TEST_F(WindowStyleRun, PlaysBackExactlyFromItsStartAlone) {
   const Replay replay = Decoded();
   EXPECT_EQ(replay.frames.frames, static_cast<std::uint64_t>(kFrames));
   // The inputs that changed the run, each kept: two clicks, two keys, the
-  // focus going and coming, the resize, and the configuration's two answers.
-  EXPECT_EQ(CountInputs<DesktopEvent>(replay), 8);
+  // pad's stick there and back and the pad unplugged, the focus going and
+  // coming, the resize, and the configuration's two answers.
+  EXPECT_EQ(CountInputs<DesktopEvent>(replay), 11);
   EXPECT_EQ(CountInputs<FocusChange>(replay), 2);
   EXPECT_EQ(CountInputs<ScreenRecord>(replay), 1);
   EXPECT_EQ(CountInputs<ServiceAnswer>(replay), 2);

@@ -15,6 +15,7 @@
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/first_level_hint.h"
 #include "game/screens/game_panel.h"
+#include "game/screens/top_ui.h"
 #include "support/fight_scene.h"
 
 namespace {
@@ -200,6 +201,57 @@ TEST_F(FightScene, ThePlayerHitShakesTheCameraAndItComesBack) {
   Seconds(0.5);
   EXPECT_EQ(view.localPosition(), rest);
   EXPECT_FALSE(FlashOf(*player).flashing());
+}
+
+// The settings' calmer mode, read at each show: a hit tints the figure
+// softly instead of the white flash and the camera stays still; coins fly
+// twice as long. Off again, the next hit is white and shakes.
+TEST_F(FightScene, TheCalmerModeTintsAHitStillAndSlowsTheCoins) {
+  StartLevel(0);
+  engine::Transform& view = CameraView(*manager);
+  const engine::Vec3 rest = view.localPosition();
+  HitFlash& flash = FlashOf(*player);
+  HealthBarController& health = *player->GetHealthBarController();
+  TopUI& bar = TopUI::Instance();
+  engine::SceneObject& coin = bar.currencyIcons.at(0)->sceneObject();
+  auto coinFlight = [&] {
+    bar.PlayCurrencyEffect({540, 960, 0}, engine::Vec3::One(), {});
+    Frames(1);
+    EXPECT_TRUE(coin.activeSelf());
+    int frames = 1;
+    for (; coin.activeSelf() && frames < 200; ++frames) Frames(1);
+    return frames * kFrame;
+  };
+  const double normalFlight = coinFlight();
+
+  DataManager::Global().SetIsCalmerMode(true);
+  health.SetValue(1.0f);
+  Frames(3);
+  EXPECT_TRUE(flash.flashing());
+  for (const auto& shape : flash.shapes) EXPECT_EQ(shape->material(), flash.calmerMaterial);
+  EXPECT_EQ(view.localPosition(), rest);
+  Seconds(0.3);  // both blinks over
+  EXPECT_FALSE(flash.flashing());
+  EXPECT_FALSE(AllWhite(flash));
+  EXPECT_NEAR(coinFlight(), 2 * normalFlight, 0.05);
+
+  DataManager::Global().SetIsCalmerMode(false);
+  health.SetValue(1.0f);
+  Frames(3);
+  EXPECT_TRUE(AllWhite(flash));
+  EXPECT_NE(view.localPosition(), rest);
+}
+
+// The enemies' aim is dashed and the player's solid: the two read apart by
+// their pattern, not only by their colours.
+TEST_F(FightScene, TheEnemiesAimIsDashedAndThePlayersSolid) {
+  StartLevel(0);
+  const engine::LineRenderer* mine = player->curveLine->GetLineRenderer();
+  const engine::LineRenderer* theirs = Enemies()[0]->curveLine->GetLineRenderer();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_FALSE(mine->dashed());
+  EXPECT_TRUE(theirs->dashed());
 }
 
 // The fuse burns from pick-up through the flight; bombs waiting on the ground

@@ -8,6 +8,7 @@
 
 #include "platform/render/fill_clip.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/line_painter.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/sprite_icons.h"
 
@@ -57,6 +58,31 @@ bool Covers(const std::vector<UnitTriangle>& triangles, Vec2 p) {
     if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
   }
   return false;
+}
+
+// Dashes follow the line through its corners, the first starting at its
+// first point; absurd lengths cost no more than 2048 dashes.
+TEST(RenderGeometry, DashesFollowTheLineAndStayBoundedInNumber) {
+  std::vector<Vec3> points;
+  std::vector<std::size_t> starts;
+  // An L of 3 + 2.2 units, dashes of 2 with gaps of 0.5: [0, 2], [2.5, 4.5]
+  // round the corner, and [5, 5.2].
+  const std::vector<Vec3> bend = {{0, 0, 0}, {3, 0, 0}, {3, 2.2f, 0}};
+  SplitIntoDashes(bend, 2.0f, 0.5f, points, starts);
+  EXPECT_EQ(starts, (std::vector<std::size_t>{0, 2, 5}));
+  const std::vector<Vec3> expected = {{0, 0, 0},    {2, 0, 0}, {2.5f, 0, 0}, {3, 0, 0},
+                                      {3, 1.5f, 0}, {3, 2, 0}, {3, 2.2f, 0}};
+  ASSERT_EQ(points.size(), expected.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_NEAR((points[i] - expected[i]).Length(), 0.0f, 1e-5f) << "point " << i;
+  }
+
+  const std::vector<Vec3> line = {{0, 0, 0}, {1e6f, 0, 0}};
+  SplitIntoDashes(line, 1e-3f, 1e-3f, points, starts);
+  EXPECT_LE(starts.size(), 2049u);
+  EXPECT_GE(starts.size(), 2000u);
+  SplitIntoDashes(line, 0.0f, 1.0f, points, starts);
+  EXPECT_TRUE(starts.empty());
 }
 
 TEST(RenderGeometry, AFillKeepsItsAmountOfTheShapeOnTheOriginsSide) {

@@ -14,6 +14,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_navigation.h"
 #include "engine/ui/ui_system.h"
 #include "tests/platform/support/sdl_events.h"
 
@@ -27,6 +28,9 @@ constexpr double kFrame = 1.0 / 60.0;
 
 using platform_testing::KeyEvent;
 using platform_testing::MouseEvent;
+using platform_testing::PadAxis;
+using platform_testing::PadButton;
+using platform_testing::PadDevice;
 using platform_testing::TextEvent;
 
 // A 1280 x 1024 window (bars left and right of a 576 x 1024 game area) on a
@@ -185,6 +189,108 @@ TEST_F(WindowInput, EscapeIsAKeyAndHoldingItIsOnePress) {
   Send(KeyEvent(SDLK_ESCAPE, true));
   rt.Tick(kFrame);
   EXPECT_TRUE(engineInput.KeyPressedThisFrame(Key::Escape));
+}
+
+// Two pads: the one used last drives. While a level is played (the focus
+// suspended) A is a touch that throws when let go; a push on the other pad
+// takes over, letting go of all the first held without a throw.
+TEST_F(WindowInput, TheLastPadUsedDrivesAndATakeOverCancelsTheTouch) {
+  auto& stick = rt.CreateObject("Stick", &canvas).AddComponent<engine::Joystick>();
+  engine::UiSystem::Of(rt).navigation().SetSuspended(true);
+  constexpr SDL_JoystickID kFirst = 4, kSecond = 9;
+
+  Send(PadAxis(kFirst, SDL_CONTROLLER_AXIS_LEFTX, -32768));
+  Send(PadAxis(kFirst, SDL_CONTROLLER_AXIS_LEFTY, 16384));
+  EXPECT_EQ(input.drivingPad(), kFirst);
+  EXPECT_NEAR(stick.Horizontal(), -1.0f, 1e-4f);
+  EXPECT_NEAR(stick.Vertical(), -0.5f, 1e-4f) << "SDL's y runs down";
+  Send(PadButton(kFirst, SDL_CONTROLLER_BUTTON_A, true));
+  rt.Tick(kFrame);
+  ASSERT_TRUE(engineInput.primaryDown());
+  EXPECT_EQ(engineInput.primaryPointerId(), SdlInput::kPadPointer);
+
+  // The second pad's stick resting near the middle is nothing; its push is.
+  Send(PadAxis(kSecond, SDL_CONTROLLER_AXIS_LEFTX, 3000));
+  EXPECT_EQ(input.drivingPad(), kFirst);
+  Send(PadAxis(kSecond, SDL_CONTROLLER_AXIS_LEFTX, 32767));
+  EXPECT_EQ(input.drivingPad(), kSecond);
+  rt.Tick(kFrame);
+  EXPECT_FALSE(engineInput.primaryDown());
+  EXPECT_FALSE(engineInput.primaryReleasedThisFrame()) << "cancelled: nothing thrown";
+  EXPECT_NEAR(stick.Horizontal(), 1.0f, 1e-4f);
+  EXPECT_EQ(stick.Vertical(), 0.0f);
+  // The first pad's late release changes nothing.
+  Send(PadButton(kFirst, SDL_CONTROLLER_BUTTON_A, false));
+  Send(PadAxis(kFirst, SDL_CONTROLLER_AXIS_LEFTX, 0));
+  EXPECT_NEAR(stick.Horizontal(), 1.0f, 1e-4f);
+
+  Send(PadAxis(kSecond, SDL_CONTROLLER_AXIS_LEFTX, 0));
+  Send(PadButton(kSecond, SDL_CONTROLLER_BUTTON_A, true));
+  rt.Tick(kFrame);
+  Send(PadButton(kSecond, SDL_CONTROLLER_BUTTON_A, false));
+  rt.Tick(kFrame);
+  EXPECT_TRUE(engineInput.primaryReleasedThisFrame()) << "let go: the throw";
+  EXPECT_EQ(stick.Direction(), (Vec2{0.0f, 0.0f}));
+}
+
+// Unplugged mid-press: the touch ends as a cancel (no throw), its held
+// buttons come up and the stick centres; pad events need no opened device,
+// so a pad never opened (no game-controller layer here) still plays.
+TEST_F(WindowInput, APadUnpluggedMidPressLetsGoWithoutAThrow) {
+  auto& stick = rt.CreateObject("Stick", &canvas).AddComponent<engine::Joystick>();
+  engine::UiSystem::Of(rt).navigation().SetSuspended(true);
+  constexpr SDL_JoystickID kPad = 3;
+  Send(PadDevice(SDL_CONTROLLERDEVICEADDED, 0));  // cannot be opened: a warning
+  Send(PadButton(kPad, SDL_CONTROLLER_BUTTON_A, true));
+  Send(PadButton(kPad, SDL_CONTROLLER_BUTTON_B, true));
+  Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 32767));
+  rt.Tick(kFrame);
+  ASSERT_TRUE(engineInput.primaryDown());
+  ASSERT_TRUE(engineInput.KeyDown(Key::Escape));
+
+  Send(PadDevice(SDL_CONTROLLERDEVICEREMOVED, kPad));
+  EXPECT_EQ(input.drivingPad(), -1);
+  EXPECT_EQ(stick.Direction(), (Vec2{0.0f, 0.0f}));
+  rt.Tick(kFrame);
+  EXPECT_FALSE(engineInput.primaryDown());
+  EXPECT_FALSE(engineInput.primaryReleasedThisFrame());
+  EXPECT_FALSE(engineInput.KeyDown(Key::Escape));
+  // Its A coming up after all (queued before the removal) is nothing.
+  Send(PadButton(kPad, SDL_CONTROLLER_BUTTON_A, false));
+  rt.Tick(kFrame);
+  EXPECT_FALSE(engineInput.primaryReleasedThisFrame());
+}
+
+// Away from a level the pad drives the screens: the D-pad is the arrows, A is
+// Enter (which the focus presses with), B is Escape and Start the pause key.
+TEST_F(WindowInput, AwayFromALevelThePadsButtonsAreTheNavigationKeys) {
+  auto& stick = rt.CreateObject("Stick", &canvas).AddComponent<engine::Joystick>();
+  struct Case {
+    SDL_GameControllerButton button;
+    Key key;
+  };
+  const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+                        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+                        {SDL_CONTROLLER_BUTTON_A, Key::Enter},        {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+                        {SDL_CONTROLLER_BUTTON_START, Key::Pause}};
+  for (const Case& c : cases) {
+    Send(PadButton(1, c.button, true));
+    rt.Tick(kFrame);
+    EXPECT_TRUE(engineInput.KeyPressedThisFrame(c.key)) << c.button;
+    EXPECT_FALSE(engineInput.primaryDown()) << c.button;
+    Send(PadButton(1, c.button, false));
+    rt.Tick(kFrame);
+    EXPECT_TRUE(engineInput.KeyReleasedThisFrame(c.key)) << c.button;
+  }
+  EXPECT_EQ(stick.Direction(), (Vec2{0.0f, 0.0f})) << "the D-pad never steers";
+  // An A held as the level starts comes up as the Enter it went down as.
+  Send(PadButton(1, SDL_CONTROLLER_BUTTON_A, true));
+  engine::UiSystem::Of(rt).navigation().SetSuspended(true);
+  Send(PadButton(1, SDL_CONTROLLER_BUTTON_A, false));
+  rt.Tick(kFrame);
+  EXPECT_FALSE(engineInput.KeyDown(Key::Enter));
+  EXPECT_FALSE(engineInput.primaryDown());
+  EXPECT_FALSE(engineInput.primaryReleasedThisFrame());
 }
 
 }  // namespace

@@ -39,4 +39,32 @@ inline SDL_Event TextEvent(const char* text) {
   return e;
 }
 
+// A gamepad's button going down or up; `pad` is its instance id.
+inline SDL_Event PadButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = pad;
+  e.cbutton.button = static_cast<Uint8>(button);
+  e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+// A gamepad's axis at `value` (-32768 to 32767; a stick's y runs down).
+inline SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = pad;
+  e.caxis.axis = static_cast<Uint8>(axis);
+  e.caxis.value = value;
+  return e;
+}
+
+// A gamepad unplugged (its instance id) or plugged in (its device index).
+inline SDL_Event PadDevice(Uint32 type, Sint32 which) {
+  SDL_Event e{};
+  e.type = type;
+  e.cdevice.which = which;
+  return e;
+}
+
 }  // namespace platform_testing
