@@ -234,6 +234,8 @@ TopUI& BuildTopBar(engine::Runtime& rt) {
       Element(rt, safe, names::top_bar::kAdmin, kTopCentre, {0, -kMargin}, style::size::kAdminArea);
   AddImage(admin, nullptr, style::palette::kTouchOnly, true);
   bar.btnAdmin = &admin.AddComponent<engine::Button>();
+  // A secret kept from the keyboard's focus too.
+  bar.btnAdmin->SetNavigable(false);
 
   engine::SceneObject& plate =
       Element(rt, safe, "Currency", kTopRight, {-kMargin, -kMargin}, style::size::kCurrencyPlate);

@@ -19,6 +19,11 @@ class Selectable : public Component, public PointerHandler {
  public:
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
+  // Whether the navigation focus (UiNavigation) may land on it; true unless
+  // switched off, for a control a player should find only by touch (a hidden
+  // tap area) or that is not part of the game's screens (an ad's banner).
+  bool navigable() const { return navigable_; }
+  void SetNavigable(bool navigable) { navigable_ = navigable; }
   // The graphic that shows the state; defaults to a graphic on the same object.
   Graphic* targetGraphic() const { return targetGraphic_.get(); }
   void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
@@ -38,6 +43,7 @@ class Selectable : public Component, public PointerHandler {
 
  private:
   bool interactable_ = true;
+  bool navigable_ = true;
   bool held_ = false;
   Ref<Graphic> targetGraphic_;
 };

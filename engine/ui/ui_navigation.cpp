@@ -26,6 +26,7 @@ struct Placed {
 std::vector<Placed> ReadingOrder(const Runtime& runtime, const UiSystem& ui) {
   std::vector<Placed> placed;
   for (Selectable* control : runtime.FindAll<Selectable>()) {
+    if (!control->navigable()) continue;
     Vec2 centre;
     if (ui.ReachOf(*control, &centre) != ControlReach::Reachable) continue;
     const auto corners = control->rectTransform().WorldCorners();
@@ -112,11 +113,13 @@ void UiNavigation::Move(NavigationMove move) {
 
 void UiNavigation::Focus(Selectable* control) {
   focused_ = control;
+  placed_ = false;
   shown_ = control != nullptr;
 }
 
 void UiNavigation::Hide() {
   focused_ = nullptr;
+  placed_ = false;
   shown_ = false;
 }
 
@@ -136,9 +139,19 @@ void UiNavigation::SetSuspended(bool suspended) {
 
 void UiNavigation::Ensure() {
   Selectable* control = focused_.get();
-  if (control && ui_.ReachOf(*control) == ControlReach::Reachable) return;
+  Vec2 centre;
+  const bool reachable = control && ui_.ReachOf(*control, &centre) == ControlReach::Reachable;
+  // A focus the navigation placed itself stays put once its control is still:
+  // while it moves, its screen is still coming in (a popup sliding down shows
+  // its lowest button first) and the first control is chosen again.
+  if (reachable && (!placed_ || centre == placedAt_)) {
+    placed_ = false;
+    return;
+  }
   const std::vector<Placed> order = ReadingOrder(runtime_, ui_);
   focused_ = order.empty() ? nullptr : order.front().control;
+  placed_ = !order.empty();
+  if (placed_) placedAt_ = order.front().centre;
 }
 
 void UiNavigation::Update(bool editing) {

@@ -20,11 +20,11 @@ class UiSystem;
 //   nav.PressFocused();                   // a finger's tap on it, next frame
 //
 // The UI system runs it once per frame, after the frame's pointer events:
-// - Focusable are the controls a finger could press now (UiSystem::ReachOf):
-//   active, interactable, their centre on the screen and nothing on top of it
-//   there. So the controls under an open popup's backdrop, and those of a
-//   popup on its way out, are passed over: only the topmost screen or popup
-//   is reached.
+// - Focusable are the navigable controls (Selectable::navigable) a finger
+//   could press now (UiSystem::ReachOf): active, interactable, their centre
+//   on the screen and nothing on top of it there. So the controls under an
+//   open popup's backdrop, and those of a popup on its way out, are passed
+//   over: only the topmost screen or popup is reached.
 // - Their order is reading order: rows from the top of the screen down (two
 //   controls share a row when their centres are nearer in height than half
 //   the lower one's height), left to right within a row.
@@ -38,7 +38,9 @@ class UiSystem;
 //   too) shows it on the first control in reading order (Shift+Tab: the
 //   last). A press of any other pointer hides it again. While the focused
 //   control cannot be reached any more (a popup opened over it, or it went)
-//   the focus moves to the first control of what is on top now.
+//   the focus moves to the first control of what is on top now, and keeps
+//   moving to the first while what is on top still moves in (a popup's
+//   slide), until a key moves it or its control comes to rest.
 // - While a text field is being edited only Tab navigates (and ends the
 //   edit): the other keys are the field's.
 // - Suspended (the game is being played, and the arrows steer), the keys do
@@ -86,6 +88,10 @@ class UiNavigation {
   Ref<Selectable> focused_;
   bool shown_ = false;
   bool suspended_ = false;
+  // The focus was put on the first control by Ensure, not by a key, with
+  // that control's centre then.
+  bool placed_ = false;
+  Vec2 placedAt_;
 };
 
 }  // namespace engine

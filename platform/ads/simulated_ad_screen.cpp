@@ -127,7 +127,10 @@ SimulatedBanner SimulatedBanner::Open(engine::Runtime& rt, std::function<void()>
   r.SetPivot({0.5f, 0});
   r.SetSizeDelta({0, 150});
   strip.AddComponent<engine::Image>().SetColor(kBanner);
-  strip.AddComponent<engine::Button>().onClick.AddListener(std::move(onClick));
+  auto& button = strip.AddComponent<engine::Button>();
+  button.onClick.AddListener(std::move(onClick));
+  // Over every screen, but none of them: the focus keeps to the game's own.
+  button.SetNavigable(false);
   Label(rt, strip, "Caption", "Ad - simulated banner", 40);
   return banner;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -132,9 +133,35 @@ TEST_F(Navigation, OnlyTheTopmostScreenIsReachedAndTheFocusFollowsIt) {
 
   buttons[1]->SetInteractable(false);
   buttons[3]->sceneObject().SetActive(false);
+  buttons[4]->SetNavigable(false);  // a finger finds it, the focus does not
   std::vector<std::string> names;
   for (Selectable* s : nav.Focusable()) names.push_back(s->sceneObject().name());
-  EXPECT_EQ(names, (std::vector<std::string>{"A", "C", "E", "F"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "C", "F"}));
+}
+
+// A popup that slides down into place shows its lowest button first: the
+// focus that went to it moves on to the popup's first button as it comes in.
+TEST_F(Navigation, TheFocusOnASlidingPopupSettlesOnItsFirstButton) {
+  Key(Key::Tab);
+  ASSERT_EQ(Focused(), "A");
+  SceneObject& popup = Element("Popup", canvasObject, {0, 1200}, {1080, 1920});
+  popup.AddComponent<Image>();
+  for (const auto& [name, y] : {std::pair{"Top", 300.0f}, std::pair{"Bottom", -300.0f}}) {
+    SceneObject& b = Element(name, popup, {0, y}, {300, 120});
+    b.AddComponent<Image>();
+    b.AddComponent<Button>();
+  }
+  Frame();
+  EXPECT_EQ(Focused(), "Bottom") << "Top is still above the screen";
+  for (float y = 900; y >= 0; y -= 300) {
+    RectTransform::Of(popup).SetAnchoredPosition({0, y});
+    Frame();
+  }
+  Frame();
+  EXPECT_EQ(Focused(), "Top");
+  Key(Key::Down);
+  Frame();
+  EXPECT_EQ(Focused(), "Bottom") << "at rest, the keys move it as ever";
 }
 
 TEST_F(Navigation, APointerHidesTheFocusAndSuspendedTheKeysDoNothing) {
