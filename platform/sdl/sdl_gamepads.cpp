@@ -36,6 +36,11 @@ std::int32_t SdlGamepads::Open(int deviceIndex) {
   return id;
 }
 
+SdlGamepads::~SdlGamepads() {
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) return;
+  for (Pad& pad : open_) (void)pad.controller.release();  // freed by SDL as it stopped
+}
+
 void SdlGamepads::Close(std::int32_t instanceId) {
   auto pad =
       std::find_if(open_.begin(), open_.end(), [instanceId](const Pad& p) { return p.instanceId == instanceId; });

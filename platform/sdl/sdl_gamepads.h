@@ -23,6 +23,9 @@ namespace platform {
 class SdlGamepads {
  public:
   SdlGamepads() = default;
+  // Closes the pads still open, unless the game-controller layer has already
+  // stopped: that closed them itself, and their handles are gone.
+  ~SdlGamepads();
   SdlGamepads(const SdlGamepads&) = delete;
   SdlGamepads& operator=(const SdlGamepads&) = delete;
 
