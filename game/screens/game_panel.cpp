@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_navigation.h"
+#include "engine/ui/ui_system.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/music_player.h"
 #include "framework/ui/popup_names.h"
@@ -66,6 +69,20 @@ void GamePanel::OnFirstFrame() {
   OnGameManager::Instance().AddSubcriber(*this);
   SetUpNumberSkill();
   SetUpNumberBombSkill();
+}
+
+void GamePanel::OnFrame() {
+  // Only in play: elsewhere the keys are the navigation focus's (or a text field's).
+  if (!engine::UiSystem::Of(runtime()).navigation().suspended()) return;
+  const engine::Input& input = engine::Input::Of(runtime());
+  const std::pair<engine::Key, engine::Button*> keys[] = {{engine::Key::Digit1, btnBombFireSkill.get()},
+                                                          {engine::Key::Digit2, btnBombIceSkill.get()},
+                                                          {engine::Key::Digit3, btnSkill.get()}};
+  for (const auto& [key, button] : keys) {
+    if (button && input.KeyPressedThisFrame(key) && button->IsActiveAndEnabled() && button->interactable()) {
+      button->onClick.Invoke();
+    }
+  }
 }
 
 // --- the session

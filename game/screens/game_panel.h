@@ -19,7 +19,9 @@ class UserData;
 // badges, the level caption, the notice line, the joystick the player walks
 // with, and the tap panel. It follows the level as a subscriber, starts the
 // level music, lifts the loading screen once the level is prepared and opens
-// the win popup.
+// the win popup. While the level is played (the navigation focus away) the
+// keys 1, 2 and 3 press the skill buttons from left to right (fire, ice,
+// heal), as a tap would; a gamepad's X, Y and right shoulder are those keys.
 class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGameSubscriber, public IGameHud {
  public:
   engine::Ref<engine::Joystick> variableJoystick;
@@ -69,6 +71,7 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
  protected:
   void OnCreated() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
 
  private:
   // What tells the three skills apart: their stored stock, what using one

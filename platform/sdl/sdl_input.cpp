@@ -49,6 +49,10 @@ engine::Key PadKey(int button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+    // The skills, left to right, as the keys 1 to 3.
+    case SDL_CONTROLLER_BUTTON_X: return Key::Digit1;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::Digit2;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Digit3;
     default: return Key::Count;
   }
 }

@@ -72,7 +72,8 @@ struct DesktopEvent {
 //   suspended), as Space is: letting go of it throws; elsewhere it is Enter,
 //   which presses the focused control;
 // - B (east) is Escape, the back key; Start is the pause key (Key::Pause);
-// - the D-pad is the arrow keys for the focus, never the joystick.
+// - the D-pad is the arrow keys for the focus, never the joystick;
+// - X, Y and the right shoulder are the keys 1, 2 and 3 (the skills in play).
 // Of two pads, the one used last drives: a button pressed or the stick
 // pushed on another lets go of all the previous one held, its touch
 // cancelled. A pad unplugged mid-press lets go the same way: its touch ends

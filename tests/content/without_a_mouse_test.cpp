@@ -177,6 +177,12 @@ TEST_F(Gamepad, HomeLoadoutFightPauseResume) {
   EXPECT_FALSE(hand.isHoldBomb);
   EXPECT_TRUE(bomb->GetBombPhysical()->canActive) << "thrown and armed";
 
+  // X, Y and the right shoulder use the skills, left to right: X the fire bomb.
+  const int fire = DataManager::User().TimeBombFireSkill();
+  ASSERT_GT(fire, 0);
+  Press(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(DataManager::User().TimeBombFireSkill(), fire - 1);
+
   // Start pauses; the focus comes to the pause popup, RESUME resumes.
   Press(SDL_CONTROLLER_BUTTON_START);
   ASSERT_NE(PausePopup::instance(), nullptr);

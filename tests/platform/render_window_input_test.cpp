@@ -262,17 +262,20 @@ TEST_F(WindowInput, APadUnpluggedMidPressLetsGoWithoutAThrow) {
 }
 
 // Away from a level the pad drives the screens: the D-pad is the arrows, A is
-// Enter (which the focus presses with), B is Escape and Start the pause key.
+// Enter (which the focus presses with), B is Escape and Start the pause key;
+// X, Y and the right shoulder are the keys 1 to 3 (the skills in play).
 TEST_F(WindowInput, AwayFromALevelThePadsButtonsAreTheNavigationKeys) {
   auto& stick = rt.CreateObject("Stick", &canvas).AddComponent<engine::Joystick>();
   struct Case {
     SDL_GameControllerButton button;
     Key key;
   };
-  const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
-                        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
-                        {SDL_CONTROLLER_BUTTON_A, Key::Enter},        {SDL_CONTROLLER_BUTTON_B, Key::Escape},
-                        {SDL_CONTROLLER_BUTTON_START, Key::Pause}};
+  const Case cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+      {SDL_CONTROLLER_BUTTON_A, Key::Enter},        {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+      {SDL_CONTROLLER_BUTTON_START, Key::Pause},    {SDL_CONTROLLER_BUTTON_X, Key::Digit1},
+      {SDL_CONTROLLER_BUTTON_Y, Key::Digit2},       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Digit3}};
   for (const Case& c : cases) {
     Send(PadButton(1, c.button, true));
     rt.Tick(kFrame);
