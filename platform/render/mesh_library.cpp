@@ -253,12 +253,21 @@ void FindNeighbours(UnitMesh& mesh) {
             [](const Side& l, const Side& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
   mesh.neighbours.assign(mesh.triangles.size(),
                          {UnitMesh::kNoNeighbour, UnitMesh::kNoNeighbour, UnitMesh::kNoNeighbour});
+  mesh.across.assign(mesh.triangles.size(), {0, 0, 0});
+  auto ends = [&](const Side& s) {
+    const auto& t = mesh.triangles[s.triangle];
+    const std::uint16_t a = t[static_cast<std::size_t>(s.edge)], b = t[static_cast<std::size_t>(s.edge + 1) % 3];
+    return std::pair<std::uint16_t, std::uint16_t>{std::min(a, b), std::max(a, b)};
+  };
   for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
     const Side& l = sides[k];
     const Side& r = sides[k + 1];
     if (l.a != r.a || l.b != r.b) continue;
     mesh.neighbours[l.triangle][static_cast<std::size_t>(l.edge)] = r.triangle;
     mesh.neighbours[r.triangle][static_cast<std::size_t>(r.edge)] = l.triangle;
+    const std::uint8_t same = ends(l) == ends(r) ? UnitMesh::kSameVertices : 0;
+    mesh.across[l.triangle][static_cast<std::size_t>(l.edge)] = static_cast<std::uint8_t>(r.edge | same);
+    mesh.across[r.triangle][static_cast<std::size_t>(r.edge)] = static_cast<std::uint8_t>(l.edge | same);
     while (k + 1 < sides.size() && sides[k + 1].a == l.a && sides[k + 1].b == l.b) ++k;
   }
 }

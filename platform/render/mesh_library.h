@@ -32,6 +32,11 @@ struct UnitMesh {
   // triangles keep their own copies of the vertices (a box's faces do).
   static constexpr std::uint16_t kNoNeighbour = 0xFFFF;
   std::vector<std::array<std::uint16_t, 3>> neighbours;
+  // For each triangle and edge with a neighbour: which of the neighbour's
+  // edges it is (bits 0-1), and bit 2 when both triangles reach it through
+  // the same two vertices, so the shade at its ends is the same on both.
+  static constexpr std::uint8_t kSameVertices = 4;
+  std::vector<std::array<std::uint8_t, 3>> across;
   // Closed shapes show only the faces turned toward the viewer; an open one
   // (the plane) shows both sides.
   bool closed = true;

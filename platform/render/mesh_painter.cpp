@@ -330,12 +330,13 @@ void MeshPainter::AddShape(engine::MeshKind kind, const engine::Material* materi
         edges |= EdgeBit(e);
         continue;
       }
+      // Faces lit at the same two corners show one shade along their edge.
+      const std::uint8_t meeting = unit.across[k][static_cast<std::size_t>(e)];
+      if (litAtCorners && (meeting & UnitMesh::kSameVertices)) continue;
       const Face& next = faces_[other];
       const bool first = face.depth < next.depth || (face.depth == next.depth && k > other);
       if (!first || face.colour.a != 255) continue;
-      int back = 0;  // the same edge, as the other face has it
-      while (back < 2 && unit.neighbours[other][static_cast<std::size_t>(back)] != k) ++back;
-      if (Contrasting(along(k, e), along(other, back))) edges |= CreaseBit(e);
+      if (Contrasting(along(k, e), along(other, meeting & 3))) edges |= CreaseBit(e);
     }
     Vec3 tri[3] = {viewVertices_[t[0]], viewVertices_[t[1]], viewVertices_[t[2]]};
     if (litAtCorners) {

@@ -151,9 +151,11 @@ void ForEachTriangleCoverage(const SDL_FPoint (&points)[3], EdgeMask smooth, int
   auto side = [&](int ip, int iq) {
     const int edge = (ip + 1) % 3 == iq ? ip : iq;
     const Kind kind = (smooth & EdgeBit(edge)) ? Kind::Smooth : (smooth & CreaseBit(edge)) ? Kind::Crease : Kind::Hard;
+    // A hard edge reaches nowhere and leaves every pixel it bounds whole.
+    if (kind == Kind::Hard) return Side{kind, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     const float dx = std::fabs(points[iq].x - points[ip].x), dy = std::fabs(points[iq].y - points[ip].y);
     const float ramp = dy / (dx + dy);
-    const float reach = kind != Kind::Hard && dy > 0.0f ? 0.5f / ramp : 0.0f;
+    const float reach = dy > 0.0f ? 0.5f / ramp : 0.0f;
     const float corner = std::min(dx, dy) / (dx + dy);
     const float height = 1.0f / (1.0f - corner);
     return Side{kind,

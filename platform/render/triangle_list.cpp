@@ -232,12 +232,13 @@ void TriangleList::DrawSceneOnClear(const PixelTarget& pixels, CoverageMask& mas
 void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMask& mask, bool hard) {
   const int y0 = band * kBandRows;
   const int y1 = std::min(pixels.height(), y0 + kBandRows);
-  noted_.clear();
   // Each edge pixel is noted on its own: a band crowded with figures notes
   // several per column, and growing at each new peak would allocate in a
   // steady scene.
   const std::size_t room = std::max(kSceneRoom, kNotedPerColumn * static_cast<std::size_t>(pixels.width()));
-  if (noted_.capacity() < room) noted_.reserve(room);
+  if (noted_.size() < room) noted_.resize(room);
+  notedAt_ = noted_.data();
+  notedEnd_ = noted_.data() + noted_.size();
   const std::size_t begin = bandStart_[static_cast<std::size_t>(band)];
   const ShadedSpans shaded(pixels);
   auto open = [&](int y, int x) { return !mask.Marked(x, y); };
@@ -251,12 +252,9 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
       ForEachTriangleCoverage(
           t.points, edges, pixels.width(), y0, y1,
           [&](int y, int x0, int x1) {
-            mask.ForEachGap(y, x0, x1, [&](int from, int to) { noted_.push_back({y, from, to, i, 255}); });
+            mask.ForEachGap(y, x0, x1, [&](int from, int to) { Note(y, from, to, i, 255); });
           },
-          [&](int y, int x, std::uint32_t coverage) {
-            noted_.push_back({y, x, x + 1, i, coverage});
-          },
-          open);
+          [&](int y, int x, std::uint32_t coverage) { Note(y, x, x + 1, i, coverage); }, open);
       continue;
     }
     if (t.shade >= 0) {
@@ -283,7 +281,7 @@ void TriangleList::DrawOpaque(std::uint32_t i, EdgeMask edges, const PixelTarget
           mask.Mark(x, y);
           fill(y, x, x + 1);
         } else {
-          noted_.push_back({y, x, x + 1, i, coverage});
+          Note(y, x, x + 1, i, coverage);
         }
       },
       [&](int y, int x) { return !mask.Marked(x, y); });
@@ -298,8 +296,16 @@ void TriangleList::FillBackground(const PixelTarget& pixels, const CoverageMask&
   }
 }
 
+void TriangleList::GrowNoted() {
+  const std::size_t count = static_cast<std::size_t>(notedAt_ - noted_.data());
+  noted_.resize(2 * std::max<std::size_t>(noted_.size(), 64));
+  notedAt_ = noted_.data() + count;
+  notedEnd_ = noted_.data() + noted_.size();
+}
+
 void TriangleList::BlendNoted(const PixelTarget& pixels) const {
-  for (auto s = noted_.rbegin(); s != noted_.rend(); ++s) {
+  for (const NotedSpan* s = notedAt_; s != noted_.data();) {
+    --s;
     const Triangle& t = triangles_[s->triangle];
     if (s->coverage == 255) {
       pixels.BlendSpan(s->y, s->x0, s->x1, t.color);

@@ -144,7 +144,16 @@ class TriangleList {
     std::uint32_t triangle;
     std::uint32_t coverage;  // 255 for whole pixels of a translucent triangle
   };
-  std::vector<NotedSpan> noted_;  // this band's, near to far
+  // This band's, near to far: noted_ up to notedAt_, the vector kept at its
+  // size so that noting, done for every edge pixel, is one store.
+  std::vector<NotedSpan> noted_;
+  NotedSpan* notedAt_ = nullptr;
+  NotedSpan* notedEnd_ = nullptr;
+  void Note(int y, int x0, int x1, std::uint32_t triangle, std::uint32_t coverage) {
+    if (notedAt_ == notedEnd_) GrowNoted();
+    *notedAt_++ = {y, x0, x1, triangle, coverage};
+  }
+  void GrowNoted();
   struct OutlineEdge {
     float x0, y0, x1, y1;  // the lower end point first
     std::uint32_t triangle;

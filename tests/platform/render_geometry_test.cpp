@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/fill_clip.h"
@@ -195,6 +196,16 @@ TEST(RenderGeometry, ShapesAreClosedOutwardAndFillTheirSize) {
               << static_cast<int>(c.kind) << " detail " << detail << " triangle " << t << " edge " << e;
           const auto& back = level.neighbours[other];
           EXPECT_NE(std::find(back.begin(), back.end(), t), back.end()) << static_cast<int>(c.kind);
+          // Which of the other face's edges it is, and whether the two reach
+          // it through the same vertices (not copies of them).
+          const std::uint8_t meeting = level.across[t][e];
+          EXPECT_EQ(back[meeting & 3u], t) << static_cast<int>(c.kind);
+          auto ends = [&](std::size_t face, std::size_t edge) {
+            const std::uint16_t a = level.triangles[face][edge], b = level.triangles[face][(edge + 1) % 3];
+            return std::pair<std::uint16_t, std::uint16_t>{std::min(a, b), std::max(a, b)};
+          };
+          EXPECT_EQ((meeting & UnitMesh::kSameVertices) != 0, ends(t, e) == ends(other, meeting & 3u))
+              << static_cast<int>(c.kind) << " detail " << detail << " triangle " << t << " edge " << e;
         }
       }
     }
