@@ -52,6 +52,29 @@ class CoverageMask {
     if (x0 == 0 && x1 == width_) rowCovered_[static_cast<std::size_t>(y)] = 1;
   }
 
+  // Whether every pixel of [x0, x1) x [y0, y1), cut to the area, is marked:
+  // a face there would be hidden whole. Stops at the first open word.
+  bool Covers(int x0, int y0, int x1, int y1) const {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width_);
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, height_);
+    if (x0 >= x1) return true;
+    const int first = x0 >> 6, last = (x1 - 1) >> 6;
+    const std::uint64_t firstRange = ~std::uint64_t{0} << (x0 & 63);
+    const std::uint64_t lastRange = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
+    for (int y = y0; y < y1; ++y) {
+      if (rowCovered_[static_cast<std::size_t>(y)]) continue;
+      const std::uint64_t* row = &words_[Index(0, y)];
+      for (int w = first; w <= last; ++w) {
+        std::uint64_t range = w == first ? firstRange : ~std::uint64_t{0};
+        if (w == last) range &= lastRange;
+        if ((row[w] & range) != range) return false;
+      }
+    }
+    return true;
+  }
+
   // One pixel inside the area: whether it is marked, and marking it.
   bool Marked(int x, int y) const {
     return rowCovered_[static_cast<std::size_t>(y)] || ((words_[Index(x, y)] >> (x & 63)) & 1) != 0;

@@ -257,6 +257,7 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
           [&](int y, int x, std::uint32_t coverage) { Note(y, x, x + 1, i, coverage); }, open);
       continue;
     }
+    if (HiddenWhole(t, edges, mask, y0, y1)) continue;
     if (t.shade >= 0) {
       const ShadePlane& plane = shades_[static_cast<std::size_t>(t.shade)];
       DrawOpaque(i, edges, pixels, mask, y0, y1, [&](int y, int from, int to) { shaded.Fill(y, from, to, plane); });
@@ -265,6 +266,23 @@ void TriangleList::DrawNearToFar(int band, const PixelTarget& pixels, CoverageMa
     const std::uint32_t word = pixels.Pack(t.color);
     DrawOpaque(i, edges, pixels, mask, y0, y1, [&](int y, int from, int to) { pixels.FillSpan(y, from, to, word); });
   }
+}
+
+bool TriangleList::HiddenWhole(const Triangle& t, EdgeMask edges, const CoverageMask& mask, int y0, int y1) {
+  // Its pixels lie within its bounding box, grown by a pixel where smooth
+  // edges reach past it.
+  const float grow = edges ? 1.0f : 0.0f;
+  const float left = std::min({t.points[0].x, t.points[1].x, t.points[2].x}) - grow;
+  const float right = std::max({t.points[0].x, t.points[1].x, t.points[2].x}) + grow;
+  const float top = std::min({t.points[0].y, t.points[1].y, t.points[2].y}) - grow;
+  const float bottom = std::max({t.points[0].y, t.points[1].y, t.points[2].y}) + grow;
+  if (!(left <= right && top <= bottom)) return false;  // not a number: left to the rasteriser
+  // Cut to the band and the picture before the conversions, which huge
+  // values would overflow.
+  const float width = static_cast<float>(mask.width());
+  auto column = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, width)); };
+  auto row = [&](float v) { return static_cast<int>(std::clamp(v, static_cast<float>(y0), static_cast<float>(y1))); };
+  return mask.Covers(column(left), row(top), column(right) + 1, std::min(y1, row(bottom) + 1));
 }
 
 template <class Fill>

@@ -127,6 +127,9 @@ class TriangleList {
     };
     return {channel(0), channel(1), channel(2), 255};
   }
+  // Whether the pixels of `t` in rows [y0, y1) are all taken already, so it
+  // would add nothing.
+  static bool HiddenWhole(const Triangle& t, EdgeMask edges, const CoverageMask& mask, int y0, int y1);
   // Opaque triangle i near to far, fill(y, x0, x1) writing its whole pixels.
   template <class Fill>
   void DrawOpaque(std::uint32_t i, EdgeMask edges, const PixelTarget& pixels, CoverageMask& mask, int y0, int y1,

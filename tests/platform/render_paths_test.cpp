@@ -224,6 +224,33 @@ class Spans : public ::testing::Test {
   std::optional<PixelTarget> pixels_;
 };
 
+// What the near-to-far pass asks before drawing a face: whether a block of
+// pixels is taken whole, across the mask's 64-pixel words and cut to it.
+TEST(CoverageMaskBlocks, ABlockIsCoveredOnlyWhenEveryPixelOfItIsMarked) {
+  CoverageMask mask;
+  mask.Reset(150, 3);
+  mask.Claim(1, 10, 70, [](int, int) {});
+  mask.Claim(1, 70, 140, [](int, int) {});
+  mask.Claim(2, 0, 150, [](int, int) {});
+  mask.Mark(149, 0);
+  struct Case {
+    int x0, y0, x1, y1;
+    bool covered;
+  } const cases[] = {
+      {10, 1, 140, 2, true},    // claimed in two pieces, through the second word
+      {9, 1, 140, 2, false},    // one pixel short on the left
+      {10, 1, 141, 2, false},   // and on the right
+      {10, 0, 140, 2, false},   // a row above still open
+      {-50, 2, 1000, 9, true},  // cut to the area: the last row is taken whole
+      {149, 0, 150, 1, true},   // the one pixel marked alone
+      {148, 0, 150, 1, false},  // its neighbour is not
+      {60, 1, 60, 2, true},     // no pixels at all
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mask.Covers(c.x0, c.y0, c.x1, c.y1), c.covered) << c.x0 << ", " << c.y0 << " - " << c.x1 << ", " << c.y1;
+  }
+}
+
 TEST_F(Spans, TrianglesSharingEdgesCoverEachPixelOnce) {
   ASSERT_TRUE(pixels_);
   // A square cut into a fan around an off-centre point, plus slivers: drawn
