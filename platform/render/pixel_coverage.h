@@ -244,7 +244,10 @@ void ForEachTriangleCoverage(const SDL_FPoint (&points)[3], EdgeMask smooth, int
     const SDL_FPoint& top = p.y <= q.y ? p : q;
     const SDL_FPoint& bottom = p.y <= q.y ? q : p;
     const bool horizontal = q.y == p.y;
-    Side s = side(ip, iq);
+    // The side worked out above for the same two corners: the one that
+    // leaves out the third.
+    const int third = 3 - ip - iq;
+    Side s = third == ib ? longSide : third == ic ? upperSide : lowerSide;
     // A level edge covers by the height above it instead.
     if (horizontal) s.ramp = 1.0f;
     // Inside is where (q - p) x (point - p) has the area's sign.
