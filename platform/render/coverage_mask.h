@@ -59,17 +59,25 @@ class CoverageMask {
     x1 = std::min(x1, width_);
     y0 = std::max(y0, 0);
     y1 = std::min(y1, height_);
-    if (x0 >= x1) return true;
-    const int first = x0 >> 6, last = (x1 - 1) >> 6;
+    if (x0 >= x1 || y0 >= y1) return true;
+    // Down the block's column of words, a row at a time (a claimed row has
+    // its words marked too).
+    const int words = ((x1 - 1) >> 6) - (x0 >> 6);
     const std::uint64_t firstRange = ~std::uint64_t{0} << (x0 & 63);
     const std::uint64_t lastRange = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
-    for (int y = y0; y < y1; ++y) {
-      if (rowCovered_[static_cast<std::size_t>(y)]) continue;
-      const std::uint64_t* row = &words_[Index(0, y)];
-      for (int w = first; w <= last; ++w) {
-        std::uint64_t range = w == first ? firstRange : ~std::uint64_t{0};
-        if (w == last) range &= lastRange;
-        if ((row[w] & range) != range) return false;
+    const std::size_t stride = static_cast<std::size_t>(wordsPerRow_);
+    const std::uint64_t* row = &words_[Index(x0, y0)];
+    if (words == 0) {
+      const std::uint64_t range = firstRange & lastRange;
+      for (int y = y0; y < y1; ++y, row += stride) {
+        if ((*row & range) != range) return false;
+      }
+      return true;
+    }
+    for (int y = y0; y < y1; ++y, row += stride) {
+      if ((row[0] & firstRange) != firstRange || (row[words] & lastRange) != lastRange) return false;
+      for (int w = 1; w < words; ++w) {
+        if (~row[w] != 0) return false;
       }
     }
     return true;

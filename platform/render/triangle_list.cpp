@@ -282,6 +282,11 @@ bool TriangleList::HiddenWhole(const Triangle& t, EdgeMask edges, const Coverage
   const float width = static_cast<float>(mask.width());
   auto column = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, width)); };
   auto row = [&](float v) { return static_cast<int>(std::clamp(v, static_cast<float>(y0), static_cast<float>(y1))); };
+  // A face that shows mostly shows at its middle: one pixel asked first
+  // spares most of them the search of their whole box.
+  const int middleX = std::min(column((t.points[0].x + t.points[1].x + t.points[2].x) / 3.0f), mask.width() - 1);
+  const int middleY = std::min(row((t.points[0].y + t.points[1].y + t.points[2].y) / 3.0f), y1 - 1);
+  if (middleX >= 0 && !mask.Marked(middleX, middleY)) return false;
   return mask.Covers(column(left), row(top), column(right) + 1, std::min(y1, row(bottom) + 1));
 }
 
