@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
+#include "game/data/text_ids.h"
 #include "game/screens/back_key.h"
 #include "game/screens/first_level_hint.h"
 #include "game/screens/focus_gate.h"
@@ -98,7 +99,7 @@ SkillButton BuildSkillButton(engine::Runtime& rt, engine::SceneObject& parent, c
   const engine::Vec2 badge{style::size::kBadge, style::size::kBadge};
   engine::SceneObject& count = Element(rt, o, "Count", kTopRight, {0, 0}, badge);
   AddImage(count, style::sprite::kBadge, style::palette::kCountBadge, false);
-  engine::Text& counter = AddText(count, "0", style::font::kBadge, style::palette::kPaper);
+  engine::Text& counter = AddText(count, nullptr, style::font::kBadge, style::palette::kPaper);
 
   engine::SceneObject& video = Element(rt, o, "Video", kTopRight, {0, 0}, badge);
   AddImage(video, style::sprite::kVideoBadge, style::palette::kPaper, false);
@@ -132,7 +133,7 @@ engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const
                          engine::Vec2 size, int fontSize, const engine::Color& color) {
   engine::SceneObject& o = Element(rt, parent, name, kTopCentre, {at.x, -at.y}, size);
   AddImage(o, style::sprite::kPlate, style::palette::kPlate, false);
-  engine::Text& text = AddText(o, "", fontSize, color);
+  engine::Text& text = AddText(o, nullptr, fontSize, color);
   o.SetActive(false);
   return text;
 }
@@ -144,10 +145,10 @@ void BuildTestButtons(engine::Runtime& rt, engine::SceneObject& parent, GamePane
   const float above = kBandBottom + style::size::kStickArea.y + kGap;
   engine::SceneObject& win =
       Element(rt, parent, names::hud::kGameWin, kBottomLeft, {kMargin, above + kSkillStep}, side);
-  panel.btnGameWin = &WideButton(rt, win, "WIN", style::palette::kAccept);
+  panel.btnGameWin = &WideButton(rt, win, text_id::kCheatWin, style::palette::kAccept);
   win.SetActive(false);
   engine::SceneObject& lose = Element(rt, parent, names::hud::kGameLose, kBottomLeft, {kMargin, above}, side);
-  panel.btnGameLose = &WideButton(rt, lose, "LOSE", style::palette::kReject);
+  panel.btnGameLose = &WideButton(rt, lose, text_id::kCheatLose, style::palette::kReject);
   lose.SetActive(false);
 }
 
@@ -182,12 +183,12 @@ GamePanel& BuildHud(engine::Runtime& rt) {
   auto& hint = canvas.AddComponent<FirstLevelHint>();
   hint.caption =
       &PlatedText(rt, safe, "TextHint", {0, kHintTop}, style::size::kHint, style::font::kHint, style::palette::kPaper);
-  hint.walkCaption = "Walk to a bomb";
-  hint.aimCaption = "Aim at the enemy and let go to throw";
-  hint.dodgeCaption = "Dodge the red line";
+  hint.walkCaption = text_id::kHintWalk;
+  hint.aimCaption = text_id::kHintAim;
+  hint.dodgeCaption = text_id::kHintDodge;
 
   engine::SceneObject& tap = Element(rt, safe, "TapPanel", kCentre, {0, 0}, style::size::kWideButton);
-  panel.btnTapToPlay = &WideButton(rt, tap, "TAP TO PLAY", style::palette::kAccept);
+  panel.btnTapToPlay = &WideButton(rt, tap, text_id::kTapToPlay, style::palette::kAccept);
   panel.tapPanel = &tap;
   tap.SetActive(false);
 
@@ -251,7 +252,7 @@ TopUI& BuildTopBar(engine::Runtime& rt) {
   const float textLeft = inset + icon + kGap / 2;
   const engine::Vec2 textSize{style::size::kCurrencyPlate.x - textLeft - kGap, style::size::kCurrencyPlate.y};
   engine::SceneObject& count = Element(rt, plate, "TextCurrency", kLeftMiddle, {textLeft, 0}, textSize);
-  bar.textCurrency = &AddText(count, "0", style::font::kCounter, style::palette::kPaper);
+  bar.textCurrency = &AddText(count, nullptr, style::font::kCounter, style::palette::kPaper);
   bar.textCurrency->SetAlignment(engine::TextAlignment::MiddleRight);
 
   BuildFlyingCoins(rt, bar);

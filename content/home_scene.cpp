@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/actors/player_modelling.h"
 #include "game/actors/shining_item.h"
+#include "game/data/text_ids.h"
 #include "game/screens/home_panel.h"
 
 // The home screen, in canvas units of the portrait reference:
@@ -69,9 +70,10 @@ void BuildLevelPlate(engine::Runtime& rt, engine::SceneObject& parent, HomePanel
       ui::Element(rt, parent, "LevelPlate", ui::kTopCentre, {0, -kLevelPlateTop}, ui::size::kLevelPlate);
   ui::AddImage(plate, ui::sprite::kPanel, ui::palette::kLevelPlate, false);
   const float w = ui::size::kLevelPlate.x;
-  ui::Caption(rt, plate, "LevelLabel", {0, 42}, {w, 50}, "LEVEL", ui::font::kDialogButton, ui::palette::kPaper);
+  ui::Caption(rt, plate, "LevelLabel", {0, 42}, {w, 50}, text_id::kHomeLevel, ui::font::kDialogButton,
+              ui::palette::kPaper);
   panel.txtLevel =
-      &ui::Caption(rt, plate, "TxtLevel", {0, -20}, {w, 100}, "1", ui::font::kLevelNumber, ui::palette::kPaper);
+      &ui::Caption(rt, plate, "TxtLevel", {0, -20}, {w, 100}, nullptr, ui::font::kLevelNumber, ui::palette::kPaper);
 }
 
 void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& panel) {
@@ -80,7 +82,7 @@ void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& pan
       ui::Element(rt, safe, names::home::kPlay, ui::kBottomCentre, {0, kPlayBottom}, ui::size::kPlayButton);
   ui::AddImage(play, ui::sprite::kPanel, ui::palette::kAccept, true);
   panel.btnPlay = &play.AddComponent<engine::Button>();
-  ui::Label(rt, play, "Label", "PLAY", ui::font::kPlayLabel, ui::palette::kPaper);
+  ui::Label(rt, play, "Label", text_id::kPlay, ui::font::kPlayLabel, ui::palette::kPaper);
 
   engine::SceneObject& skin =
       ui::Element(rt, safe, names::home::kSkin, ui::kBottomLeft,
@@ -95,7 +97,7 @@ void BuildButtons(engine::Runtime& rt, engine::SceneObject& safe, HomePanel& pan
   engine::SceneObject& reward =
       ui::Element(rt, video, "Reward", ui::kBottomCentre, {0, -kRewardCaption.y + 12.0f}, kRewardCaption);
   ui::AddImage(reward, ui::sprite::kPlate, ui::palette::kPlate, false);
-  panel.textCurrencyAds = &ui::AddText(reward, "", ui::font::kCaption, ui::palette::kNotice);
+  panel.textCurrencyAds = &ui::AddText(reward, nullptr, ui::font::kCaption, ui::palette::kNotice);
   video.AddComponent<ShiningItem>();
   ui::CoverWhenNoVideo(rt, *panel.btnVideo, ui::sprite::kRoundButton);
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/text_ids.h"
 #include "game/screens/loading_panel.h"
 
 namespace content {
@@ -33,7 +34,8 @@ LoadingPanel& BuildLoadingScreen(engine::Runtime& rt) {
   ui::AddImage(backdrop, nullptr, ui::palette::kLoadingBackdrop, true);
   engine::SceneObject& safe = ui::SafePanel(rt, canvas);
   BuildTitleLogo(rt, safe, ui::kCentre, kTitleAt, kTitleWidth);
-  ui::Caption(rt, safe, "Caption", kCaptionAt, kCaptionSize, "LOADING", ui::font::kCaption, ui::palette::kPaper);
+  ui::Caption(rt, safe, "Caption", kCaptionAt, kCaptionSize, text_id::kLoading, ui::font::kCaption,
+              ui::palette::kPaper);
 
   engine::SceneObject& groove = ui::Centred(rt, safe, "ProgressBar", kBarAt, ui::size::kLoadingBar);
   ui::AddImage(groove, ui::sprite::kPlate, ui::palette::kBarGroove, false);

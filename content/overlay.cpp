@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/text_ids.h"
 #include "game/screens/overlay_ui.h"
 
 namespace content {
@@ -34,18 +35,18 @@ OverlayUI& BuildOverlay(engine::Runtime& rt, SceneObject& canvas) {
   overlay.imgBlack = black;
 
   SceneObject& loading = Centred(rt, root, "TextLoading", {0, 0}, {800, 120});
-  overlay.textLoading = Caption(loading, "Loading...", 64, Color::White());
+  overlay.textLoading = Caption(loading, text_id::kLoadingOverlay, 64, Color::White());
   loading.SetActive(false);
 
   SceneObject& notify = Centred(rt, root, "ObjNotify", {0, 0}, {860, 520});
   notify.AddComponent<engine::Image>().SetColor(Color::Bytes(250, 246, 236));
   overlay.objNotify = notify;
   SceneObject& notifyText = Centred(rt, notify, "TextNotify", {0, 60}, {780, 300});
-  overlay.textNotify = Caption(notifyText, "", 44, Color::Black());
+  overlay.textNotify = Caption(notifyText, nullptr, 44, Color::Black());
   SceneObject& close = Centred(rt, notify, "BtnClose", {0, -170}, {320, 110});
   close.AddComponent<engine::Image>().SetColor(Color::Bytes(76, 175, 80));
   overlay.btnClose = close.AddComponent<engine::Button>();
-  Caption(Stretched(rt, close, "Text"), "OK", 48, Color::White());
+  Caption(Stretched(rt, close, "Text"), text_id::kOk, 48, Color::White());
   notify.SetActive(false);
   return overlay;
 }

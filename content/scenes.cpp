@@ -9,8 +9,10 @@
 #include "content/popups/message_popups.h"
 #include "content/popups/pause_popups.h"
 #include "content/popups/shop_popups.h"
+#include "content/string_tables.h"
 #include "content/title_logo.h"
 #include "engine/runtime/runtime.h"
+#include "game/data/language_setting.h"
 #include "game/screens/screen_hooks.h"
 #include "game/services/framework_hooks.h"
 #include "game/services/scene_name.h"
@@ -18,6 +20,8 @@
 namespace content {
 
 void RegisterContent(engine::Runtime& runtime) {
+  InstallStringTables(runtime.localization());
+  language_setting::ApplyStartLanguage(runtime);
   InstallFrameworkHooks(runtime);
   InstallScreenHooks(runtime);
   runtime.scenes().Register(SCENE_NAME::Init, BuildInitScene);

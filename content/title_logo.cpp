@@ -38,7 +38,8 @@ engine::SceneObject& BuildTitleLogo(engine::Runtime& rt, engine::SceneObject& pa
   const engine::Vec2 box = size;  // as wide as the logo, so the name never wraps
   const float outline = std::max(2.0f, 0.004f * width);
   auto layer = [&](const char* name, engine::Vec2 offset, const engine::Color& colour) {
-    ui::Caption(rt, logo, name, letters + offset, box, kProductName, fontSize, colour);
+    // The game's name is the same in every language.
+    ui::Caption(rt, logo, name, letters + offset, box, nullptr, fontSize, colour).SetText(kProductName);
   };
   layer("Shadow", {0.6f * outline, -2.2f * outline}, ui::palette::kTitleShadow);
   for (const engine::Vec2 d :

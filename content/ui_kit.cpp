@@ -45,22 +45,22 @@ engine::Image& AddImage(engine::SceneObject& o, const char* sprite, const engine
   return image;
 }
 
-engine::Text& AddText(engine::SceneObject& o, std::string_view text, int fontSize, const engine::Color& color) {
+engine::Text& AddText(engine::SceneObject& o, const char* textId, int fontSize, const engine::Color& color) {
   auto& t = o.AddComponent<engine::Text>();
-  t.SetText(std::string(text));
+  if (textId) t.SetTextId(textId);
   t.SetFontSize(fontSize);
   t.SetColor(color);
   return t;
 }
 
-engine::Text& Label(engine::Runtime& rt, engine::SceneObject& parent, std::string_view name, std::string_view text,
+engine::Text& Label(engine::Runtime& rt, engine::SceneObject& parent, std::string_view name, const char* textId,
                     int fontSize, const engine::Color& color) {
-  return AddText(Stretched(rt, parent, name), text, fontSize, color);
+  return AddText(Stretched(rt, parent, name), textId, fontSize, color);
 }
 
 engine::Text& Caption(engine::Runtime& rt, engine::SceneObject& parent, std::string_view name, engine::Vec2 position,
-                      engine::Vec2 size, std::string_view text, int fontSize, const engine::Color& color) {
-  return AddText(Centred(rt, parent, name, position, size), text, fontSize, color);
+                      engine::Vec2 size, const char* textId, int fontSize, const engine::Color& color) {
+  return AddText(Centred(rt, parent, name, position, size), textId, fontSize, color);
 }
 
 engine::SceneObject& ScreenCanvas(engine::Runtime& rt, std::string_view name, int sortOrder) {
@@ -88,8 +88,7 @@ engine::Button& RoundButton(engine::Runtime& rt, engine::SceneObject& o, float s
   return button;
 }
 
-engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::string_view label,
-                           const engine::Color& color) {
+engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, const char* label, const engine::Color& color) {
   AddImage(o, sprite::kPanel, color, true);
   auto& button = o.AddComponent<engine::Button>();
   Label(rt, o, "Label", label, font::kButtonLabel, palette::kPaper);
@@ -106,8 +105,7 @@ Dialog MakeDialog(engine::Runtime& rt, engine::SceneObject* parent, std::string_
 }
 
 engine::Button& DialogButton(engine::Runtime& rt, engine::SceneObject& window, std::string_view name,
-                             engine::Vec2 position, engine::Vec2 size, std::string_view label,
-                             const engine::Color& color) {
+                             engine::Vec2 position, engine::Vec2 size, const char* label, const engine::Color& color) {
   engine::SceneObject& o = Centred(rt, window, name, position, size);
   AddImage(o, nullptr, color, true);
   auto& button = o.AddComponent<engine::Button>();

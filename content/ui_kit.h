@@ -24,7 +24,7 @@ class Text;
 //   engine::SceneObject& canvas = ui::ScreenCanvas(rt, "HomeCanvas", ui::order::kHud);
 //   engine::SceneObject& safe = ui::SafePanel(rt, canvas);
 //   ui::Dialog d = ui::MakeDialog(rt, &popups, "PausePopup", {900, 1100});
-//   engine::Button& ok = ui::DialogButton(rt, d.window, "BtnClose", {0, -400}, {320, 110}, "OK",
+//   engine::Button& ok = ui::DialogButton(rt, d.window, "BtnClose", {0, -400}, {320, 110}, text_id::kOk,
 //                                         ui::palette::kAccept);
 namespace content::ui {
 
@@ -61,13 +61,16 @@ inline engine::SceneObject& Stretched(engine::Runtime& rt, engine::SceneObject& 
 // An image on `o`; `sprite` may be null (a plain coloured rectangle). Only a
 // touchable image takes pointers (and so swallows them from what is below).
 engine::Image& AddImage(engine::SceneObject& o, const char* sprite, const engine::Color& color, bool touchable);
-engine::Text& AddText(engine::SceneObject& o, std::string_view text, int fontSize, const engine::Color& color);
+// Texts are given by their string-table id (game/data/text_ids.h) and so
+// written in the language in use; nullptr leaves the text empty, for the
+// screen to fill (a number, a caption with values).
+engine::Text& AddText(engine::SceneObject& o, const char* textId, int fontSize, const engine::Color& color);
 // A text filling a new child of `parent`: a button's label.
-engine::Text& Label(engine::Runtime& rt, engine::SceneObject& parent, std::string_view name, std::string_view text,
+engine::Text& Label(engine::Runtime& rt, engine::SceneObject& parent, std::string_view name, const char* textId,
                     int fontSize, const engine::Color& color);
 // A centred text element of its own.
 engine::Text& Caption(engine::Runtime& rt, engine::SceneObject& parent, std::string_view name, engine::Vec2 position,
-                      engine::Vec2 size, std::string_view text, int fontSize, const engine::Color& color);
+                      engine::Vec2 size, const char* textId, int fontSize, const engine::Color& color);
 
 // A screen-space canvas that fits the reference (FitToScreen), drawn in
 // `sortOrder` (ui::order).
@@ -80,9 +83,8 @@ engine::SceneObject& SafePanel(engine::Runtime& rt, engine::SceneObject& canvas)
 // icon in its own colours on the face. The disc takes the touch.
 engine::Button& RoundButton(engine::Runtime& rt, engine::SceneObject& o, float side, const engine::Color& rim,
                             const char* icon);
-// A rounded, labelled button on `o`.
-engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, std::string_view label,
-                           const engine::Color& color);
+// A rounded button on `o`, labelled with the text of `label` (an id).
+engine::Button& WideButton(engine::Runtime& rt, engine::SceneObject& o, const char* label, const engine::Color& color);
 
 // The root most popups share: a full-screen dimming background (which keeps
 // touches from the screen below) and the window panel the popup animates,
@@ -105,9 +107,9 @@ P& AddPopup(const Dialog& d, ZKSDK::UI::PopUpAnimate animate) {
   return popup;
 }
 
-// A flat, labelled button placed in a dialog's window.
+// A flat button placed in a dialog's window, labelled with the text of
+// `label` (an id).
 engine::Button& DialogButton(engine::Runtime& rt, engine::SceneObject& window, std::string_view name,
-                             engine::Vec2 position, engine::Vec2 size, std::string_view label,
-                             const engine::Color& color);
+                             engine::Vec2 position, engine::Vec2 size, const char* label, const engine::Color& color);
 
 }  // namespace content::ui

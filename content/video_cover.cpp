@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/text_ids.h"
 #include "game/screens/video_button_ui.h"
 
 namespace content::ui {
@@ -26,7 +27,7 @@ VideoButtonUI& Cover(engine::Button& video, engine::SceneObject& host, engine::S
   const int fontSize =
       static_cast<int>(std::clamp(kCaptionShare * std::min(size.x, size.y), static_cast<float>(font::kBadge) * 0.8f,
                                   static_cast<float>(font::kDialogButton)));
-  AddText(cover, "No video", fontSize, palette::kPaper);
+  AddText(cover, text_id::kNoVideo, fontSize, palette::kPaper);
   cover.SetActive(false);
   auto& check = host.AddComponent<VideoButtonUI>();
   check.btnVideo = &video;

@@ -78,7 +78,8 @@ void NetManager::Start(const std::string& startUri) {
   options.query = {{"version", device.appVersion},
                    {"platform", AccountManager::Instance().Platform()},
                    {"timezone", std::to_string(device.utcOffsetMinutes / 60)},
-                   {"language", device.language},
+                   // The language the player reads, not merely the system's.
+                   {"language", Rt().localization().current().englishName()},
                    {"code", std::to_string(AccountManager::Instance().Code())}};
   manager = std::make_unique<platform::SocketIoClient>(Rt(), uri, options);
   OnStartListening(*manager);

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/popup_names.h"
+#include "game/data/text_ids.h"
 #include "game/screens/admin_popup.h"
 #include "game/screens/login_content.h"
 #include "game/screens/rate_us_popup.h"
@@ -49,9 +50,9 @@ engine::InputField& PasswordField(Runtime& rt, SceneObject& parent, Vec2 at) {
   ui::AddImage(o, ui::sprite::kPanel, kFieldFace, true);
   auto& field = o.AddComponent<engine::InputField>();
   field.SetContentType(engine::InputContentType::Password);
-  engine::Text& hint = ui::Caption(rt, o, "Placeholder", {0, 0}, {560, 100}, "Password", kFieldFont, kHint);
+  engine::Text& hint = ui::Caption(rt, o, "Placeholder", {0, 0}, {560, 100}, text_id::kPassword, kFieldFont, kHint);
   hint.SetAlignment(engine::TextAlignment::MiddleLeft);
-  engine::Text& text = ui::Caption(rt, o, "Text", {0, 0}, {560, 100}, "", kFieldFont, ui::palette::kInk);
+  engine::Text& text = ui::Caption(rt, o, "Text", {0, 0}, {560, 100}, nullptr, kFieldFont, ui::palette::kInk);
   text.SetAlignment(engine::TextAlignment::MiddleLeft);
   field.SetPlaceholder(&hint);
   field.SetTextComponent(&text);
@@ -67,7 +68,7 @@ engine::Toggle& AdminToggle(Runtime& rt, SceneObject& parent, Vec2 at) {
       ui::AddImage(ui::Centred(rt, o, "Check", {0, 0}, {90, 90}), ui::sprite::kIconCheck, ui::palette::kPaper, false);
   toggle.SetCheckGraphic(&tick);
   toggle.SetIsOnWithoutNotify(false);
-  ui::Caption(rt, parent, "TgIsAdminCaption", {at.x + 250, at.y}, {360, 80}, "Admin mode", kFieldFont,
+  ui::Caption(rt, parent, "TgIsAdminCaption", {at.x + 250, at.y}, {360, 80}, text_id::kAdminMode, kFieldFont,
               ui::palette::kInk)
       .SetAlignment(engine::TextAlignment::MiddleLeft);
   return toggle;
@@ -80,24 +81,24 @@ LoginContent& BuildLogin(Runtime& rt, SceneObject& window) {
       ui::Element(rt, window, "LoginContent", ui::kBottomCentre, {0, 0}, {kAdminWindow.x, kBodyHeight});
   ui::AddImage(panel, nullptr, ui::palette::kDialogPanel, true);
   auto& login = panel.AddComponent<LoginContent>();
-  ui::Caption(rt, panel, "Prompt", {0, 230}, {760, 80}, "Enter the admin password", kFieldFont, ui::palette::kInk);
+  ui::Caption(rt, panel, "Prompt", {0, 230}, {760, 80}, text_id::kAdminPrompt, kFieldFont, ui::palette::kInk);
   login.ifPassword = &PasswordField(rt, panel, {0, 110});
   // Between the field and the buttons, in the refusing red.
-  login.textMessage =
-      &ui::Caption(rt, panel, "TextMessage", {0, 20}, {760, 56}, "", ui::font::kDialogButton, ui::palette::kReject);
-  login.btnLogin = &ActionButton(rt, panel, names::admin::kLogin, -90, "LOGIN", ui::palette::kAccept);
-  login.btnVideo = &ActionButton(rt, panel, names::admin::kVideo, -240, "VIDEO", ui::palette::kIce);
+  login.textMessage = &ui::Caption(rt, panel, "TextMessage", {0, 20}, {760, 56}, nullptr, ui::font::kDialogButton,
+                                   ui::palette::kReject);
+  login.btnLogin = &ActionButton(rt, panel, names::admin::kLogin, -90, text_id::kLogin, ui::palette::kAccept);
+  login.btnVideo = &ActionButton(rt, panel, names::admin::kVideo, -240, text_id::kAdminVideo, ui::palette::kIce);
   return login;
 }
 
 SceneObject& BuildAdminPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Admin, kAdminWindow);
   auto& popup = ui::AddPopup<AdminPopup>(d, PopUpAnimate::SCALEDOWN);
-  ui::Caption(rt, d.window, "Title", {0, 350}, {700, 110}, "ADMIN", kTitleFont, ui::palette::kInk);
+  ui::Caption(rt, d.window, "Title", {0, 350}, {700, 110}, text_id::kAdmin, kTitleFont, ui::palette::kInk);
 
   // The admin content, drawn first so that the login panel covers it.
   popup.tgIsAdmin = &AdminToggle(rt, d.window, {-200, 120});
-  popup.btnLogin = &ActionButton(rt, d.window, names::admin::kAdminLogin, -120, "LOGIN", ui::palette::kAccept);
+  popup.btnLogin = &ActionButton(rt, d.window, names::admin::kAdminLogin, -120, text_id::kLogin, ui::palette::kAccept);
   popup.loginContent = &BuildLogin(rt, d.window);
 
   // Over everything, so the popup can be left with or without the password.
@@ -110,14 +111,15 @@ SceneObject& BuildAdminPopup(Runtime& rt, SceneObject* parent) {
 SceneObject& BuildRateUsPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, CONFIG_POPUP::RATEUS, {860, 760});
   auto& popup = d.root.AddComponent<RateUsPopup>();
-  ui::Caption(rt, d.window, "Title", {0, 250}, {780, 110}, "Enjoying the game?", 64, ui::palette::kInk);
+  ui::Caption(rt, d.window, "Title", {0, 250}, {780, 110}, text_id::kRateTitle, 64, ui::palette::kInk);
   for (int i = 0; i < 5; ++i) {
     ui::AddImage(ui::Centred(rt, d.window, "Star", {static_cast<float>(i - 2) * 140.0f, 90}, {120, 120}),
                  ui::sprite::kIconStar, ui::palette::kPaper, false);
   }
   popup.btnRateFive =
-      &ActionButton(rt, d.window, names::rate_us::kRateFive, -100, "RATE 5 STARS", ui::palette::kAccept);
-  popup.btnRateOther = &ActionButton(rt, d.window, names::rate_us::kRateOther, -250, "LATER", ui::palette::kIce);
+      &ActionButton(rt, d.window, names::rate_us::kRateFive, -100, text_id::kRateFive, ui::palette::kAccept);
+  popup.btnRateOther =
+      &ActionButton(rt, d.window, names::rate_us::kRateOther, -250, text_id::kRateLater, ui::palette::kIce);
   return d.root;
 }
 

@@ -19,6 +19,7 @@
 #include "framework/ui/popup_names.h"
 #include "game/actors/player_modelling.h"
 #include "game/actors/shining_item.h"
+#include "game/data/text_ids.h"
 #include "game/screens/game_lose_popup.h"
 #include "game/screens/game_win_popup.h"
 #include "game/screens/lucky_spin_popup.h"
@@ -128,7 +129,7 @@ engine::Button& Button(Runtime& rt, SceneObject& window, const char* name, float
 engine::Text& Amount(Runtime& rt, engine::Button& button, engine::Image*& coin, Vec2 at) {
   SceneObject& row = ui::Centred(rt, button.sceneObject(), "Amount", at, {300, 70});
   coin = &ui::AddImage(ui::Centred(rt, row, "Coin", {-90, 0}, {64, 64}), ui::sprite::kCoin, palette::kPaper, false);
-  return ui::Caption(rt, row, "Value", {40, 0}, {200, 70}, "", font::kCaption, kGold);
+  return ui::Caption(rt, row, "Value", {40, 0}, {200, 70}, nullptr, font::kCaption, kGold);
 }
 
 // --- the win popup
@@ -149,9 +150,9 @@ void BuildUnlockRow(Runtime& rt, SceneObject& window, GameWinPopup& popup) {
   popup.img_progress_reward = &fill;
 
   SceneObject& unlock = ui::Centred(rt, row, names::win::kUnlockReward, {320, 0}, {220, 120});
-  popup.btnUnlockReward = &ui::WideButton(rt, unlock, "", palette::kAccept);
+  popup.btnUnlockReward = &ui::WideButton(rt, unlock, nullptr, palette::kAccept);
   ui::AddImage(ui::Centred(rt, unlock, "Video", {-62, 0}, {70, 70}), ui::sprite::kVideoBadge, palette::kPaper, false);
-  ui::Caption(rt, unlock, "Text", {30, 0}, {120, 60}, "GET", font::kDialogButton, palette::kPaper);
+  ui::Caption(rt, unlock, "Text", {30, 0}, {120, 60}, text_id::kGet, font::kDialogButton, palette::kPaper);
   ui::CoverWhenNoVideo(rt, *popup.btnUnlockReward, ui::sprite::kPanel);
 }
 
@@ -165,11 +166,11 @@ SceneObject& BuildGameWinPopup(Runtime& rt, SceneObject* parent) {
   popup.figureStage = &stage.root;
   popup.playerModelling = &stage.model;
 
-  Title(rt, s.window, "LEVEL COMPLETE!", kGold);
+  Title(rt, s.window, text_id::kLevelComplete, kGold);
   BuildUnlockRow(rt, s.window, popup);
 
   engine::Button& claim =
-      Button(rt, s.window, names::win::kClaimByVideo, kUpperButtonY, kBigButton, "", palette::kAccept);
+      Button(rt, s.window, names::win::kClaimByVideo, kUpperButtonY, kBigButton, nullptr, palette::kAccept);
   ui::AddImage(ui::Centred(rt, claim.sceneObject(), "Video", {-230, 0}, {90, 90}), ui::sprite::kVideoBadge,
                palette::kPaper, false);
   engine::Image* coin = nullptr;
@@ -181,8 +182,9 @@ SceneObject& BuildGameWinPopup(Runtime& rt, SceneObject* parent) {
   ui::CoverWhenNoVideo(rt, claim, ui::sprite::kPanel);
 
   // NEXT on the left of its button, what it pays on the right.
-  engine::Button& next = Button(rt, s.window, names::win::kNext, kLowerButtonY, kNextButton, "", kNextColour);
-  ui::Caption(rt, next.sceneObject(), "Label", {-140, 0}, {200, 80}, "NEXT", font::kButtonLabel, palette::kPaper);
+  engine::Button& next = Button(rt, s.window, names::win::kNext, kLowerButtonY, kNextButton, nullptr, kNextColour);
+  ui::Caption(rt, next.sceneObject(), "Label", {-140, 0}, {200, 80}, text_id::kNext, font::kButtonLabel,
+              palette::kPaper);
   popup.textCurrency = &Amount(rt, next, coin, {110, 0});
   popup.imgCurrencyNormal = coin;
   popup.btnNext = &next;
@@ -205,9 +207,10 @@ SceneObject& BuildGameLosePopup(Runtime& rt, SceneObject* parent) {
   popup.figureStage = &stage.root;
   popup.playerModelling = &stage.model;
 
-  Title(rt, s.window, "LEVEL FAILED", palette::kReject);
-  popup.btnRetry = &Button(rt, s.window, names::lose::kRetry, kUpperButtonY, kBigButton, "RETRY", palette::kAccept);
-  popup.btnNoThank = &Button(rt, s.window, names::lose::kNoThanks, kLowerButtonY, kSmallButton, "NO THANKS",
+  Title(rt, s.window, text_id::kLevelFailed, palette::kReject);
+  popup.btnRetry =
+      &Button(rt, s.window, names::lose::kRetry, kUpperButtonY, kBigButton, text_id::kRetry, palette::kAccept);
+  popup.btnNoThank = &Button(rt, s.window, names::lose::kNoThanks, kLowerButtonY, kSmallButton, text_id::kNoThanks,
                              Color::Bytes(120, 124, 140));
   return s.root;
 }
@@ -237,16 +240,18 @@ void BuildSector(Runtime& rt, SceneObject& wheel, LuckySpinPopup& popup, int k) 
 
   SceneObject& spoke = ui::Centred(rt, wheel, "Reward" + std::to_string(k), {0, 0}, {10, 10});
   spoke.transform().SetLocalEulerAngles({0, 0, angle});
-  const std::string amount = std::to_string(LuckySpinPopup::kSectorCoins[static_cast<std::size_t>(k)]);
+  const int amount = LuckySpinPopup::kSectorCoins[static_cast<std::size_t>(k)];
   if (k != 1) {
-    ui::Caption(rt, spoke, "Value", {0, 260}, {200, 70}, amount, font::kCaption, palette::kInk);
+    ui::Caption(rt, spoke, "Value", {0, 260}, {200, 70}, nullptr, font::kCaption, palette::kInk).SetNumber(amount);
     return;
   }
   // The item sector: the skin on offer, or its currency when none is left.
   popup.iconSkin =
       &ui::AddImage(ui::Centred(rt, spoke, "IconSkin", {0, 255}, {130, 130}), nullptr, palette::kPaper, false);
-  popup.textSkin =
-      &ui::Caption(rt, spoke, "TextSkin", {0, 260}, {200, 70}, amount, font::kCaption, palette::kInk).sceneObject();
+  engine::Text& skinValue =
+      ui::Caption(rt, spoke, "TextSkin", {0, 260}, {200, 70}, nullptr, font::kCaption, palette::kInk);
+  skinValue.SetNumber(amount);
+  popup.textSkin = &skinValue.sceneObject();
 }
 
 // What the wheel gave, over it once it stops: a shade over the whole window
@@ -259,14 +264,14 @@ void BuildPrize(Runtime& rt, SceneObject& window, LuckySpinPopup& popup) {
   popup.prizePanel = &prize;
   SceneObject& plate = ui::Centred(rt, prize, "Plate", {0, kWheelY}, kPrizePlate);
   ui::AddImage(plate, ui::sprite::kPanel, palette::kDialogPanel, false);
-  ui::Caption(rt, plate, "Title", {0, 200}, {640, 100}, "YOU WON!", font::kNotice, palette::kInk);
+  ui::Caption(rt, plate, "Title", {0, 200}, {640, 100}, text_id::kYouWon, font::kNotice, palette::kInk);
   popup.imgPrize = &ui::AddImage(ui::Centred(rt, plate, "Image", {0, 10}, {230, 230}), nullptr, palette::kPaper, false);
   popup.sprCoin = ui::sprite::kCoin;
-  popup.textPrize = &ui::Caption(rt, plate, "Amount", {0, -190}, {640, 110}, "", font::kNotice, kPrizeInk);
+  popup.textPrize = &ui::Caption(rt, plate, "Amount", {0, -190}, {640, 110}, nullptr, font::kNotice, kPrizeInk);
   popup.prizeBurst = &ui::Confetti(rt, prize, {0, kWheelY + 60});
   popup.prizeBurst->reach = 640.0f;
   popup.prizeHint =
-      &ui::Caption(rt, prize, "Hint", {0, -530}, {800, 80}, "Tap to continue", font::kCaption, palette::kPaper)
+      &ui::Caption(rt, prize, "Hint", {0, -530}, {800, 80}, text_id::kTapToContinue, font::kCaption, palette::kPaper)
            .sceneObject();
   prize.SetActive(false);
 }
@@ -274,7 +279,7 @@ void BuildPrize(Runtime& rt, SceneObject& window, LuckySpinPopup& popup) {
 SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::LuckySpin, {980, 1400});
   auto& popup = ui::AddPopup<LuckySpinPopup>(d, ZKSDK::UI::PopUpAnimate::SCALEUP);
-  ui::Caption(rt, d.window, "Title", {0, 580}, {900, 120}, "LUCKY SPIN", font::kNotice, palette::kInk);
+  ui::Caption(rt, d.window, "Title", {0, 580}, {900, 120}, text_id::kLuckySpin, font::kNotice, palette::kInk);
 
   SceneObject& holder = ui::Centred(rt, d.window, "WheelHolder", {0, kWheelY}, {kWheel, kWheel});
   ui::AddImage(holder, ui::sprite::kBadge, kRim, false);
@@ -289,7 +294,7 @@ SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
   ui::AddImage(pointer, ui::sprite::kIconPlay, palette::kReject, false);
 
   SceneObject& turn = ui::Centred(rt, d.window, names::lucky_spin::kTurn, {0, -530}, kSmallButton);
-  popup.btnTurn = &ui::WideButton(rt, turn, "SPIN", palette::kAccept);
+  popup.btnTurn = &ui::WideButton(rt, turn, text_id::kSpin, palette::kAccept);
   BuildPrize(rt, d.window, popup);
   return d.root;
 }
@@ -299,9 +304,9 @@ SceneObject& BuildLuckySpinPopup(Runtime& rt, SceneObject* parent) {
 SceneObject& BuildUnlockCharacterPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, CONFIG_POPUP::UnlockCharacter_Popup, {900, 560});
   auto& popup = ui::AddPopup<UnlockCharacterPopup>(d, ZKSDK::UI::PopUpAnimate::SCALEUP);
-  ui::Caption(rt, d.window, "Message", {0, 80}, {820, 200}, "New character unlocked!", font::kCaption, palette::kInk);
+  ui::Caption(rt, d.window, "Message", {0, 80}, {820, 200}, text_id::kUnlocked, font::kCaption, palette::kInk);
   popup.btnClose =
-      &ui::DialogButton(rt, d.window, names::unlock::kClose, {0, -170}, {320, 110}, "OK", palette::kAccept);
+      &ui::DialogButton(rt, d.window, names::unlock::kClose, {0, -170}, {320, 110}, text_id::kOk, palette::kAccept);
   return d.root;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/ui/exit_pop_up.h"
 #include "framework/ui/force_update.h"
 #include "framework/ui/popup_names.h"
+#include "game/data/text_ids.h"
 #include "game/screens/message_popup.h"
 
 namespace content {
@@ -37,8 +38,8 @@ constexpr Color kCancel = Color::Bytes(204, 92, 80);
 SceneObject& BuildMessagePopup(Runtime& rt, SceneObject* parent) {
   Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::Message_Popup, {900, 560});
   auto& popup = ui::AddPopup<MessagePopup>(d, PopUpAnimate::SCALEUP);
-  popup.message = &Caption(rt, d.window, "Message", {0, 70}, {820, 320}, "", 44, kInk);
-  popup._closeBtn = &DialogButton(rt, d.window, "CloseButton", {0, -185}, {320, 110}, "OK", kConfirm);
+  popup.message = &Caption(rt, d.window, "Message", {0, 70}, {820, 320}, nullptr, 44, kInk);
+  popup._closeBtn = &DialogButton(rt, d.window, "CloseButton", {0, -185}, {320, 110}, text_id::kOk, kConfirm);
   return d.root;
 }
 
@@ -52,16 +53,16 @@ SceneObject& BuildSmallMessagePopup(Runtime& rt, SceneObject* parent) {
   popup.animate = PopUpAnimate::AUTO_CLOSE;
   popup.autoCloseTime = 2.5f;
   popup.window = &window;
-  popup.message = &Caption(rt, window, "Message", {0, 0}, {880, 130}, "", 36, Color::White());
+  popup.message = &Caption(rt, window, "Message", {0, 0}, {880, 130}, nullptr, 36, Color::White());
   return root;
 }
 
 SceneObject& BuildExitPopUp(Runtime& rt, SceneObject* parent) {
   Dialog d = MakeDialog(rt, parent, CONFIG_POPUP::EXITPOPUP, {860, 480});
   auto& popup = ui::AddPopup<ZKSDK::UI::ExitPopUp>(d, PopUpAnimate::SCALEUP);
-  Caption(rt, d.window, "Message", {0, 80}, {780, 200}, "Do you want to quit?", 48, kInk);
-  popup.yesButton = &DialogButton(rt, d.window, "YesButton", {-190, -140}, {300, 110}, "Yes", kCancel);
-  popup.noButton = &DialogButton(rt, d.window, "NoButton", {190, -140}, {300, 110}, "No", kConfirm);
+  Caption(rt, d.window, "Message", {0, 80}, {780, 200}, text_id::kQuitQuestion, 48, kInk);
+  popup.yesButton = &DialogButton(rt, d.window, "YesButton", {-190, -140}, {300, 110}, text_id::kYes, kCancel);
+  popup.noButton = &DialogButton(rt, d.window, "NoButton", {190, -140}, {300, 110}, text_id::kNo, kConfirm);
   return d.root;
 }
 
@@ -70,12 +71,13 @@ SceneObject& BuildForceUpdate(Runtime& rt, SceneObject* parent) {
   auto& popup = d.root.AddComponent<ZKSDK::UI::ForceUpdate>();
   popup.backGround = &d.backGround;
   popup.window = &d.window;
-  Caption(rt, d.window, "Message", {0, 90}, {820, 260}, "A new version is available.\nUpdate now to keep playing!", 44,
-          kInk);
-  popup.updateNowBtn = &DialogButton(rt, d.window, "UpdateNowButton", {0, -190}, {420, 120}, "Update now", kConfirm);
+  Caption(rt, d.window, "Message", {0, 90}, {820, 260}, text_id::kUpdateMessage, 44, kInk);
+  popup.updateNowBtn =
+      &DialogButton(rt, d.window, "UpdateNowButton", {0, -190}, {420, 120}, text_id::kUpdateNow, kConfirm);
   // Hidden in the template; the popup shows it on its first frame.
-  engine::Button& close = DialogButton(rt, d.window, "CloseButton", {390, 240}, {100, 100}, "X", kCancel);
-  close.sceneObject().SetActive(false);
+  SceneObject& closeObject = ui::Centred(rt, d.window, "CloseButton", {390, 240}, {100, 100});
+  engine::Button& close = ui::RoundButton(rt, closeObject, 100, kCancel, ui::sprite::kIconClose);
+  closeObject.SetActive(false);
   popup.closePopUpBtn = &close;
   return d.root;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
+#include "game/data/text_ids.h"
 #include "game/screens/pause_popup.h"
 #include "game/screens/setting_popup.h"
 
@@ -48,9 +49,9 @@ void BuildToggles(Runtime& rt, SceneObject& window, float y, SoundVibrationToggl
   toggles.sprVibrateOn = ui::sprite::kVibrateOn;
   toggles.sprVibrateOff = ui::sprite::kVibrateOff;
   toggles.btnMusic =
-      &SettingButton(rt, window, names::sound_toggles::kMusic, {-160, y}, toggles.sprMusicOn.c_str(), "Sound");
-  toggles.btnVibrate =
-      &SettingButton(rt, window, names::sound_toggles::kVibrate, {160, y}, toggles.sprVibrateOn.c_str(), "Vibration");
+      &SettingButton(rt, window, names::sound_toggles::kMusic, {-160, y}, toggles.sprMusicOn.c_str(), text_id::kSound);
+  toggles.btnVibrate = &SettingButton(rt, window, names::sound_toggles::kVibrate, {160, y},
+                                      toggles.sprVibrateOn.c_str(), text_id::kVibration);
 }
 
 engine::Button& ActionButton(Runtime& rt, SceneObject& window, const char* name, float y, const char* label,
@@ -62,16 +63,16 @@ SceneObject& BuildPausePopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Pause, {860, 1240});
   auto& popup = ui::AddPopup<PausePopup>(d, PopUpAnimate::SCALEUP);
 
-  ui::Caption(rt, d.window, "Title", {0, 510}, {760, 110}, "PAUSED", kTitleFont, ui::palette::kInk);
+  ui::Caption(rt, d.window, "Title", {0, 510}, {760, 110}, text_id::kPaused, kTitleFont, ui::palette::kInk);
   popup.txtLevel =
-      &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, "", ui::font::kButtonLabel, ui::palette::kInk);
+      &ui::Caption(rt, d.window, "TxtLevel", {0, 410}, {760, 80}, nullptr, ui::font::kButtonLabel, ui::palette::kInk);
 
   BuildToggles(rt, d.window, 210, popup);
 
   // Resume is the popup's close: closing it is what resumes the level.
-  popup.btnClose = &ActionButton(rt, d.window, names::pause::kResume, -100, "RESUME", ui::palette::kAccept);
-  popup.btnRetry = &ActionButton(rt, d.window, names::pause::kRetry, -270, "RETRY", ui::palette::kIce);
-  popup.btnHome = &ActionButton(rt, d.window, names::pause::kHome, -440, "HOME", ui::palette::kFire);
+  popup.btnClose = &ActionButton(rt, d.window, names::pause::kResume, -100, text_id::kResume, ui::palette::kAccept);
+  popup.btnRetry = &ActionButton(rt, d.window, names::pause::kRetry, -270, text_id::kRetry, ui::palette::kIce);
+  popup.btnHome = &ActionButton(rt, d.window, names::pause::kHome, -440, text_id::kHome, ui::palette::kFire);
   return d.root;
 }
 
@@ -81,7 +82,7 @@ void BuildCalmerRow(Runtime& rt, SceneObject& window, float y, SettingPopup& pop
   ui::AddImage(o, nullptr, ui::palette::kButtonFace, true);
   popup.btnCalmer = &o.AddComponent<engine::Button>();
   popup.txtCalmer =
-      &ui::Caption(rt, o, "Text", {0, 0}, kLinkSize, "Calmer mode: off", ui::font::kDialogButton, ui::palette::kPaper);
+      &ui::Caption(rt, o, "Text", {0, 0}, kLinkSize, nullptr, ui::font::kDialogButton, ui::palette::kPaper);
 }
 
 // Settings, top to bottom: the title, the two toggles, the calmer mode, the
@@ -90,16 +91,16 @@ SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 1320});
   auto& popup = ui::AddPopup<SettingPopup>(d, PopUpAnimate::SLIDEDOWN);
 
-  ui::Caption(rt, d.window, "Title", {0, 545}, {760, 110}, "SETTINGS", kTitleFont, ui::palette::kInk);
+  ui::Caption(rt, d.window, "Title", {0, 545}, {760, 110}, text_id::kSettings, kTitleFont, ui::palette::kInk);
   BuildToggles(rt, d.window, 345, popup);
   BuildCalmerRow(rt, d.window, 85, popup);
   auto link = [&](const char* name, float y, const char* label) {
     return &ui::DialogButton(rt, d.window, name, {0, y}, kLinkSize, label, ui::palette::kIce);
   };
-  popup.btnPolicy = link(names::settings::kPolicy, -45, "Privacy policy");
-  popup.btnSupport = link(names::settings::kSupport, -175, "Support");
-  popup.btnRateUs = link(names::settings::kRateUs, -305, "Rate us");
-  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -505, "CLOSE", ui::palette::kAccept);
+  popup.btnPolicy = link(names::settings::kPolicy, -45, text_id::kPrivacyPolicy);
+  popup.btnSupport = link(names::settings::kSupport, -175, text_id::kSupport);
+  popup.btnRateUs = link(names::settings::kRateUs, -305, text_id::kRateUs);
+  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -505, text_id::kClose, ui::palette::kAccept);
   return d.root;
 }
 

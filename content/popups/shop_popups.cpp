@@ -21,6 +21,7 @@
 #include "framework/ui/popup_names.h"
 #include "game/actors/player_modelling.h"
 #include "game/data/level_cycle.h"
+#include "game/data/text_ids.h"
 #include "game/screens/button_ui_animation.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/in_game_shop_popup.h"
@@ -71,7 +72,7 @@ SceneObject& BuildCell(Runtime& rt, SceneObject* parent, const char* name) {
   cell.objLocked = &locked;
   SceneObject& tag = ui::Element(rt, root, "PriceTag", ui::kBottomCentre, {0, 10}, {side.x - 28, 58});
   ui::AddImage(tag, sprite::kPlate, palette::kPlate, false);
-  cell.textPriceTag = &ui::Label(rt, tag, "Price", "", font::kBadge, palette::kPaper);
+  cell.textPriceTag = &ui::Label(rt, tag, "Price", nullptr, font::kBadge, palette::kPaper);
   SceneObject& video = ui::Centred(rt, tag, "VideoIcon", {0, 0}, {64, 44});
   ui::AddImage(video, sprite::kVideoBadge, palette::kPaper, false);
   cell.icoBuyVideo = &video;
@@ -146,8 +147,8 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
   popup.window = &window;
   popup.offsetYInTapBtn = shop::kTabRise;
 
-  engine::Button& tabSkin = TabButton(rt, window, names::shop::kSkinTab, -220, "Skins", shop::kTabSkin);
-  engine::Button& tabPet = TabButton(rt, window, names::shop::kPetTab, 220, "Pets", shop::kTabPet);
+  engine::Button& tabSkin = TabButton(rt, window, names::shop::kSkinTab, -220, text_id::kSkins, shop::kTabSkin);
+  engine::Button& tabPet = TabButton(rt, window, names::shop::kPetTab, 220, text_id::kPets, shop::kTabPet);
   popup.btnSkin = &tabSkin;
   popup.btnPet = &tabPet;
   popup.rectSkin = &tabSkin.sceneObject().transform();
@@ -162,11 +163,11 @@ SceneObject& BuildInGameShopPopup(Runtime& rt, SceneObject* parent) {
   popup.skinItemUI = kSkinCell;
   popup.petItemUI = kPetCell;
 
-  engine::Button& tryMe = ActionButton(rt, window, names::shop::kTry, -250, "Try", shop::kTry);
+  engine::Button& tryMe = ActionButton(rt, window, names::shop::kTry, -250, text_id::kTry, shop::kTry);
   popup.btnTryMe = &tryMe;
   popup.iconTryMe = &ActionIcon(rt, tryMe, "IconTryMe", sprite::kVideoBadge).transform();
   ui::CoverWhenNoVideo(rt, tryMe, sprite::kPanel);
-  engine::Button& buyMe = ActionButton(rt, window, names::shop::kBuy, 250, "Buy", shop::kBuy);
+  engine::Button& buyMe = ActionButton(rt, window, names::shop::kBuy, 250, text_id::kBuy, shop::kBuy);
   popup.btnBuyMe = &buyMe;
   popup.iconCurrencyBtnBuyMe = &ActionIcon(rt, buyMe, "IconCurrency", sprite::kCoin);
   SceneObject& buyVideo = ActionIcon(rt, buyMe, "IconVideo", sprite::kVideoBadge);
@@ -241,7 +242,7 @@ ButtonUIAnimation& ClickAnimation(engine::Button& button, BuyItemPopup& popup) {
 SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::BuyItem, {940, 1120});
   auto& popup = ui::AddPopup<BuyItemPopup>(d, PopUpAnimate::SCALEUP);
-  popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 470}, {800, 110}, "", font::kNotice, palette::kInk);
+  popup.txtLevel = &ui::Caption(rt, d.window, "TxtLevel", {0, 470}, {800, 110}, nullptr, font::kNotice, palette::kInk);
 
   SceneObject& groove = ui::Centred(rt, d.window, "LevelBar", {-60, 355}, shop::kLevelBar);
   ui::AddImage(groove, sprite::kPlate, shop::kBarGroove, false);
@@ -255,22 +256,24 @@ SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
   popup.sprFrameEnemy = shop::kFrameEnemy;
   popup.sprFrameMiniBoss = shop::kFrameMiniBoss;
   popup.sprFrameBoss = shop::kFrameBoss;
-  popup.txtTitleLV = &ui::Caption(rt, d.window, "TxtTitleLV", {0, 262}, {700, 80}, "", font::kCaption, palette::kInk);
+  popup.txtTitleLV =
+      &ui::Caption(rt, d.window, "TxtTitleLV", {0, 262}, {700, 80}, nullptr, font::kCaption, palette::kInk);
   popup.txtNext =
-      &ui::Caption(rt, d.window, "TxtNext", {0, 196}, {800, 56}, "", font::kDialogButton, shop::kNextBossInk);
+      &ui::Caption(rt, d.window, "TxtNext", {0, 196}, {800, 56}, nullptr, font::kDialogButton, shop::kNextBossInk);
 
   SceneObject& balance = ui::Centred(rt, d.window, "Currency", {0, 110}, {360, 96});
   ui::AddImage(balance, sprite::kPlate, palette::kPlate, false);
   ui::AddImage(ui::Element(rt, balance, "Coin", ui::kLeftMiddle, {14, 0}, {72, 72}), sprite::kCoin, palette::kPaper,
                false);
-  popup.txtCurrency = &ui::Caption(rt, balance, "TxtCurrency", {36, 0}, {260, 96}, "", font::kCounter, palette::kPaper);
+  popup.txtCurrency =
+      &ui::Caption(rt, balance, "TxtCurrency", {36, 0}, {260, 96}, nullptr, font::kCounter, palette::kPaper);
 
   engine::Button& normal =
-      Offer(rt, d.window, names::loadout::kFreeStart, -50, "1 bomb\nFree", shop::kOfferFree, false).button;
+      Offer(rt, d.window, names::loadout::kFreeStart, -50, text_id::kFreeStart, shop::kOfferFree, false).button;
   engine::Button& slot =
-      Offer(rt, d.window, names::loadout::kTwoBombStart, -235, "2 bombs", shop::kOfferSlot, true).button;
+      Offer(rt, d.window, names::loadout::kTwoBombStart, -235, text_id::kTwoBombStart, shop::kOfferSlot, true).button;
   ui::CoverWhenNoVideo(rt, slot, sprite::kPanel);
-  const OfferParts special = Offer(rt, d.window, names::loadout::kSkillStart, -420, "", shop::kOfferSpecial, true);
+  const OfferParts special = Offer(rt, d.window, names::loadout::kSkillStart, -420, nullptr, shop::kOfferSpecial, true);
   popup.txtSpecial = &special.label;
   popup.imgSpecialSkill =
       &ui::AddImage(ui::Element(rt, special.button.sceneObject(), "Skill", ui::kTopRight, {-48, -14}, {76, 76}),
@@ -295,23 +298,23 @@ SceneObject& BuildBuyItemPopup(Runtime& rt, SceneObject* parent) {
 SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
   ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::ShowEnoughCurrency, {900, 900});
   auto& popup = ui::AddPopup<ShowEnoughCurrency>(d, PopUpAnimate::SCALEUP);
-  popup.textTitle = &ui::Caption(rt, d.window, "Title", {0, 330}, {800, 100}, "", font::kCaption, palette::kInk);
-  ui::Caption(rt, d.window, "Offer", {0, 210}, {800, 80}, "Watch a video to get", font::kDialogButton, palette::kInk);
+  popup.textTitle = &ui::Caption(rt, d.window, "Title", {0, 330}, {800, 100}, nullptr, font::kCaption, palette::kInk);
+  ui::Caption(rt, d.window, "Offer", {0, 210}, {800, 80}, text_id::kVideoOffer, font::kDialogButton, palette::kInk);
   SceneObject& reward = ui::Centred(rt, d.window, "Reward", {0, 80}, {420, 130});
   ui::AddImage(ui::Element(rt, reward, "Coin", ui::kLeftMiddle, {0, 0}, {110, 110}), sprite::kCoin, palette::kPaper,
                false);
   popup.textCurrencyAds =
-      &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, "", font::kNotice, palette::kInk);
+      &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, nullptr, font::kNotice, palette::kInk);
   popup.btnSawAds = &ui::DialogButton(rt, d.window, names::not_enough_coins::kWatch, {0, -110}, {520, 140},
-                                      "Watch video", palette::kAccept);
+                                      text_id::kWatchVideo, palette::kAccept);
   ui::AddImage(ui::Element(rt, popup.btnSawAds->sceneObject(), "Video", ui::kLeftMiddle, {20, 0}, {100, 70}),
                sprite::kVideoBadge, palette::kPaper, false);
   ui::CoverWhenNoVideo(rt, *popup.btnSawAds, nullptr);
   // One or the other: how far the balance is from the price, or the way back.
   popup.textBalance =
-      &ui::Caption(rt, d.window, "TextBalance", {0, -290}, {800, 80}, "", font::kDialogButton, palette::kInk);
+      &ui::Caption(rt, d.window, "TextBalance", {0, -290}, {800, 80}, nullptr, font::kDialogButton, palette::kInk);
   popup.btnBackToBuy = &ui::DialogButton(rt, d.window, names::not_enough_coins::kBackToBuy, {0, -290}, {520, 120},
-                                         "Back to buy", palette::kIce);
+                                         text_id::kBackToBuy, palette::kIce);
   popup.btnBackToBuy->sceneObject().SetActive(false);
   SceneObject& close = ui::Element(rt, d.window, names::not_enough_coins::kClose, ui::kTopRight, {20, 20},
                                    {ui::size::kTopButton, ui::size::kTopButton});

@@ -11,22 +11,22 @@
 #include "engine/files/whole_file.h"
 
 #include "engine/core/game_version.h"
+#include "engine/text/locale_name.h"
 
 namespace engine {
 
 namespace {
 
-std::string LanguageFromLocale(const char* locale) {
+std::string LanguageFromLocale(const std::string& locale) {
   static const std::map<std::string, std::string> names = {
       {"en", "English"},    {"ru", "Russian"}, {"ko", "Korean"},     {"ja", "Japanese"},   {"zh", "Chinese"},
       {"es", "Spanish"},    {"th", "Thai"},    {"de", "German"},     {"pt", "Portuguese"}, {"it", "Italian"},
       {"id", "Indonesian"}, {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"fr", "French"},     {"nl", "Dutch"},
       {"pl", "Polish"},     {"sv", "Swedish"}, {"ar", "Arabic"},     {"uk", "Ukrainian"},  {"cs", "Czech"},
   };
-  if (!locale || !*locale) return "Unknown";
-  const std::string code = std::string(locale).substr(0, 2);
-  if (code == "C" || code == "C." || code == "PO") return "English";
-  auto it = names.find(code);
+  const LocaleName name = ParseLocaleName(locale);
+  if (name.kind == LocaleName::Kind::Neutral) return locale.empty() ? "Unknown" : "English";
+  auto it = names.find(name.language);
   return it != names.end() ? it->second : "Unknown";
 }
 
@@ -49,10 +49,8 @@ std::string FirstLine(const char* path) {
 
 DeviceFacts DeviceFacts::FromHost() {
   DeviceFacts d;
-  const char* lang = std::getenv("LC_ALL");
-  if (!lang || !*lang) lang = std::getenv("LC_MESSAGES");
-  if (!lang || !*lang) lang = std::getenv("LANG");
-  d.language = LanguageFromLocale(lang);
+  d.locale = LocaleFromEnvironment();
+  d.language = LanguageFromLocale(d.locale);
   d.utcOffsetMinutes = LocalUtcOffsetMinutes();
 
   utsname u{};

@@ -17,8 +17,11 @@ struct DeviceFacts {
   // The part of the screen not covered by notches or rounded corners, in pixels
   // with y up from the bottom edge.
   Rect safeArea{0, 0, 1080, 1920};
-  // The system language by its English name ("English", "Vietnamese", ...), or
-  // "Unknown".
+  // The system locale as the environment names it ("de_DE.UTF-8"; empty when
+  // none is set), and its language by its English name ("English",
+  // "Vietnamese", ...), or "Unknown". What the game speaks is the language in
+  // use (Runtime::localization), which starts from this locale.
+  std::string locale;
   std::string language = "English";
   // The current offset of local time from UTC, in minutes (UTC+05:30 is 330).
   int utcOffsetMinutes = 0;

@@ -23,6 +23,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/sequence/frame_pool.h"
 #include "engine/sequence/sequence_scheduler.h"
+#include "engine/text/localization.h"
 
 namespace engine {
 
@@ -128,6 +129,9 @@ class Runtime {
   Scenes& scenes() { return scenes_; }
   DeviceFacts& device() { return device_; }
   const DeviceFacts& device() const { return device_; }
+  // The captions of every language and the one in use.
+  Localization& localization() { return localization_; }
+  const Localization& localization() const { return localization_; }
 
   // Adds a system; the runtime owns it and ticks it in every frame, systems in
   // the order they were added.
@@ -194,6 +198,7 @@ class Runtime {
   void CompactRegistries();
 
   DeviceFacts device_;
+  Localization localization_;
   std::unique_ptr<PreferenceStore> prefs_;
   GameClock clock_;
   // Declared before the scheduler, so it outlives every frame the scheduler

@@ -10,6 +10,7 @@
 #include "framework/ui/screen_helpers.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
+#include "game/data/text_ids.h"
 #include "game/screens/top_ui.h"
 #include "game/services/analytic_helper.h"
 #include "game/services/sound_manager.h"
@@ -23,28 +24,37 @@ constexpr const char* kEventRequest = "rad_gw_collect_request";
 constexpr const char* kEventComplete = "rad_gw_collect_complete";
 constexpr const char* kEventFail = "rad_gw_collect_fail";
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.get()) t->SetText(std::move(value));
+void SetNumber(const engine::Ref<engine::Text>& text, long long value) {
+  if (engine::Text* t = text.get()) t->SetNumber(value);
+}
+
+void SetTextId(const engine::Ref<engine::Text>& text, const char* id, std::initializer_list<long long> values = {}) {
+  if (engine::Text* t = text.get()) t->SetTextId(id, values);
 }
 
 void PlayClick() { SoundManager::Instance().PlayGameButton(); }
 
 const char* KindTitle(LevelKind kind) {
   switch (kind) {
-    case LevelKind::Boss: return "Boss";
-    case LevelKind::MiniBoss: return "Mini Boss";
+    case LevelKind::Boss: return text_id::kBoss;
+    case LevelKind::MiniBoss: return text_id::kMiniBoss;
     case LevelKind::Enemy: break;
   }
-  return "Enemy";
+  return text_id::kEnemy;
+}
+
+// A whole sentence for each kind, so a language words it its own way.
+const char* NextBossLine(LevelKind kind) {
+  return kind == LevelKind::MiniBoss ? text_id::kNextMiniBoss : text_id::kNextBoss;
 }
 
 }  // namespace
 
 void BuyItemPopup::OnFirstFrame() {
   UserData& user = DataManager::User();
-  SetText(txtCurrency, std::to_string(user.Currency()));
-  SetText(txtLevel, engine::Str("Level ", ShownLevel(user.CurrentLevel())));
-  SetText(txtprice, std::to_string(priceItem));
+  SetNumber(txtCurrency, user.Currency());
+  SetTextId(txtLevel, text_id::kLevel, {ShownLevel(user.CurrentLevel())});
+  SetNumber(txtprice, priceItem);
   WireButton(btnNormalBomb, *this, &BuyItemPopup::OnNormalBombButtonClicked, "normal bomb");
   WireButton(btnSlotBomb, *this, &BuyItemPopup::OnSlotBombButtonClicked, "slot bomb");
   WireButton(btnSpecialBomb, *this, &BuyItemPopup::OnSpecialBombButtonClicked, "special bomb");
@@ -58,13 +68,13 @@ void BuyItemPopup::SetUpLevelBar() {
   const int k = LevelIndex(level);
   if (engine::Image* fill = imgFillBar.get()) fill->SetFillAmount(static_cast<float>(k + 1) / kLevelsInCycle);
   const LevelKind kind = KindOfLevel(k);
-  SetText(txtTitleLV, KindTitle(kind));
+  SetTextId(txtTitleLV, KindTitle(kind));
   const std::string& frame = kind == LevelKind::Boss       ? sprFrameBoss
                              : kind == LevelKind::MiniBoss ? sprFrameMiniBoss
                                                            : sprFrameEnemy;
   if (engine::Image* image = imgBoss.get()) image->SetSprite(frame);
   const NextBoss next = NextBossAfter(level);
-  SetText(txtNext, engine::Str("next: ", KindTitle(next.kind), " at level ", ShownLevel(level) + next.levelsAway));
+  SetTextId(txtNext, NextBossLine(next.kind), {ShownLevel(level) + next.levelsAway});
 }
 
 void BuyItemPopup::OnNormalBombButtonClicked() {
@@ -161,7 +171,7 @@ void BuyItemPopup::DrawSpecialSkill() {
   // rolls of the level (nor a seeded run's) when the option is not taken.
   engine::Random next = runtime().random();
   _specialIsIce = next.IntRange(1, 3) == 1;
-  SetText(txtSpecial, _specialIsIce ? "1 bomb\n+ ice skill" : "1 bomb\n+ fire skill");
+  SetTextId(txtSpecial, _specialIsIce ? text_id::kIceSkillStart : text_id::kFireSkillStart);
   if (engine::Image* icon = imgSpecialSkill.get()) icon->SetSprite(_specialIsIce ? sprSkillIce : sprSkillFire);
 }
 

@@ -53,7 +53,7 @@ void FirstLevelHint::OnFrame() {
       _afterThrow = 0.0f;
     } else {
       _wasHolding = holding;
-      Show(holding ? &aimCaption : AnEnemyAims(runtime()) ? &dodgeCaption : &walkCaption);
+      Show(holding ? aimCaption : AnEnemyAims(runtime()) ? dodgeCaption : walkCaption);
       return;
     }
   }
@@ -66,13 +66,13 @@ void FirstLevelHint::OnFrame() {
     return;
   }
   _enemyAimed = _enemyAimed || aims;
-  Show(aims ? &dodgeCaption : nullptr);
+  Show(aims ? dodgeCaption : nullptr);
 }
 
-void FirstLevelHint::Show(const std::string* text) {
+void FirstLevelHint::Show(const char* textId) {
   engine::Text* label = caption.get();
   if (!label) return;
-  if (text && label->text() != *text) label->SetText(*text);
+  if (textId && label->textId() != textId) label->SetTextId(textId);
   engine::SceneObject& shown = label->sceneObject();
-  if (shown.activeSelf() != (text != nullptr)) shown.SetActive(text != nullptr);
+  if (shown.activeSelf() != (textId != nullptr)) shown.SetActive(textId != nullptr);
 }

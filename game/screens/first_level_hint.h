@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/ref.h"
 #include "engine/scene/script_component.h"
 #include "engine/ui/text.h"
@@ -17,9 +15,10 @@ class FirstLevelHint : public engine::ScriptComponent {
  public:
   // The caption's text; its object (with its plate) is shown and hidden.
   engine::Ref<engine::Text> caption;
-  std::string walkCaption;
-  std::string aimCaption;
-  std::string dodgeCaption;
+  // The three captions' string-table ids.
+  const char* walkCaption = nullptr;
+  const char* aimCaption = nullptr;
+  const char* dodgeCaption = nullptr;
   // The longest the dodge caption may still show after the first throw.
   float dodgeSecondsAfterThrow = 6.0f;
 
@@ -29,7 +28,8 @@ class FirstLevelHint : public engine::ScriptComponent {
 
  private:
   enum class Step { Off, Before, AfterThrow };
-  void Show(const std::string* text);
+  // Shows the caption of `textId`, or hides it (nullptr).
+  void Show(const char* textId);
 
   Step _step = Step::Off;
   bool _wasHolding = false;

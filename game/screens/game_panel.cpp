@@ -1,7 +1,5 @@
 #include "game/screens/game_panel.h"
 
-#include <utility>
-
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +14,7 @@
 #include "game/actors/player_controller.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
+#include "game/data/text_ids.h"
 #include "game/screens/buy_item_popup.h"
 #include "game/screens/loading_panel.h"
 #include "game/services/analytic_helper.h"
@@ -38,7 +37,7 @@ void ShowStock(int stock, const engine::Ref<engine::Text>& counter, const engine
     SetShown(counter, false);
     return;
   }
-  if (engine::Text* t = counter.get()) t->SetText(std::to_string(stock));
+  if (engine::Text* t = counter.get()) t->SetNumber(stock);
   SetShown(counter, true);
   SetShown(badge, false);
 }
@@ -121,19 +120,19 @@ void GamePanel::GameCompleted() {
 
 // --- what the session shows through the panel
 
-void GamePanel::ShowNotifyInGame(const std::string& content) {
+void GamePanel::ShowNotifyInGame(const char* textId) {
   if (!textNotify) {
-    engine::log::Warning(engine::Str("GamePanel: no notice line to show \"", content, "\""));
+    engine::log::Warning(engine::Str("GamePanel: no notice line to show '", textId, "'"));
     return;
   }
-  StartSequence(IEShowNotify(content));
+  StartSequence(IEShowNotify(textId));
 }
 
 bool GamePanel::LevelRuns() const {
   return runtime().clock().timeScale() > 0.0f && BuyItemPopup::instance() == nullptr;
 }
 
-engine::Sequence GamePanel::IEShowNotify(std::string content) {
+engine::Sequence GamePanel::IEShowNotify(const char* textId) {
   // A notice given while the level is prepared waits for it to start: under
   // the loadout's dimming nobody reads it, and its 2 s would not run anyway.
   // It looks from the next frame on, since the level's build gives its
@@ -141,7 +140,7 @@ engine::Sequence GamePanel::IEShowNotify(std::string content) {
   const auto runs = [this] { return LevelRuns(); };
   co_await engine::WaitUntil(runs);
   if (engine::Text* notice = textNotify.get()) {
-    notice->SetText(std::move(content));
+    notice->SetTextId(textId);
     notice->sceneObject().SetActive(true);
   }
   // Each notice hides the line 2 s after it was shown, even when a later one
@@ -160,7 +159,7 @@ void GamePanel::HideButtonSkill() {
 void GamePanel::SetActiveTextLevel() {
   engine::Text* caption = textLevel.get();
   if (!caption) return;
-  caption->SetText("Level " + std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
+  caption->SetTextId(text_id::kLevel, {ShownLevel(DataManager::User().CurrentLevel())});
   caption->sceneObject().SetActive(true);
 }
 

@@ -54,7 +54,7 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   engine::Joystick* GetJoystick() const override { return variableJoystick.get(); }
   // Shows the notice for 2 s of game time, from the next frame in which the
   // level runs (the loadout closed, time no longer held at 0).
-  void ShowNotifyInGame(const std::string& content) override;
+  void ShowNotifyInGame(const char* textId) override;
   void HideButtonSkill() override;
   void SetActiveTextLevel() override;
   void SetUpNumberSkill();
@@ -95,6 +95,6 @@ class GamePanel : public ZKSDK::Singleton::ZK_Singleton<GamePanel>, public IGame
   bool PlayerHasHealth() const;
   // The level's time runs and no loadout covers it.
   bool LevelRuns() const;
-  engine::Sequence IEShowNotify(std::string content);
+  engine::Sequence IEShowNotify(const char* textId);
   engine::Sequence IELiftLoadingScreen();
 };

@@ -1,4 +1,5 @@
 #include "game/screens/game_win_popup.h"
+#include "game/data/text_ids.h"
 
 #include <optional>
 #include <string>
@@ -99,8 +100,8 @@ void GameWinPopup::SetupUI() {
   } else {
     _reward = WinReward::From(LevelCurrency(), RemoteConfig::Instance().rewardUnlockData);
   }
-  if (engine::Text* t = textCurrency.get()) t->SetText(engine::Str("+", _reward.plain));
-  if (engine::Text* t = textValueMutipliCurrcency.get()) t->SetText(engine::Str("+", _reward.multiplied));
+  if (engine::Text* t = textCurrency.get()) t->SetTextId(text_id::kAmount, {_reward.plain});
+  if (engine::Text* t = textValueMutipliCurrcency.get()) t->SetTextId(text_id::kAmount, {_reward.multiplied});
 }
 
 void GameWinPopup::SetUpAnim() {

@@ -1,4 +1,5 @@
 #include "game/screens/home_panel.h"
+#include "game/data/text_ids.h"
 
 #include <algorithm>
 #include <string>
@@ -94,8 +95,7 @@ void HomePanel::SetUpModel() {
 }
 
 void HomePanel::SetTextLevel() {
-  if (engine::Text* text = txtLevel.get())
-    text->SetText(std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
+  if (engine::Text* text = txtLevel.get()) text->SetNumber(ShownLevel(DataManager::User().CurrentLevel()));
 }
 
 // --- the video reward
@@ -111,9 +111,8 @@ void HomePanel::SetupVideoRewardButton() {
   const int last = static_cast<int>(table.Count()) - 1;
   // The stored count comes from the device's store: a negative one offers the first entry.
   _tmpRewardVideo = std::clamp(DataManager::User().TimeSawReward(), 0, last);
-  _stringBuilder.str("");
-  _stringBuilder << '+' << table.At(static_cast<std::size_t>(_tmpRewardVideo)).second.valueCurrency;
-  if (engine::Text* text = textCurrencyAds.get()) text->SetText(_stringBuilder.str());
+  const int amount = table.At(static_cast<std::size_t>(_tmpRewardVideo)).second.valueCurrency;
+  if (engine::Text* text = textCurrencyAds.get()) text->SetTextId(text_id::kAmount, {amount});
 }
 
 void HomePanel::OnPlayButtonClicked() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sstream>
-
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -58,5 +56,4 @@ class HomePanel : public ZKSDK::Singleton::ZK_PersistentSingleton<HomePanel> {
 
  private:
   int _tmpRewardVideo = 0;
-  std::ostringstream _stringBuilder;
 };

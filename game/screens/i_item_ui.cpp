@@ -62,7 +62,7 @@ void IItemUI::CheckTypeBuy() {
   SetShown(icoBuyVideo, video);
   if (engine::Text* price = textPriceTag.get()) {
     price->sceneObject().SetActive(!video);
-    if (!video) price->SetText(std::to_string(_myitem->price));
+    if (!video) price->SetNumber(_myitem->price);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/ui/screen_helpers.h"
 #include "game/config/remote_config.h"
+#include "game/data/text_ids.h"
 
 void LoginContent::OnCreated() {
   WireButton(btnLogin, *this, &LoginContent::OnButtonLoginClicked, "login");
@@ -32,7 +33,7 @@ void LoginContent::OnButtonLoginClicked() {
 // a player nothing about the settings.
 void LoginContent::Refuse() {
   if (engine::Text* message = textMessage.get()) {
-    message->SetText("Wrong password");
+    message->SetTextId(text_id::kWrongPassword);
     message->sceneObject().SetActive(true);
   }
 }

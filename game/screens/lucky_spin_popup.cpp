@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -13,6 +12,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/items/global_config.h"
 #include "game/data/owed_reward.h"
+#include "game/data/text_ids.h"
 #include "game/screens/scene_changes.h"
 #include "game/screens/top_ui.h"
 #include "game/services/sound_manager.h"
@@ -133,7 +133,7 @@ void LuckySpinPopup::RewardCoin(std::int32_t coin) {
     }
     OwedSpinPrize::Clear(runtime().prefs());
   }
-  ShowPrize(sprCoin, engine::Str("+", paid));
+  ShowPrize(sprCoin, text_id::kAmount, paid);
   StartSequence(IEWaitReward());
 }
 
@@ -148,14 +148,14 @@ void LuckySpinPopup::RewardItem() {
     }
     OwedSpinPrize::Clear(runtime().prefs());
   }
-  ShowPrize(unlockSkin ? unlockSkin->preview : std::string(), "New skin!");
+  ShowPrize(unlockSkin ? unlockSkin->preview : std::string(), text_id::kNewSkin);
   StartSequence(IEWaitReward());
 }
 
-void LuckySpinPopup::ShowPrize(const std::string& sprite, std::string caption) {
+void LuckySpinPopup::ShowPrize(const std::string& sprite, const char* captionId, long long value) {
   if (engine::Image* image = imgPrize.get()) image->SetSprite(sprite);
   SetShown(imgPrize, !sprite.empty());
-  if (engine::Text* text = textPrize.get()) text->SetText(std::move(caption));
+  if (engine::Text* text = textPrize.get()) text->SetTextId(captionId, {value});
   SetShown(prizeHint, false);
   SetShown(btnTurn, false);
   SetShown(prizePanel, true);

@@ -87,8 +87,9 @@ class LuckySpinPopup : public ZKSDK::UI::PopupUI<LuckySpinPopup> {
   void OnFrame() override;
 
  private:
-  // Shows what was won: `sprite` and `caption` on the panel.
-  void ShowPrize(const std::string& sprite, std::string caption);
+  // Shows what was won: `sprite` and the caption of id `captionId` (given
+  // `value` for its "{0}") on the panel.
+  void ShowPrize(const std::string& sprite, const char* captionId, long long value = 0);
 
   bool _rewarded = false;
   bool _prizeAnswers = false;

@@ -1,4 +1,5 @@
 #include "game/screens/pause_popup.h"
+#include "game/data/text_ids.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ void PausePopup::OnCreated() {
 void PausePopup::WillShowContent() {
   if (TopUI::Exists()) TopUI::Instance().ActiveButtons(false, false);
   if (engine::Text* text = txtLevel.get()) {
-    text->SetText(USER_DATA::Level + std::to_string(ShownLevel(DataManager::User().CurrentLevel())));
+    text->SetTextId(text_id::kLevel, {ShownLevel(DataManager::User().CurrentLevel())});
   }
   ShowToggles();
 }

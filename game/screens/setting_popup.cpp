@@ -2,6 +2,7 @@
 
 #include "framework/ui/screen_helpers.h"
 #include "game/data/data_manager.h"
+#include "game/data/text_ids.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/top_ui.h"
 #include "game/services/app_helper.h"
@@ -62,7 +63,7 @@ void SettingPopup::OnButtonCalmerClicked() {
 
 void SettingPopup::ShowCalmer() const {
   if (engine::Text* text = txtCalmer.get()) {
-    text->SetText(DataManager::Global().IsCalmerMode() ? "Calmer mode: on" : "Calmer mode: off");
+    text->SetTextId(DataManager::Global().IsCalmerMode() ? text_id::kCalmerOn : text_id::kCalmerOff);
   }
 }
 

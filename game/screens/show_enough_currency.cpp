@@ -1,4 +1,5 @@
 #include "game/screens/show_enough_currency.h"
+#include "game/data/text_ids.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,8 +20,6 @@ namespace {
 constexpr const char* kPlacement = "rad_gw_collect";
 constexpr const char* kEventComplete = "rad_gw_collect_complete";
 constexpr const char* kEventFail = "rad_gw_collect_fail";
-constexpr const char* kTitleShort = "Not enough coins!";
-constexpr const char* kTitleEnough = "Enough coins now!";
 
 // The shop this popup covers, when it is open.
 InGameShopPopup* OpenShop() {
@@ -53,7 +52,7 @@ void ShowEnoughCurrency::SetUp() {
   const int last = static_cast<int>(table.Count()) - 1;
   // A stored count below 0 can only come from a corrupt store: start over.
   _temp = std::max(0, std::min(DataManager::User().TimeSawReward(), last));
-  if (caption) caption->SetText(engine::Str("+", OfferedAmount()));
+  if (caption) caption->SetTextId(text_id::kAmount, {OfferedAmount()});
 }
 
 int ShowEnoughCurrency::OfferedAmount() const {
@@ -113,9 +112,11 @@ void ShowEnoughCurrency::SetPriceWanted(std::int32_t price) {
 void ShowEnoughCurrency::ShowBalance() {
   const int balance = DataManager::User().Currency();
   const bool enough = _priceWanted >= 0 && balance >= _priceWanted;
-  if (engine::Text* title = textTitle.get()) title->SetText(enough ? kTitleEnough : kTitleShort);
+  if (engine::Text* title = textTitle.get()) {
+    title->SetTextId(enough ? text_id::kEnoughCoins : text_id::kNotEnoughCoins);
+  }
   if (engine::Text* line = textBalance.get()) {
-    line->SetText(engine::Str("You have ", balance, " of the ", _priceWanted, " coins"));
+    line->SetTextId(text_id::kCoinsOfPrice, {balance, _priceWanted});
   }
   SetShown(textBalance, _priceWanted >= 0 && !enough);
   SetShown(btnBackToBuy, enough);

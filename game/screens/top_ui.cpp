@@ -51,7 +51,7 @@ void TopUI::OnEnabled() { ShowCurrency(DataManager::User().Currency()); }
 // --- the counter
 
 void TopUI::ShowCurrency(int value) {
-  if (engine::Text* text = textCurrency.get()) text->SetText(std::to_string(value));
+  if (engine::Text* text = textCurrency.get()) text->SetNumber(value);
 }
 
 void TopUI::AddCurrency(int value) {

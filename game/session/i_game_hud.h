@@ -17,7 +17,7 @@ class IGameHud {
   // The on-screen joystick the player walks with; null without one.
   virtual engine::Joystick* GetJoystick() const = 0;
   // Shows `content` as a notice for a moment.
-  virtual void ShowNotifyInGame(const std::string& content) = 0;
+  virtual void ShowNotifyInGame(const char* textId) = 0;
   // Hides the skill buttons and the level caption.
   virtual void HideButtonSkill() = 0;
   // Shows the level caption.

@@ -194,8 +194,8 @@ engine::Joystick* OnGameManager::GetJoystick() const {
   return hud ? hud->GetJoystick() : nullptr;
 }
 
-void OnGameManager::ShowNotifyInGame(const std::string& content) {
-  if (IGameHud* hud = gamePanel.get()) hud->ShowNotifyInGame(content);
+void OnGameManager::ShowNotifyInGame(const char* textId) {
+  if (IGameHud* hud = gamePanel.get()) hud->ShowNotifyInGame(textId);
 }
 
 void OnGameManager::HideButtonSkill() {

@@ -102,7 +102,7 @@ class OnGameManager : public ZKSDK::Singleton::ZK_Singleton<OnGameManager> {
   PlayerController* GetPlayerController() const { return playerController.get(); }
   // The HUD's on-screen joystick.
   engine::Joystick* GetJoystick() const;
-  void ShowNotifyInGame(const std::string& content);
+  void ShowNotifyInGame(const char* textId);
   void HideButtonSkill();
   void ShowTextLevel();
   void SetUpNumberBombSkill();

@@ -13,6 +13,7 @@
 #include "game/config/remote_config.h"
 #include "game/data/data_manager.h"
 #include "game/data/level_cycle.h"
+#include "game/data/text_ids.h"
 #include "game/session/on_game_manager.h"
 
 void OnGameManager::LoadLevelEnemy() {
@@ -35,7 +36,8 @@ void OnGameManager::LoadLevelEnemy() {
   }
   EnemyRemain = GetCountEnemy();
 
-  if (_EnemyIndexLevel == kBossLevelIndex || _EnemyIndexLevel == kMiniBossLevelIndex) ShowNotifyInGame("BOSS FIGHT");
+  if (_EnemyIndexLevel == kBossLevelIndex || _EnemyIndexLevel == kMiniBossLevelIndex)
+    ShowNotifyInGame(text_id::kBossFight);
   if (_EnemyIndexLevel == 3 || _EnemyIndexLevel == 6 || _EnemyIndexLevel == kBossLevelIndex) {
     user.SetCurrentFLoor(user.CurrentFLoor() + 1);
     user.SetCurrentBG(user.CurrentBG() + 1);

@@ -51,7 +51,7 @@ int TtfAlign(BitmapFont::Align align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer_(renderer), metrics_(files) {
   if (TTF_Init() != 0) {
     engine::log::Warning(
         engine::Str("text: cannot start SDL_ttf (", TTF_GetError(), "); using the built-in bitmap font"));

@@ -8,18 +8,14 @@
 #include <vector>
 
 #include "platform/render/bitmap_font.h"
+#include "platform/render/font_files.h"
+#include "platform/render/font_metrics.h"
 #include "platform/render/frame_stamps.h"
 #include "platform/sdl/sdl_handles.h"
 
 struct SDL_Renderer;
 
 namespace platform {
-
-// Where the renderer's fonts come from.
-struct FontFiles {
-  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-};
 
 enum class TextWeight { Regular, Bold };
 
@@ -65,6 +61,8 @@ class TextCache {
   static int QuantizedSize(float pixels);
 
   bool usingBitmapFont() const { return regular_.empty(); }
+  // The same fonts' measures, for laying texts out (engine::Text::Layout).
+  const FontMetrics& metrics() const { return metrics_; }
   std::size_t size() const { return entries_.size(); }
 
  private:
@@ -98,6 +96,7 @@ class TextCache {
   std::vector<unsigned char> regular_;
   std::vector<unsigned char> bold_;
   std::vector<SizedFont> fonts_;
+  FontMetrics metrics_;
   std::unordered_map<std::uint64_t, Entry> entries_;
   FrameStamps stamps_;
 };

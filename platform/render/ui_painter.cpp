@@ -35,8 +35,6 @@ using engine::Vec2;
 // How far up the tree a graphic looks for the control it belongs to: a
 // button's caption is its child, an input field's text a child or grandchild.
 constexpr int kControlDepth = 3;
-// Canvas units from which a text counts as a title and is set in bold.
-constexpr int kTitleFontSize = 60;
 // The shine's material floats: the band's width in the image (0 for none)
 // and where it is on its way across, 0 to 1.
 constexpr std::string_view kShineWidth = "_Width";
@@ -74,12 +72,6 @@ Color StateColor(const engine::Graphic& graphic) {
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Vec2 InRect(const Rect& rect, Vec2 unit) { return {rect.x + unit.x * rect.width, rect.y + unit.y * rect.height}; }
-
-bool SetInBold(const engine::Text& text) {
-  if (text.fontSize() >= kTitleFontSize) return true;
-  const engine::Selectable* control = OwningControl(text);
-  return control && (dynamic_cast<const engine::Button*>(control) || dynamic_cast<const engine::Toggle*>(control));
-}
 
 const engine::InputField* FocusedFieldShowing(const engine::Text& text) {
   const engine::Selectable* control = OwningControl(text);
@@ -313,22 +305,22 @@ void UiPainter::DrawText(const engine::Text& text, const Color& color, const Rec
                          double unscaledTime) {
   const float scaleX = toScreen.ScaleX();
   const float scaleY = toScreen.ScaleY();
-  const float pixels = static_cast<float>(text.fontSize()) * scaleY;
-  if (color.a <= 0.0f || pixels < 1.0f || scaleX <= 0.0f) return;
+  if (color.a <= 0.0f || scaleX <= 0.0f) return;
+  // Laid out in canvas units when the text or its box changes; the lines
+  // come broken, so the rendering only follows them.
+  const engine::TextLayout& layout = text.Layout({rect.width, rect.height}, texts_.metrics());
+  const float pixels = static_cast<float>(layout.fontSize) * scaleY;
+  if (pixels < 1.0f) return;
   const int renderSize = TextCache::QuantizedSize(pixels);
   const float drawScale = pixels / static_cast<float>(renderSize);
-  // Wrap at the rectangle's width, unless it is too narrow to hold a couple
-  // of characters: such a rectangle is a label's anchor, not its box.
-  int wrap = static_cast<int>(rect.width * scaleX / drawScale);
-  if (wrap < 2 * renderSize) wrap = 0;
   const BitmapFont::Align align = Horizontal(text.alignment());
   const TextCache::Texture rendered =
-      texts_.Get(text.text(), renderSize, wrap, SetInBold(text) ? TextWeight::Bold : TextWeight::Regular, align);
+      texts_.Get(layout.lines, renderSize, 0, text.bold() ? TextWeight::Bold : TextWeight::Regular, align);
 
   // The text's size and place in local units.
   const float width = static_cast<float>(rendered.width) * drawScale / scaleX;
   const float height = rendered.texture ? static_cast<float>(rendered.height) * drawScale / scaleY
-                                        : static_cast<float>(text.fontSize()) * 1.2f;
+                                        : static_cast<float>(layout.fontSize) * 1.2f;
   const float left = align == BitmapFont::Align::Left     ? rect.x
                      : align == BitmapFont::Align::Center ? rect.x + 0.5f * (rect.width - width)
                                                           : rect.xMax() - width;
@@ -377,8 +369,8 @@ void UiPainter::DrawText(const engine::Text& text, const Color& color, const Rec
   }
 
   if (FocusedFieldShowing(text) && std::fmod(unscaledTime, 1.0) < 0.5 && toScreen.AxisAligned()) {
-    const float caretWidth = std::max(2.0f / scaleX, 0.06f * static_cast<float>(text.fontSize()));
-    const float caretHeight = static_cast<float>(text.fontSize()) * 1.1f;
+    const float caretWidth = std::max(2.0f / scaleX, 0.06f * static_cast<float>(layout.fontSize));
+    const float caretHeight = static_cast<float>(layout.fontSize) * 1.1f;
     const float middle = top - 0.5f * height;
     FillRect({left + width + caretWidth, middle - 0.5f * caretHeight, caretWidth, caretHeight}, toScreen, color);
   }

@@ -68,6 +68,9 @@ struct DeploymentSettings {
   std::string adsAppKeyIos;
   AdsSettings ads;
   StoreLinks links;
+  // The language to start in when the player has not chosen one ("de",
+  // "pt-BR"); empty: the system locale's.
+  std::string language;
 
   // The settings file's keys; `ads` and `links` are nested objects.
   static constexpr auto Members() {
@@ -77,6 +80,7 @@ struct DeploymentSettings {
                            MemberOf("analyticsUrl", &DeploymentSettings::analyticsUrl),
                            MemberOf("pushUrl", &DeploymentSettings::pushUrl),
                            MemberOf("adminPassword", &DeploymentSettings::adminPassword),
+                           MemberOf("language", &DeploymentSettings::language),
                            MemberOf("adsAppKeyAndroid", &DeploymentSettings::adsAppKeyAndroid),
                            MemberOf("adsAppKeyIos", &DeploymentSettings::adsAppKeyIos),
                            MemberOf("ads", &DeploymentSettings::ads), MemberOf("links", &DeploymentSettings::links));

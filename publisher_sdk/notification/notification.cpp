@@ -52,7 +52,8 @@ void Notification::Initialize(const std::string& language, std::optional<int> ut
   State& s = S();
   if (s.isInitialized) return;
   const engine::DeviceFacts& device = Rt().device();
-  s.languageCode = CodeOf(language == "Unknown" ? device.language : language);
+  // "The device's own" is the language the player reads.
+  s.languageCode = CodeOf(language == "Unknown" ? Rt().localization().current().englishName() : language);
   // Whole hours toward zero: +5:30 gives 5, -9:30 gives -9.
   s.timeZoneHours = utcOffsetMinutes.value_or(device.utcOffsetMinutes) / 60;
   Debug(engine::Str("Initialize Notification: languageCode = ", *s.languageCode, ", timeZoneHours = ", s.timeZoneHours,

@@ -361,7 +361,7 @@ TEST_F(LevelEnd, RewardValuesFromTheConfigurationNeverWrapOrGoNegative) {
       {{10, 3, -5}, "+0", "+0", 10, "currencyBonusWinGame = -5"},
       {{10, 0, 50}, "+50", "+50", 10, "multiplyBonusCurrencyReward = 0"},
       {{-20, 3, 50}, "+50", "+150", 0, "percentBonusRewardPerGame = -20"},
-      {{10, 3, 1000000000}, "+1000000000", "+2147483647", 10, "passes the largest amount"},
+      {{10, 3, 1000000000}, "+1,000,000,000", "+2,147,483,647", 10, "passes the largest amount"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -524,7 +524,7 @@ TEST_F(LevelEnd, TheWheelsPrizeStaysUntilTappedOrForItsTime) {
     const char* caption;
     bool tap;  // once it may; else nobody taps
   };
-  for (const Case c : {Case{2699, "+1120", true}, Case{150, "New skin!", false}}) {
+  for (const Case c : {Case{2699, "+1,120", true}, Case{150, "New skin!", false}}) {
     SCOPED_TRACE(c.caption);
     LuckySpinPopup& spin = OpenSpin(120);
     rt.random().Seed(SeedDrawing(c.r, spin.jPChoice.ValueTotal));

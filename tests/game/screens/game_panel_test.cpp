@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/text_ids.h"
 #include "support/hud_fixture.h"
 
 namespace {
@@ -179,13 +180,13 @@ TEST_F(GamePanelTest, FirstFrameSubscribesAndFillsTheStockDisplays) {
 
 // A notice shows from the next frame of a running level.
 TEST_F(GamePanelTest, SecondNoticeIsHiddenWhenTheFirstOnesTwoSecondsAreUp) {
-  panel->ShowNotifyInGame("BOSS FIGHT");
+  panel->ShowNotifyInGame(text_id::kBossFight);
   Frame();
   EXPECT_TRUE(Shown(panel->textNotify.get()));
   Seconds(1.0);
-  panel->ShowNotifyInGame("HURRY UP");
+  panel->ShowNotifyInGame(text_id::kHintDodge);
   Frame();
-  EXPECT_EQ(panel->textNotify->text(), "HURRY UP");
+  EXPECT_STREQ(panel->textNotify->text().c_str(), text_id::kHintDodge);
   Seconds(0.9);
   EXPECT_TRUE(Shown(panel->textNotify.get()));
   Seconds(0.2);
@@ -197,7 +198,7 @@ TEST_F(GamePanelTest, SecondNoticeIsHiddenWhenTheFirstOnesTwoSecondsAreUp) {
 }
 
 TEST_F(GamePanelTest, NoticeTimerFollowsGameTime) {
-  panel->ShowNotifyInGame("BOSS FIGHT");
+  panel->ShowNotifyInGame(text_id::kBossFight);
   Frame();
   rt.clock().SetTimeScale(0.0f);
   Seconds(3.0);

@@ -38,10 +38,21 @@ class FakePush final : public platform::PushMessaging {
 
 struct Topics : game_testing::DataFixture {
   FakePush& push = rt.AddSystemAs<platform::PushMessaging, FakePush>();
+
+  // The player reads French, whatever the system's language.
+  void ReadFrench() {
+    rt.device().language = "German";
+    engine::StringTable french;
+    ASSERT_TRUE(engine::StringTable::Decode(
+        R"({"language": "fr", "name": "Français", "englishName": "French", "digitGroup": " ", "texts": {}})", "test",
+        french));
+    rt.localization().Add(std::move(french));
+    ASSERT_TRUE(rt.localization().Use("fr"));
+  }
 };
 
 TEST_F(Topics, FirstInitializationSubscribesToLanguageAndZone) {
-  rt.device().language = "French";
+  ReadFrench();
   TSDK::Notification::Initialize("Unknown", 60);
   EXPECT_EQ(push.requests, (std::vector<std::string>{"permission", "subscribe all-fr", "subscribe all-fr1"}));
   EXPECT_EQ(TSDK::Notification::SubscribedLanguageCode(), "fr");
@@ -54,7 +65,7 @@ TEST_F(Topics, FirstInitializationSubscribesToLanguageAndZone) {
 TEST_F(Topics, AChangedZoneMovesToTheNewTopicsAfterBothUnsubscriptions) {
   TSDK::Notification::SetSubscribedLanguageCode("fr");
   TSDK::Notification::SetSubscribedTimeZoneHours(1);
-  rt.device().language = "French";
+  ReadFrench();
   TSDK::Notification::Initialize("Unknown", 120);
   EXPECT_EQ(push.requests, (std::vector<std::string>{"permission", "unsubscribe all-fr", "unsubscribe all-fr1",
                                                      "subscribe all-fr", "subscribe all-fr2"}));
