@@ -141,7 +141,8 @@ engine::Text& PlatedText(engine::Runtime& rt, engine::SceneObject& parent, const
 // The session's test buttons, in the left column above the joystick; off
 // unless someone switches them on.
 void BuildTestButtons(engine::Runtime& rt, engine::SceneObject& parent, GamePanel& panel) {
-  const engine::Vec2 side{style::size::kSkillButton, style::size::kSkillButton};
+  // Twice as wide as tall: room for "NIEDERLAGE".
+  const engine::Vec2 side{2 * style::size::kSkillButton, style::size::kSkillButton};
   const float above = kBandBottom + style::size::kStickArea.y + kGap;
   engine::SceneObject& win =
       Element(rt, parent, names::hud::kGameWin, kBottomLeft, {kMargin, above + kSkillStep}, side);

@@ -6,11 +6,13 @@
 #include "content/ui_kit.h"
 #include "content/ui_style.h"
 #include "engine/runtime/runtime.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_names.h"
 #include "game/data/text_ids.h"
+#include "game/screens/language_selection_popup.h"
 #include "game/screens/pause_popup.h"
 #include "game/screens/setting_popup.h"
 
@@ -28,6 +30,9 @@ constexpr int kLabelFont = 44;
 constexpr float kSettingSide = 190.0f;
 constexpr Vec2 kActionSize{580.0f, 130.0f};
 constexpr Vec2 kLinkSize{580.0f, 104.0f};
+constexpr Vec2 kLanguageButton{420.0f, 120.0f};
+// The list of languages: the height of each language's row.
+constexpr float kLanguageRow = 150.0f;
 
 // A settings button: its own image is the sprite that shows the setting, and
 // it takes the touch; the caption under it names the setting.
@@ -85,22 +90,61 @@ void BuildCalmerRow(Runtime& rt, SceneObject& window, float y, SettingPopup& pop
       &ui::Caption(rt, o, "Text", {0, 0}, kLinkSize, nullptr, ui::font::kDialogButton, ui::palette::kPaper);
 }
 
-// Settings, top to bottom: the title, the two toggles, the calmer mode, the
-// three links (plain rows, lighter than the actions) and CLOSE.
+// The language row at height `y`: its caption, and a button naming the
+// language in use that opens the list of languages.
+void BuildLanguageRow(Runtime& rt, SceneObject& window, float y, SettingPopup& popup) {
+  ui::Caption(rt, window, "LanguageCaption", {-200, y}, {300, 90}, text_id::kLanguage, kLabelFont, ui::palette::kInk)
+      .SetAlignment(engine::TextAlignment::MiddleLeft);
+  SceneObject& o = ui::Centred(rt, window, names::settings::kLanguage, {150, y}, kLanguageButton);
+  popup.btnLanguage = &ui::WideButton(rt, o, nullptr, ui::palette::kIce);
+  popup.textLanguage = o.transform().GetChild(0).sceneObject().GetComponent<engine::Text>();
+}
+
+// Settings, top to bottom: the title, the two toggles, the language row, the
+// calmer mode, the three links (plain rows, lighter than the actions) and
+// CLOSE.
 SceneObject& BuildSettingPopup(Runtime& rt, SceneObject* parent) {
-  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 1320});
+  ui::Dialog d = ui::MakeDialog(rt, parent, POPUP_NAME::Setting, {860, 1450});
   auto& popup = ui::AddPopup<SettingPopup>(d, PopUpAnimate::SLIDEDOWN);
 
-  ui::Caption(rt, d.window, "Title", {0, 545}, {760, 110}, text_id::kSettings, kTitleFont, ui::palette::kInk);
-  BuildToggles(rt, d.window, 345, popup);
-  BuildCalmerRow(rt, d.window, 85, popup);
+  ui::Caption(rt, d.window, "Title", {0, 610}, {760, 110}, text_id::kSettings, kTitleFont, ui::palette::kInk);
+  BuildToggles(rt, d.window, 410, popup);
+  BuildLanguageRow(rt, d.window, 150, popup);
+  BuildCalmerRow(rt, d.window, 20, popup);
   auto link = [&](const char* name, float y, const char* label) {
     return &ui::DialogButton(rt, d.window, name, {0, y}, kLinkSize, label, ui::palette::kIce);
   };
-  popup.btnPolicy = link(names::settings::kPolicy, -45, text_id::kPrivacyPolicy);
-  popup.btnSupport = link(names::settings::kSupport, -175, text_id::kSupport);
-  popup.btnRateUs = link(names::settings::kRateUs, -305, text_id::kRateUs);
-  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -505, text_id::kClose, ui::palette::kAccept);
+  popup.btnPolicy = link(names::settings::kPolicy, -110, text_id::kPrivacyPolicy);
+  popup.btnSupport = link(names::settings::kSupport, -240, text_id::kSupport);
+  popup.btnRateUs = link(names::settings::kRateUs, -370, text_id::kRateUs);
+  popup.btnClose = &ActionButton(rt, d.window, names::settings::kClose, -570, text_id::kClose, ui::palette::kAccept);
+  return d.root;
+}
+
+// One button per language, each named in its own language; the one in use
+// stands out.
+SceneObject& BuildLanguageSelection(Runtime& rt, SceneObject* parent) {
+  const engine::Localization& texts = rt.localization();
+  const auto count = static_cast<float>(texts.tables().size());
+  const float rows = count * kLanguageRow;
+  ui::Dialog d = ui::MakeDialog(rt, parent, CONFIG_POPUP::LANGUAGESELECTION, {760, rows + 260});
+  auto& popup = ui::AddPopup<LanguageSelectionPopup>(d, PopUpAnimate::SCALEUP);
+  const float top = (rows + 260) / 2;
+  ui::Caption(rt, d.window, "Title", {0, top - 90}, {520, 100}, text_id::kLanguage, kTitleFont, ui::palette::kInk);
+  float y = top - 200 - kLanguageRow / 2;
+  for (const engine::StringTable& table : texts.tables()) {
+    const bool inUse = table.language() == texts.current().language();
+    SceneObject& o =
+        ui::Centred(rt, d.window, names::language_selection::LanguageButton(table.language()), {0, y}, kActionSize);
+    engine::Button& button = ui::WideButton(rt, o, nullptr, inUse ? ui::palette::kAccept : ui::palette::kIce);
+    o.transform().GetChild(0).sceneObject().GetComponent<engine::Text>()->SetText(table.name());
+    popup.btnLanguages.emplace_back(&button);
+    popup.languages.push_back(table.language());
+    y -= kLanguageRow;
+  }
+  SceneObject& close = ui::Element(rt, d.window, names::language_selection::kClose, ui::kTopRight, {-20, -20},
+                                   {ui::size::kTopButton, ui::size::kTopButton});
+  popup.btnClose = &ui::RoundButton(rt, close, ui::size::kTopButton, ui::palette::kReject, ui::sprite::kIconClose);
   return d.root;
 }
 
@@ -110,6 +154,7 @@ void RegisterPausePopups(Runtime& runtime) {
   engine::Resources& resources = runtime.resources();
   resources.Register(PopupPath(POPUP_NAME::Pause), BuildPausePopup);
   resources.Register(PopupPath(POPUP_NAME::Setting), BuildSettingPopup);
+  resources.Register(PopupPath(CONFIG_POPUP::LANGUAGESELECTION), BuildLanguageSelection);
 }
 
 }  // namespace content

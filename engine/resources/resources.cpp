@@ -25,4 +25,12 @@ SceneObject* Resources::Instantiate(std::string_view path, SceneObject* parent) 
   return root;
 }
 
+std::vector<std::string> Resources::PathsUnder(std::string_view prefix) const {
+  std::vector<std::string> paths;
+  for (auto it = templates_.lower_bound(prefix); it != templates_.end() && it->first.starts_with(prefix); ++it) {
+    paths.push_back(it->first);
+  }
+  return paths;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ class Resources {
 
   void Register(std::string path, TemplateBuilder builder);
   bool Has(std::string_view path) const;
+  // Every registered path that starts with `prefix`, in order ("Popups/").
+  std::vector<std::string> PathsUnder(std::string_view prefix) const;
   // A new copy of the template: creation and enabling hooks run once the whole
   // copy exists, before this returns. An unknown path logs an error and gives
   // nullptr.

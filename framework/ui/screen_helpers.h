@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,12 @@
 template <class Screen, class Owner>
 void WireButton(const engine::Ref<engine::Button>& button, Screen& screen, void (Owner::*handler)(),
                 std::string_view what);
+
+// The same for a row of like buttons: each click calls `handler(value)`, the
+// value naming which of them it was (the row's index).
+template <class Screen, class Owner>
+void WireButton(const engine::Ref<engine::Button>& button, Screen& screen, void (Owner::*handler)(std::size_t),
+                std::size_t value, std::string_view what);
 
 // Shows or hides a part of a layout (or of a scene: an actor's effects use it
 // too). A part the layout did not set (or that has gone) is skipped: a layout
@@ -62,5 +69,19 @@ void WireButton(const engine::Ref<engine::Button>& button, Screen& screen, void 
   }
   b->onClick.AddListener([self = engine::Ref<Screen>(screen), handler] {
     if (Screen* s = self.get()) (s->*handler)();
+  });
+}
+
+template <class Screen, class Owner>
+void WireButton(const engine::Ref<engine::Button>& button, Screen& screen, void (Owner::*handler)(std::size_t),
+                std::size_t value, std::string_view what) {
+  static_assert(std::is_base_of_v<Owner, Screen>, "the handler must be one of the screen's own");
+  engine::Button* b = button.get();
+  if (!b) {
+    screen_helpers_detail::WarnUnwired(engine::TypeName<Screen>(), screen.sceneObject().name(), what);
+    return;
+  }
+  b->onClick.AddListener([self = engine::Ref<Screen>(screen), handler, value] {
+    if (Screen* s = self.get()) (s->*handler)(value);
   });
 }

@@ -1,6 +1,9 @@
 #include "game/screens/setting_popup.h"
 
+#include "engine/runtime/runtime.h"
+#include "framework/ui/popup_names.h"
 #include "framework/ui/screen_helpers.h"
+#include "framework/ui/ui_helper.h"
 #include "game/data/data_manager.h"
 #include "game/data/text_ids.h"
 #include "game/screens/home_panel.h"
@@ -16,9 +19,22 @@ void SettingPopup::OnCreated() {
   WireButton(btnSupport, *this, &SettingPopup::OnButtonSupportClicked, "support");
   WireButton(btnRateUs, *this, &SettingPopup::OnButtonRateUsClicked, "rate us");
   WireButton(btnCalmer, *this, &SettingPopup::OnButtonCalmerClicked, "calmer mode");
+  WireButton(btnLanguage, *this, &SettingPopup::OnButtonLanguageClicked, "language");
   WireToggles(*this);
   ShowToggles();
   ShowCalmer();
+  ShowLanguage();
+}
+
+void SettingPopup::OnButtonLanguageClicked() {
+  SoundManager::Instance().PlayGameButton();
+  ZKSDK::UI::UIHelper::ShowPopUp(CONFIG_POPUP::LANGUAGESELECTION);
+}
+
+void SettingPopup::ShowLanguage() {
+  // Each language is named in its own words, so the name is no caption of
+  // the table in use.
+  if (engine::Text* text = textLanguage.get()) text->SetText(runtime().localization().current().name());
 }
 
 void SettingPopup::WillShowContent() {

@@ -13,7 +13,9 @@
 // A row switches the calmer mode (no camera shake, a soft tint for a hit,
 // slower coin bursts), stored at once; its caption says whether it is on.
 // Three rows open the game's links: the privacy policy, a mail to support
-// and the store page, to rate the game.
+// and the store page, to rate the game. The language row names the language
+// in use (in that language) and opens the list of languages
+// ("LanguageSelection").
 class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrationToggles {
  public:
   engine::Ref<engine::Button> btnClose;
@@ -24,6 +26,12 @@ class SettingPopup : public ZKSDK::UI::PopupUI<SettingPopup>, public SoundVibrat
   engine::Ref<engine::Button> btnRateUs;
   engine::Ref<engine::Button> btnCalmer;
   engine::Ref<engine::Text> txtCalmer;
+  engine::Ref<engine::Button> btnLanguage;
+  engine::Ref<engine::Text> textLanguage;
+
+  void OnButtonLanguageClicked();
+  // Writes the language in use on the language row.
+  void ShowLanguage();
 
   // Sound on or off, without a click (the click would play, or not, in the
   // setting being left); the music fades in or out over about a second.
