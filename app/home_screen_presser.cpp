@@ -1,6 +1,7 @@
 #include "app/home_screen_presser.h"
 
-#include <charconv>
+#include <climits>
+#include <optional>
 #include <string_view>
 
 #include "app/level_recorder.h"
@@ -8,6 +9,7 @@
 #include "content/names/shop_names.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/text.h"
 #include "framework/ads/ads_manager.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/i_item_ui.h"
@@ -47,10 +49,11 @@ constexpr int kPauseTenths = 6;
 constexpr int kLeastTaps = 2;
 constexpr int kExtraTapChoices = 3;
 
-int ParseAmount(std::string_view text, int fallback) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+// An amount as the screen writes it (in the language's digit grouping).
+int ParseAmount(const engine::Text& text, int fallback) {
+  const std::optional<long long> value = text.runtime().localization().ReadNumber(text.text());
+  const bool fitsInt = value && *value >= INT_MIN && *value <= INT_MAX;
+  return fitsInt ? static_cast<int>(*value) : fallback;
 }
 
 bool Shown(const engine::Button* button) {
@@ -171,7 +174,7 @@ IItemUI* HomeScreenPresser::SelectedCell(const InGameShopPopup& shop) {
 int HomeScreenPresser::ShownBalance() {
   if (TopUI::Exists()) {
     if (const engine::Text* text = TopUI::Instance().textCurrency.get()) {
-      return ParseAmount(text->text(), LevelRecorder::Balance());
+      return ParseAmount(*text, LevelRecorder::Balance());
     }
   }
   return LevelRecorder::Balance();
@@ -185,7 +188,7 @@ void HomeScreenPresser::Decide(InGameShopPopup& shop) {
     // The Buy button shows how it is paid; the cell's tag, how much.
     const engine::SceneObject* coin = shop.iconCurrencyBtnBuyMe.get();
     const bool forCoins = coin && coin->activeInHierarchy();
-    const int price = forCoins && cell->textPriceTag ? ParseAmount(cell->textPriceTag->text(), -1) : 0;
+    const int price = forCoins && cell->textPriceTag ? ParseAmount(*cell->textPriceTag, -1) : 0;
     const bool affordable = forCoins ? price >= 0 && price <= ShownBalance() : videos;
     if (affordable && !OneIn(kSkipBuyOneIn)) {
       if (!Press(names::shop::kBuy)) return;

@@ -33,6 +33,16 @@ std::size_t CodePointLength(std::string_view text) {
   return length;
 }
 
+char32_t Decode(std::string_view text, std::size_t* length) {
+  const std::size_t n = CodePointLength(text);
+  *length = n;
+  if (n == 0) return 0;
+  static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t value = static_cast<unsigned char>(text[0]) & kLeadMask[n];
+  for (std::size_t i = 1; i < n; ++i) value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  return value;
+}
+
 std::string Sanitized(std::string_view text, std::size_t* dropped) {
   std::string out;
   out.reserve(text.size());

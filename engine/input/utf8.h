@@ -13,6 +13,10 @@ namespace engine::utf8 {
 // bytes, overlong forms, surrogates, values above U+10FFFF, truncation).
 std::size_t CodePointLength(std::string_view text);
 
+// The code point that starts the text and, in `length`, its length in bytes;
+// 0 in both when the text does not start with a well-formed one.
+char32_t Decode(std::string_view text, std::size_t* length);
+
 // The text with every byte that is not part of a well-formed code point
 // dropped; `dropped` (when given) receives how many bytes were dropped.
 std::string Sanitized(std::string_view text, std::size_t* dropped = nullptr);

@@ -1,5 +1,8 @@
 #include "engine/text/localization.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -58,7 +61,8 @@ void Localization::Add(StringTable table) {
     }
     for (const std::string& id : wrong) table.Erase(id);
     for (const auto& [id, text] : base.texts()) {
-      if (!table.Find(id)) {
+      // A text left out above has had its warning.
+      if (!table.Find(id) && std::find(wrong.begin(), wrong.end(), id) == wrong.end()) {
         log::Warning(Str("strings ", language, ": no text for '", id, "'; the ", base.language(), " text is shown"));
       }
     }
@@ -138,6 +142,26 @@ void Localization::AppendNumber(long long value, std::string& out) const {
     out.push_back(digits[i]);
     if (grouped && i > 0 && i % 3 == 0) out.append(t.digitGroup());
   }
+}
+
+std::optional<long long> Localization::ReadNumber(std::string_view text) const {
+  const std::string& group = current().digitGroup();
+  std::string digits;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!group.empty() && i > 0 && text.substr(i).starts_with(group)) {
+      i += group.size();
+      continue;
+    }
+    digits.push_back(text[i++]);
+  }
+  long long value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+  // Only as FormatNumber writes it: the groups in their places, no sign but '-'.
+  std::string written;
+  AppendNumber(value, written);
+  if (written != text) return std::nullopt;
+  return value;
 }
 
 }  // namespace engine

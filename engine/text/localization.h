@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -72,6 +73,10 @@ class Localization {
     out.clear();
     AppendNumber(value, out);
   }
+  // A number as FormatNumber writes it in the language in use, read back
+  // (what a player, or the autoplay bot, reads off the screen); nullopt for
+  // anything else.
+  std::optional<long long> ReadNumber(std::string_view text) const;
 
  private:
   const StringTable* Find(std::string_view language) const;

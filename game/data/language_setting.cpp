@@ -16,6 +16,11 @@ namespace {
 // Locale names and tags are short; anything longer is cut in the log.
 constexpr std::size_t kLoggedBytes = 64;
 
+// An outside text for the log: cut, quoted, its control characters escaped.
+std::string Quoted(std::string_view text) {
+  return engine::json::Dump(nlohmann::json(engine::json::Abbreviate(text, kLoggedBytes)));
+}
+
 // The table `wanted` names exactly, or the closest one by language and region.
 const engine::StringTable* TableFor(const engine::Localization& texts, std::string_view wanted) {
   for (const engine::StringTable& t : texts.tables()) {
@@ -25,9 +30,13 @@ const engine::StringTable* TableFor(const engine::Localization& texts, std::stri
 }
 
 void Use(engine::Runtime& runtime, const engine::StringTable& table) {
-  // Copied: Use may not move the tables, but the tag is read after it.
-  const std::string language = table.language();
-  if (runtime.localization().Use(language)) engine::RefreshTexts(runtime);
+  if (runtime.localization().Use(table.language())) engine::RefreshTexts(runtime);
+}
+
+// The start language and where it came from, in the log.
+void UseAtStart(engine::Runtime& runtime, const engine::StringTable& table, std::string_view from) {
+  engine::log::Info(engine::Str("language: ", table.englishName(), " (", table.language(), "), ", from));
+  Use(runtime, table);
 }
 
 }  // namespace
@@ -36,29 +45,33 @@ void ApplyStartLanguage(engine::Runtime& runtime) {
   const engine::Localization& texts = runtime.localization();
   const std::string stored = runtime.prefs().GetString(kKey, "");
   if (!stored.empty()) {
-    if (const engine::StringTable* t = TableFor(texts, stored)) return Use(runtime, *t);
-    engine::log::Warning(engine::Str("language: the stored choice '", engine::json::Abbreviate(stored, kLoggedBytes),
-                                     "' is not a language of the game; it is passed over"));
+    if (const engine::StringTable* t = TableFor(texts, stored)) return UseAtStart(runtime, *t, "as chosen");
+    engine::log::Warning(engine::Str("language: the stored choice ", Quoted(stored),
+                                     " is not a language of the game; it is passed over"));
   }
   const std::string& configured = platform::Deployment::Of(runtime).settings.language;
   if (!configured.empty()) {
-    if (const engine::StringTable* t = TableFor(texts, configured)) return Use(runtime, *t);
-    engine::log::Warning(engine::Str("language: the settings' language '",
-                                     engine::json::Abbreviate(configured, kLoggedBytes),
-                                     "' is not a language of the game; it is passed over"));
+    if (const engine::StringTable* t = TableFor(texts, configured)) {
+      return UseAtStart(runtime, *t, "from the settings file");
+    }
+    engine::log::Warning(engine::Str("language: the settings' language ", Quoted(configured),
+                                     " is not a language of the game; it is passed over"));
   }
   const std::string& locale = runtime.device().locale;
+  const std::string fromLocale = engine::Str("from the locale ", Quoted(locale));
   const engine::LocaleName name = engine::ParseLocaleName(locale);
-  if (name.kind == engine::LocaleName::Kind::Neutral) return Use(runtime, texts.fallback());
-  if (name.kind == engine::LocaleName::Kind::Malformed) {
-    engine::log::Warning(engine::Str("language: the locale '", engine::json::Abbreviate(locale, kLoggedBytes),
-                                     "' is not a locale name; ", texts.fallback().englishName(), " is used"));
-    return Use(runtime, texts.fallback());
+  if (name.kind == engine::LocaleName::Kind::Neutral) {
+    return UseAtStart(runtime, texts.fallback(), locale.empty() ? "as no locale is set" : fromLocale);
   }
-  if (const engine::StringTable* t = texts.Match(name)) return Use(runtime, *t);
-  engine::log::Warning(engine::Str("language: the game has no texts in the locale's language '", name.language, "'; ",
-                                   texts.fallback().englishName(), " is used"));
-  Use(runtime, texts.fallback());
+  if (name.kind == engine::LocaleName::Kind::Malformed) {
+    engine::log::Warning(engine::Str("language: the locale ", Quoted(locale), " is not a locale name; ",
+                                     texts.fallback().englishName(), " is used"));
+    return UseAtStart(runtime, texts.fallback(), fromLocale);
+  }
+  if (const engine::StringTable* t = texts.Match(name)) return UseAtStart(runtime, *t, fromLocale);
+  engine::log::Warning(engine::Str("language: the game has no texts in the locale's language ", Quoted(name.language),
+                                   "; ", texts.fallback().englishName(), " is used"));
+  UseAtStart(runtime, texts.fallback(), fromLocale);
 }
 
 bool ChooseLanguage(engine::Runtime& runtime, std::string_view language) {
