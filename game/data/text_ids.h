@@ -178,6 +178,9 @@ inline constexpr const char* kAll[] = {
     kLogin,
     kAdminVideo,
     kWrongPassword,
+    kPrivacyPolicy,
+    kSupport,
+    kRateUs,
 };
 
 }  // namespace text_id

@@ -35,9 +35,8 @@ TEST(StringTables, EachHasATextForEveryIdAndNoOther) {
   std::set<std::string> languages;
   for (const engine::StringTable& table : texts.tables()) {
     EXPECT_TRUE(languages.insert(table.language()).second) << table.language() << " twice";
-    std::set<std::string> has;
-    for (const auto& [id, text] : table.texts()) has.insert(id);
-    EXPECT_EQ(has, ids) << table.language();
+    for (const std::string& id : ids) EXPECT_NE(table.Find(id), nullptr) << table.language() << " has no " << id;
+    for (const auto& [id, text] : table.texts()) EXPECT_TRUE(ids.contains(id)) << table.language() << ": " << id;
   }
   EXPECT_EQ(languages, (std::set<std::string>{"en", "de", "es", "fr", "pt-BR", "vi"}));
 }
