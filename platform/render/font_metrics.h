@@ -2,11 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/text/text_layout.h"
-#include "platform/render/font_files.h"
-#include "platform/sdl/sdl_handles.h"
+#include "platform/render/font_faces.h"
 
 namespace platform {
 
@@ -21,10 +19,7 @@ namespace platform {
 //   bool drawable = metrics.Covers(U'ạ', false);
 class FontMetrics final : public engine::TextMeasure {
  public:
-  explicit FontMetrics(const FontFiles& files);
-  ~FontMetrics() override;
-  FontMetrics(const FontMetrics&) = delete;
-  FontMetrics& operator=(const FontMetrics&) = delete;
+  explicit FontMetrics(const FontFiles& files) : faces_(files) {}
 
   float Width(std::string_view line, int fontSize, bool bold) const override;
   float LineHeight(int fontSize, bool bold) const override;
@@ -32,20 +27,12 @@ class FontMetrics final : public engine::TextMeasure {
   // Whether the font has a glyph of its own for `codePoint` (false without
   // the font files).
   bool Covers(char32_t codePoint, bool bold) const;
-  bool loaded() const { return !regular_.empty(); }
+  bool loaded() const { return faces_.loaded(); }
+  // The fonts measured, for drawing with.
+  const FontFaces& faces() const { return faces_; }
 
  private:
-  struct SizedFont {
-    bool bold;
-    int size;
-    FontPtr font;
-  };
-  TTF_Font* FontFor(bool bold, int size) const;
-
-  bool ttfStarted_ = false;
-  std::vector<unsigned char> regular_;
-  std::vector<unsigned char> bold_;
-  mutable std::vector<SizedFont> fonts_;
+  FontFaces faces_;
   // SDL_ttf measures terminated strings; kept, so measuring does not allocate.
   mutable std::string terminated_;
   engine::ApproximateTextMeasure approximate_;

@@ -8,24 +8,10 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/files/whole_file.h"
 
 namespace platform {
 
 namespace {
-
-// Opened sizes kept at most; beyond it they are closed and reopened on use.
-constexpr std::size_t kMaxFonts = 32;
-
-// Font files run to a few MiB; one past this is not a font we would draw with.
-constexpr std::size_t kMaxFontBytes = 64u << 20;
-
-bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-  const std::optional<std::string> bytes = engine::ReadWholeFile(path, kMaxFontBytes, nullptr);
-  if (!bytes) return false;
-  out.assign(bytes->begin(), bytes->end());
-  return !out.empty();
-}
 
 std::uint64_t Key(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight, BitmapFont::Align align) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -52,30 +38,26 @@ int TtfAlign(BitmapFont::Align align) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& files) : renderer_(renderer), metrics_(files) {
-  if (TTF_Init() != 0) {
-    engine::log::Warning(
-        engine::Str("text: cannot start SDL_ttf (", TTF_GetError(), "); using the built-in bitmap font"));
-    return;
-  }
-  ttfStarted_ = true;
-  if (!ReadFile(files.regular, regular_)) {
-    engine::log::Warning(
-        engine::Str("text: cannot read the font '", files.regular, "'; using the built-in bitmap font"));
-    regular_.clear();
-    return;
-  }
-  if (!ReadFile(files.bold, bold_)) {
-    engine::log::Warning(
-        engine::Str("text: cannot read the bold font '", files.bold, "'; bold text uses the regular font"));
-    bold_.clear();
+  switch (metrics_.faces().status()) {
+    case FontFaces::Status::NoLibrary:
+      engine::log::Warning(
+          engine::Str("text: cannot start SDL_ttf (", TTF_GetError(), "); using the built-in bitmap font"));
+      break;
+    case FontFaces::Status::NoRegular:
+      engine::log::Warning(
+          engine::Str("text: cannot read the font '", files.regular, "'; using the built-in bitmap font"));
+      break;
+    case FontFaces::Status::NoBold:
+      engine::log::Warning(
+          engine::Str("text: cannot read the bold font '", files.bold, "'; bold text uses the regular font"));
+      break;
+    case FontFaces::Status::Ready: break;
   }
 }
 
 TextCache::~TextCache() {
-  // Fonts close before the library stops.
+  // Textures go before the fonts they were made with.
   entries_.clear();
-  fonts_.clear();
-  if (ttfStarted_) TTF_Quit();
 }
 
 int TextCache::QuantizedSize(float pixels) {
@@ -84,27 +66,10 @@ int TextCache::QuantizedSize(float pixels) {
   return static_cast<int>(std::lround(p / step) * step);
 }
 
-TTF_Font* TextCache::FontFor(TextWeight weight, int pixelSize) {
-  const std::vector<unsigned char>& data = (weight == TextWeight::Bold && !bold_.empty()) ? bold_ : regular_;
-  const TextWeight loaded = &data == &bold_ ? TextWeight::Bold : TextWeight::Regular;
-  for (const SizedFont& f : fonts_) {
-    if (f.weight == loaded && f.pixelSize == pixelSize) return f.font.get();
-  }
-  if (fonts_.size() >= kMaxFonts) fonts_.clear();
-  // Opening from memory: the file was read once, and the buffer outlives
-  // every font made from it.
-  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-  FontPtr font(rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
-  if (!font) return nullptr;
-  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  fonts_.push_back({loaded, pixelSize, std::move(font)});
-  return fonts_.back().font.get();
-}
-
 SurfacePtr TextCache::RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
                                     BitmapFont::Align align) {
   if (usingBitmapFont()) return SurfacePtr(BitmapFont::Render(text, pixelSize, wrapWidth, align));
-  TTF_Font* font = FontFor(weight, pixelSize);
+  TTF_Font* font = metrics_.faces().Open(weight == TextWeight::Bold, pixelSize);
   if (!font) return SurfacePtr(BitmapFont::Render(text, pixelSize, wrapWidth, align));
   TTF_SetFontWrappedAlign(font, TtfAlign(align));
   // SDL_ttf wants a terminated string; texts are short, and this runs only

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/render/bitmap_font.h"
 #include "platform/render/font_files.h"
@@ -60,7 +59,7 @@ class TextCache {
   // (drawn scaled) instead of making one per frame.
   static int QuantizedSize(float pixels);
 
-  bool usingBitmapFont() const { return regular_.empty(); }
+  bool usingBitmapFont() const { return !metrics_.loaded(); }
   // The same fonts' measures, for laying texts out (engine::Text::Layout).
   const FontMetrics& metrics() const { return metrics_; }
   std::size_t size() const { return entries_.size(); }
@@ -80,22 +79,10 @@ class TextCache {
 
     Texture View() const { return {texture.get(), width, height, pixels.get()}; }
   };
-  struct SizedFont {
-    TextWeight weight;
-    int pixelSize;
-    FontPtr font;
-  };
-
-  TTF_Font* FontFor(TextWeight weight, int pixelSize);
   SurfacePtr RenderSurface(std::string_view text, int pixelSize, int wrapWidth, TextWeight weight,
                            BitmapFont::Align align);
 
   SDL_Renderer* renderer_;
-  bool ttfStarted_ = false;
-  // Font files are read once and every size is opened from memory.
-  std::vector<unsigned char> regular_;
-  std::vector<unsigned char> bold_;
-  std::vector<SizedFont> fonts_;
   FontMetrics metrics_;
   std::unordered_map<std::uint64_t, Entry> entries_;
   FrameStamps stamps_;
