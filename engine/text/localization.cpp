@@ -43,7 +43,6 @@ const StringTable* Localization::Find(std::string_view language) const {
 }
 
 void Localization::Add(StringTable table) {
-  ++generation_;
   if (!tables_.empty() && table.language() != tables_.front().language()) {
     const StringTable& base = tables_.front();
     const std::string& language = table.language();
@@ -79,7 +78,6 @@ void Localization::Add(StringTable table) {
 bool Localization::Use(std::string_view language) {
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     if (tables_[i].language() == language) {
-      if (i != current_) ++generation_;
       current_ = i;
       return true;
     }

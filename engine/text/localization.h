@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -25,9 +24,8 @@
 //   texts.Format("level", {12}, line);     // "Level 12"
 //   texts.FormatNumber(1500, line);        // "1.500"
 //
-// Texts on screen follow a change of language by themselves (engine::Text
-// keeps its id and values); code that builds a caption once can compare
-// generation() to know when to build it again.
+// Texts on screen follow a change of language by themselves: engine::Text
+// keeps its id and values.
 namespace engine {
 
 class Localization {
@@ -53,8 +51,6 @@ class Localization {
   const StringTable& current() const;
   const StringTable& fallback() const;
   std::span<const StringTable> tables() const { return tables_; }
-  // Grows with every change of language or of a table.
-  std::uint64_t generation() const { return generation_; }
 
   // The text of `id` in the language in use, else the fallback's, else the
   // id itself (warned once per id).
@@ -84,7 +80,6 @@ class Localization {
   StringTable plainEnglish_;
   std::vector<StringTable> tables_;
   std::size_t current_ = 0;
-  std::uint64_t generation_ = 0;
   mutable std::set<std::string, std::less<>> unknownIds_;
 };
 
