@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/names/pause_names.h"
 #include "engine/ui/text.h"
 #include "game/actors/player_modelling.h"
@@ -61,7 +64,9 @@ TEST_F(HomeSettings, TheLanguageRowSwitchesEveryCaptionAndIsStored) {
   Frames(20);
   LanguageSelectionPopup* list = LanguageSelectionPopup::instance();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->languages, (std::vector<std::string>{"en", "de", "es", "fr", "pt-BR", "vi"}));
+  std::vector<std::string> every;
+  for (const engine::StringTable& table : rt.localization().tables()) every.push_back(table.language());
+  EXPECT_EQ(list->languages, every);
   Tap(names::language_selection::LanguageButton("vi"));
   EXPECT_EQ(rt.localization().current().language(), "vi");
   EXPECT_EQ(rt.prefs().GetString(language_setting::kKey), "vi");
