@@ -19,7 +19,10 @@
 #include "game/screens/first_level_hint.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/loading_panel.h"
+#include "game/screens/login_content.h"
+#include "game/screens/lucky_spin_popup.h"
 #include "game/screens/scene_changes.h"
+#include "game/screens/show_enough_currency.h"
 #include "platform/render/font_metrics.h"
 #include "tests/content/support/whole_game.h"
 
@@ -69,13 +72,28 @@ struct CaptionsFit : content_testing::WholeGame {
     for (const engine::Text* text : rt.FindAll<engine::Text>()) ExpectFits(*text, where);
   }
   // A text that shows one of several captions, each in turn.
-  void ExpectEachFits(engine::Text* text, std::initializer_list<const char*> ids, std::string_view where) {
+  void ExpectEachFits(engine::Text* text, std::initializer_list<const char*> ids, std::string_view where,
+                      std::initializer_list<long long> values = {}) {
     ASSERT_NE(text, nullptr) << where;
     for (const char* id : ids) {
-      text->SetTextId(id);
+      text->SetTextId(id, values);
       ExpectFits(*text, where);
     }
   }
+  // The captions a popup writes as it is used, at their longest.
+  void ExpectChangingCaptionsFit(std::string_view where) {
+    if (ShowEnoughCurrency* coins = rt.FindFirst<ShowEnoughCurrency>()) {
+      ExpectEachFits(coins->textTitle.get(), {text_id::kNotEnoughCoins, text_id::kEnoughCoins}, where);
+      ExpectEachFits(coins->textBalance.get(), {text_id::kCoinsOfPrice}, where, {kManyCoins, kManyCoins});
+    }
+    if (LuckySpinPopup* spin = rt.FindFirst<LuckySpinPopup>()) {
+      ExpectEachFits(spin->textPrize.get(), {text_id::kAmount, text_id::kNewSkin}, where, {kManyCoins});
+    }
+    if (LoginContent* login = rt.FindFirst<LoginContent>()) {
+      ExpectEachFits(login->textMessage.get(), {text_id::kWrongPassword}, where);
+    }
+  }
+  static constexpr long long kManyCoins = 1234567;
 };
 
 TEST_F(CaptionsFit, EveryScreenAndPopupInEveryLanguage) {
@@ -98,6 +116,10 @@ TEST_F(CaptionsFit, EveryScreenAndPopupInEveryLanguage) {
     ExpectAllFit("the level under its loadout");
     ExpectEachFits(BuyItemPopup::instance()->txtTitleLV.get(), {text_id::kBoss, text_id::kMiniBoss, text_id::kEnemy},
                    "the loadout's level kind");
+    ExpectEachFits(BuyItemPopup::instance()->txtNext.get(), {text_id::kNextBoss, text_id::kNextMiniBoss},
+                   "the loadout's next boss", {10000});
+    ExpectEachFits(BuyItemPopup::instance()->txtSpecial.get(), {text_id::kIceSkillStart, text_id::kFireSkillStart},
+                   "the loadout's skill start");
     const FirstLevelHint* hint = rt.FindFirst<FirstLevelHint>();
     ASSERT_NE(hint, nullptr);
     ExpectEachFits(hint->caption.get(), {hint->walkCaption, hint->aimCaption, hint->dodgeCaption},
@@ -110,6 +132,7 @@ TEST_F(CaptionsFit, EveryScreenAndPopupInEveryLanguage) {
       ASSERT_NE(popup, nullptr) << name;
       Seconds(0.6);
       ExpectAllFit(name);
+      ExpectChangingCaptionsFit(name);
       rt.Destroy(*popup);
       Frame();
     }
