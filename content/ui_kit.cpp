@@ -105,11 +105,21 @@ Dialog MakeDialog(engine::Runtime& rt, engine::SceneObject* parent, std::string_
 }
 
 engine::Button& DialogButton(engine::Runtime& rt, engine::SceneObject& window, std::string_view name,
-                             engine::Vec2 position, engine::Vec2 size, const char* label, const engine::Color& color) {
+                             engine::Vec2 position, engine::Vec2 size, const char* label, const engine::Color& color,
+                             const char* badge) {
   engine::SceneObject& o = Centred(rt, window, name, position, size);
   AddImage(o, nullptr, color, true);
   auto& button = o.AddComponent<engine::Button>();
-  Caption(rt, o, "Text", {0, 0}, size, label, font::kDialogButton, palette::kPaper);
+  if (!badge) {
+    Caption(rt, o, "Text", {0, 0}, size, label, font::kDialogButton, palette::kPaper);
+    return button;
+  }
+  constexpr engine::Vec2 kBadge{100, 70};
+  constexpr float kInset = 20.0f;
+  AddImage(Element(rt, o, "Badge", kLeftMiddle, {kInset, 0}, kBadge), badge, palette::kPaper, false);
+  const float taken = kInset + kBadge.x + kInset / 2;
+  Caption(rt, o, "Text", {taken / 2, 0}, {size.x - taken - kInset, size.y}, label, font::kDialogButton,
+          palette::kPaper);
   return button;
 }
 

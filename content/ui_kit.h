@@ -108,8 +108,10 @@ P& AddPopup(const Dialog& d, ZKSDK::UI::PopUpAnimate animate) {
 }
 
 // A flat button placed in a dialog's window, labelled with the text of
-// `label` (an id).
+// `label` (an id). With a `badge` (a sprite), the badge sits at the left end
+// and the label in the rest, so a long label never runs under it.
 engine::Button& DialogButton(engine::Runtime& rt, engine::SceneObject& window, std::string_view name,
-                             engine::Vec2 position, engine::Vec2 size, const char* label, const engine::Color& color);
+                             engine::Vec2 position, engine::Vec2 size, const char* label, const engine::Color& color,
+                             const char* badge = nullptr);
 
 }  // namespace content::ui

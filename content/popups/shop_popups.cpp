@@ -306,9 +306,7 @@ SceneObject& BuildShowEnoughCurrency(Runtime& rt, SceneObject* parent) {
   popup.textCurrencyAds =
       &ui::Caption(rt, reward, "TextCurrencyAds", {60, 0}, {300, 130}, nullptr, font::kNotice, palette::kInk);
   popup.btnSawAds = &ui::DialogButton(rt, d.window, names::not_enough_coins::kWatch, {0, -110}, {520, 140},
-                                      text_id::kWatchVideo, palette::kAccept);
-  ui::AddImage(ui::Element(rt, popup.btnSawAds->sceneObject(), "Video", ui::kLeftMiddle, {20, 0}, {100, 70}),
-               sprite::kVideoBadge, palette::kPaper, false);
+                                      text_id::kWatchVideo, palette::kAccept, sprite::kVideoBadge);
   ui::CoverWhenNoVideo(rt, *popup.btnSawAds, nullptr);
   // One or the other: how far the balance is from the price, or the way back.
   popup.textBalance =
