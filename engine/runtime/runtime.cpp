@@ -62,10 +62,13 @@ void Runtime::Tick(double frameSeconds) {
   RunFirstFrameHooks();
 
   while (clock_.TakePhysicsStep()) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->enabledDelivered_) c->OnPhysicsStep();
+    const std::size_t n = stepHooks_.size();
+    for (std::size_t i = stepHooks_.NextMarked(0); i < n; i = stepHooks_.NextMarked(i + 1)) {
+      Component* c = stepHooks_[i];
+      c->OnPhysicsStep();
+      // Read again: the hook may have destroyed its own component at once (a
+      // scene load), which empties its entry.
+      if (stepHooks_[i] == c && !c->wantsSteps_) stepHooks_.RemoveAt(i);
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->PhysicsStep(clock_.fixedDeltaTime());
     sequences_.ResumePhysicsWaiters();
@@ -73,10 +76,11 @@ void Runtime::Tick(double frameSeconds) {
   RunFirstFrameHooks();
 
   // Components added during the loop are not visited until the next frame.
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enabledDelivered_) c->OnFrame();
+  const std::size_t n = frameHooks_.size();
+  for (std::size_t i = frameHooks_.NextMarked(0); i < n; i = frameHooks_.NextMarked(i + 1)) {
+    Component* c = frameHooks_[i];
+    c->OnFrame();
+    if (frameHooks_[i] == c && !c->wantsFrames_) frameHooks_.RemoveAt(i);
   }
   sequences_.ResumeFrameWaiters();
   for (std::size_t i = 0; i < systems_.size(); ++i) {
@@ -99,6 +103,7 @@ void Runtime::RunFirstFrameHooks() {
       Component* c = ref.get();
       if (c && !c->started_ && c->enabledDelivered_) {
         c->started_ = true;
+        MarkRunning(*c);
         c->OnFirstFrame();
       }
     }
@@ -126,8 +131,9 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Runtime::RegisterComponent(Component& c) {
-  c.registryIndex_ = components_.size();
-  components_.push_back(&c);
+  components_.Add(c);
+  frameHooks_.Add(c);
+  stepHooks_.Add(c);
   componentIndex_.Add(c);
   if (constructionDepth_ > 0) {
     pendingCreation_.push_back(&c);
@@ -164,13 +170,21 @@ void Runtime::RefreshComponent(Component& c, bool objectActive) {
   const bool shouldRun = objectActive && c.created_ && c.enabled_ && !c.destroyRequested_;
   if (shouldRun && !c.enabledDelivered_) {
     c.enabledDelivered_ = true;
+    MarkRunning(c);
     c.OnEnabled();
     if (!c.started_) pendingFirstFrame_.emplace_back(&c);
   } else if (!shouldRun && c.enabledDelivered_) {
     c.enabledDelivered_ = false;
+    MarkRunning(c);
     sequences_.StopAllOwnedBy(&c);
     c.OnDisabled();
   }
+}
+
+void Runtime::MarkRunning(Component& c) {
+  const bool running = c.started_ && c.enabledDelivered_;
+  frameHooks_.SetMarked(c, running);
+  stepHooks_.SetMarked(c, running);
 }
 
 void Runtime::PropagateActivation(SceneObject& object, bool nowActive) {
@@ -231,12 +245,17 @@ void Runtime::DestroyComponentNow(Component& c) {
   sequences_.StopAllOwnedBy(&c);
   if (c.created_) c.OnDestroyed();
   sequences_.StopAllOwnedBy(&c);
-  components_[c.registryIndex_] = nullptr;
-  componentIndex_.Remove(c);
-  ++componentHoles_;
-  pendingCreation_.erase(std::remove(pendingCreation_.begin(), pendingCreation_.end(), &c), pendingCreation_.end());
+  Unregister(c);
   auto& list = c.object_->components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+}
+
+void Runtime::Unregister(Component& c) {
+  components_.Remove(c);
+  frameHooks_.Remove(c);
+  stepHooks_.Remove(c);
+  componentIndex_.Remove(c);
+  pendingCreation_.erase(std::remove(pendingCreation_.begin(), pendingCreation_.end(), &c), pendingCreation_.end());
 }
 
 void Runtime::DestroyNow(SceneObject& root) {
@@ -270,13 +289,7 @@ void Runtime::DestroyNow(SceneObject& root) {
   }
   root.transform().DetachFromParent();
   for (SceneObject* o : subtree) {
-    for (auto& c : o->components_) {
-      components_[c->registryIndex_] = nullptr;
-      componentIndex_.Remove(*c);
-      ++componentHoles_;
-      pendingCreation_.erase(std::remove(pendingCreation_.begin(), pendingCreation_.end(), c.get()),
-                             pendingCreation_.end());
-    }
+    for (auto& c : o->components_) Unregister(*c);
     o->transform().children_.clear();
     o->transform().parent_ = nullptr;
   }
@@ -302,11 +315,9 @@ void Runtime::CompactRegistries() {
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
     objectHoles_ = 0;
   }
-  if (componentHoles_ > 64 && componentHoles_ * 2 > components_.size()) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
-    componentHoles_ = 0;
-  }
+  components_.Compact();
+  frameHooks_.Compact();
+  stepHooks_.Compact();
 }
 
 }  // namespace engine

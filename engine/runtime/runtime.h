@@ -17,6 +17,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/component_index.h"
+#include "engine/runtime/component_list.h"
 #include "engine/runtime/engine_system.h"
 #include "engine/runtime/game_clock.h"
 #include "engine/scene/scene_object.h"
@@ -91,7 +92,7 @@ class Runtime {
   // The first component of type T on an active object (enabled or not).
   template <class T>
   T* FindFirst() const {
-    for (Component* c : componentIndex_.Of<T>(components_)) {
+    for (Component* c : componentIndex_.Of<T>(components_.entries())) {
       if (c->object_->activeInHierarchy()) return static_cast<T*>(c);
     }
     return nullptr;
@@ -100,14 +101,14 @@ class Runtime {
   // creation order.
   template <class T>
   std::vector<T*> FindAll() const {
-    const std::vector<Component*>& found = componentIndex_.Of<T>(components_);
+    const std::vector<Component*>& found = componentIndex_.Of<T>(components_.entries());
     std::vector<T*> out;
     out.reserve(found.size());
     for (Component* c : found) out.push_back(static_cast<T*>(c));
     return out;
   }
   std::size_t objectCount() const { return objects_.size() - objectHoles_; }
-  std::size_t componentCount() const { return components_.size() - componentHoles_; }
+  std::size_t componentCount() const { return components_.count(); }
   // Every live scene object, in creation order (for renderers and tools).
   template <class F>
   void ForEachObject(F&& f) const {
@@ -195,6 +196,9 @@ class Runtime {
   void DestroyNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void DeliverCreation(Component& c);
+  void Unregister(Component& c);
+  // Marks `c` in the hook lists by whether the loops call it now.
+  void MarkRunning(Component& c);
   void CompactRegistries();
 
   DeviceFacts device_;
@@ -212,11 +216,15 @@ class Runtime {
   std::vector<SystemEntry> systems_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, holes nulled
-  std::vector<Component*> components_;                 // creation order, holes nulled
+  ComponentList components_{&Component::registryIndex_};
+  // The components whose per-frame and per-step hooks may do something, each
+  // marked while it runs (started, active and enabled); a component leaves a
+  // list the first time its empty default there is called.
+  ComponentList frameHooks_{&Component::frameSlot_};
+  ComponentList stepHooks_{&Component::stepSlot_};
   // Filled on first query, so the const lookups may build it.
   mutable ComponentIndex componentIndex_;
   std::size_t objectHoles_ = 0;
-  std::size_t componentHoles_ = 0;
   std::vector<Component*> pendingCreation_;  // waiting for a construction scope to close
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<SceneObject>> destroyObjects_;

@@ -28,7 +28,10 @@ class Transform;
 //   OnDestroyed    once, when it is deleted (only if OnCreated ran)
 //   OnAppPause     when the application goes to or returns from the background
 //
-// Runtime::Tick documents where each hook falls within a frame.
+// Runtime::Tick documents where each hook falls within a frame. The empty
+// defaults of OnFrame and OnPhysicsStep tell the runtime that this component
+// has nothing to do there, so the loops stop visiting it: an override must not
+// call them.
 class Component : public Object {
  public:
   ~Component() override = default;
@@ -52,8 +55,8 @@ class Component : public Object {
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
-  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() { wantsFrames_ = false; }
+  virtual void OnPhysicsStep() { wantsSteps_ = false; }
   virtual void OnTriggerEntered(Collider& /*other*/) {}
   virtual void OnTriggerLeft(Collider& /*other*/) {}
   virtual void OnCollisionEntered(Collider& /*other*/) {}
@@ -73,7 +76,14 @@ class Component : public Object {
   bool enabledDelivered_ = false;
   bool started_ = false;
   bool destroyRequested_ = false;
+  // Cleared by the empty per-frame and per-step defaults, the first time the
+  // runtime calls them.
+  bool wantsFrames_ = true;
+  bool wantsSteps_ = true;
   std::size_t registryIndex_ = 0;
+  // Places in the runtime's per-frame and per-step lists.
+  std::size_t frameSlot_ = 0;
+  std::size_t stepSlot_ = 0;
 };
 
 // The engine systems' way to deliver contact hooks (the hooks stay protected
