@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,13 @@ namespace engine {
 class LineRenderer final : public Component {
  public:
   // Replaces every point.
-  void SetPositions(std::span<const Vec3> points) { points_.assign(points.begin(), points.end()); }
+  void SetPositions(std::span<const Vec3> points) {
+    points_.assign(points.begin(), points.end());
+    ++revision_;
+  }
+  // Counts the calls to SetPositions, so whoever set the points can tell
+  // whether they are still its own.
+  std::uint64_t revision() const { return revision_; }
   std::size_t positionCount() const { return points_.size(); }
   // Point i; out of range it logs and returns the zero vector.
   Vec3 GetPosition(std::size_t i) const;
@@ -41,6 +48,7 @@ class LineRenderer final : public Component {
 
  private:
   std::vector<Vec3> points_;
+  std::uint64_t revision_ = 0;
   float width_ = 0.1f;
   Color color_ = Color::White();
   float dash_ = 0.0f;

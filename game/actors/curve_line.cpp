@@ -1,6 +1,7 @@
 #include "game/actors/curve_line.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -37,6 +38,10 @@ void CurveLine::DrawCurveLine() {
   }
   const engine::Vec3 p0 = start->position();
   const engine::Vec3 p2 = end->position();
+  if (StillDrawn(*line, p0, p2)) {
+    ShowLandingMark(!_points.empty());
+    return;
+  }
   // The control point's height depends on the start and pointMiddleY only.
   const engine::Vec3 p1{(p0.x + p2.x) / 2.0f, (p0.y + pointMiddleY) / 2.0f, (p0.z + p2.z) / 2.0f};
   _points.clear();
@@ -47,7 +52,16 @@ void CurveLine::DrawCurveLine() {
     _points.push_back(engine::LerpUnclamped(engine::LerpUnclamped(p0, p1, t), engine::LerpUnclamped(p1, p2, t), t));
   }
   line->SetPositions(_points);
+  _drawn = Drawn{p0, p2, vertexCount, pointMiddleY, line, line->revision()};
   ShowLandingMark(!_points.empty());
+}
+
+bool CurveLine::StillDrawn(const engine::LineRenderer& line, const engine::Vec3& start, const engine::Vec3& end) const {
+  // Compared bit for bit: equal inputs sample equal points, whatever their
+  // values (a negative zero or a NaN included).
+  auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  return _drawn && _drawn->line == &line && _drawn->revision == line.revision() && same(_drawn->start, start) &&
+         same(_drawn->end, end) && same(_drawn->vertexCount, vertexCount) && same(_drawn->middleY, pointMiddleY);
 }
 
 void CurveLine::ResetLine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,8 @@
 // The aiming curve: a quadratic Bezier from pointStart to pointEnd (the aim
 // point), its control point raised by pointMiddleY, sampled every
 // 1 / vertexCount of the way with t accumulated in single precision (12 steps
-// give 13 points, 1000 give 1001).
+// give 13 points, 1000 give 1001). Drawing again with the same ends and
+// settings, onto a line nobody has changed since, keeps the points as they are.
 class CurveLine : public engine::ScriptComponent {
  public:
   engine::Ref<engine::LineRenderer> lineRenderer;
@@ -28,10 +30,22 @@ class CurveLine : public engine::ScriptComponent {
   [[nodiscard]] std::optional<std::vector<engine::Vec3>> GetPointLine() const;
 
  private:
+  // What the points on the line were sampled from.
+  struct Drawn {
+    engine::Vec3 start;
+    engine::Vec3 end;
+    float vertexCount = 0.0f;
+    float middleY = 0.0f;
+    const engine::LineRenderer* line = nullptr;
+    std::uint64_t revision = 0;  // the line's, after the points were set
+  };
+  bool StillDrawn(const engine::LineRenderer& line, const engine::Vec3& start, const engine::Vec3& end) const;
+
   // Reused every frame of aiming, so drawing does not allocate.
   std::vector<engine::Vec3> _points;
   void ShowLandingMark(bool shown);
   bool _warnedVertexCount = false;
+  std::optional<Drawn> _drawn;
 };
 
 // The throw path shared by every thrower: 101 waypoints, waypoint k = line point

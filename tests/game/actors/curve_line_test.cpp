@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
@@ -56,6 +60,43 @@ TEST_F(CurveLineTest, PointCountFollowsSinglePrecisionSteps) {
     curve->DrawCurveLine();
     EXPECT_EQ(Count(), points) << steps;
     EXPECT_EQ(curve->GetPointLine()->size(), points);
+  }
+}
+
+// Aiming draws every frame; the points are sampled again only when what they
+// come from changed: an end, a setting, or the line under another writer.
+TEST_F(CurveLineTest, DrawingAgainResamplesOnlyWhatChanged) {
+  const engine::LineRenderer& line = *curve->GetLineRenderer();
+  curve->vertexCount = 4.0f;
+  curve->DrawCurveLine();
+  const std::uint64_t drawn = line.revision();
+  curve->DrawCurveLine();
+  EXPECT_EQ(line.revision(), drawn);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"end moved",
+       [&] {
+         end->SetPosition({3.0f, -1.0f, 6.0f});
+       }},
+      {"start moved",
+       [&] {
+         start->SetPosition({0.0f, 2.0f, -5.0f});
+       }},
+      {"middle raised", [&] { curve->pointMiddleY = 12.0f; }},
+      {"more points", [&] { curve->vertexCount = 8.0f; }},
+      {"line overwritten", [&] { curve->GetLineRenderer()->SetPositions({}); }},
+      {"line reset", [&] { curve->ResetLine(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    curve->DrawCurveLine();
+    ASSERT_GT(Count(), 0u) << what;
+    EXPECT_EQ(line.GetPosition(0), start->position()) << what;
+    EXPECT_EQ(line.GetPosition(Count() - 1), end->position()) << what;
+    EXPECT_EQ(Count(), static_cast<std::size_t>(curve->vertexCount) + 1) << what;
+    const std::uint64_t redrawn = line.revision();
+    curve->DrawCurveLine();
+    EXPECT_EQ(line.revision(), redrawn) << what;
   }
 }
 
