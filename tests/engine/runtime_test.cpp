@@ -230,6 +230,57 @@ struct Shape : Component {};
 struct Round : Shape {};
 struct Plain : Component {};
 
+// The per-frame loop calls the running components in creation order, and
+// nothing else, however many components come and go around them: here more
+// than half the list leaves (destroyed objects, and components with nothing
+// to do each frame), components are switched off and on, and some are
+// switched back on during the loop itself, ahead of where it has got to and
+// behind it.
+TEST(Runtime, FrameHooksFollowCreationOrderThroughChurn) {
+  Runtime rt;
+  std::vector<int> called;
+  std::vector<OnFrameDo*> beats;
+  std::vector<SceneObject*> objects;
+  bool switchBack = false;
+  for (int i = 0; i < 200; ++i) {
+    SceneObject& o = rt.CreateObject("o" + std::to_string(i));
+    o.AddComponent<Plain>();
+    beats.push_back(&o.AddComponent<OnFrameDo>([&called, i](OnFrameDo&) { called.push_back(i); }));
+    objects.push_back(&o);
+    if (i == 11) {
+      o.AddComponent<OnFrameDo>([&](OnFrameDo&) {
+        if (!switchBack) return;
+        beats[15]->SetEnabled(true);
+        beats[5]->SetEnabled(true);
+        switchBack = false;
+      });
+    }
+  }
+  auto frame = [&] {
+    called.clear();
+    rt.Tick(kFrame);
+    return called;
+  };
+  std::vector<int> expected;
+  for (int i = 0; i < 200; ++i) expected.push_back(i);
+  EXPECT_EQ(frame(), expected);
+
+  for (int i = 0; i < 200; i += 2) rt.Destroy(*objects[static_cast<std::size_t>(i)]);
+  for (int i = 5; i < 200; i += 10) beats[static_cast<std::size_t>(i)]->SetEnabled(false);
+  frame();  // the destroyed ones still run their last frame
+  expected.clear();
+  for (int i = 1; i < 200; i += 2) {
+    if (i % 10 != 5) expected.push_back(i);
+  }
+  EXPECT_EQ(frame(), expected);
+
+  switchBack = true;
+  expected.insert(std::find(expected.begin(), expected.end(), 17), 15);
+  EXPECT_EQ(frame(), expected);  // 5 comes before the switch: from the next frame
+  expected.insert(std::find(expected.begin(), expected.end(), 7), 5);
+  EXPECT_EQ(frame(), expected);
+}
+
 // The lookups answer from per-type lists; whichever moment a type is first
 // asked for, through creation, destruction of objects and of single
 // components, and the registry squeezing out its holes, the answer is the
