@@ -1,14 +1,8 @@
 #include "engine/runtime/component_index.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace engine {
-
-std::size_t ComponentIndex::NextSlot() {
-  static std::atomic<std::size_t> next{0};
-  return next.fetch_add(1, std::memory_order_relaxed);
-}
 
 void ComponentIndex::Build(List& list, Match matches, const std::vector<Component*>& all) {
   list.matches = matches;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/type_slot.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class ComponentIndex {
   // scanned only to build the list on the first query for T.
   template <class T>
   const std::vector<Component*>& Of(const std::vector<Component*>& all) {
-    const std::size_t slot = SlotOf<T>();
+    const std::size_t slot = TypeSlot<ComponentIndex, T>();
     if (slot >= lists_.size()) lists_.resize(slot + 1);
     List& list = lists_[slot];
     if (!list.matches) Build(list, &IsA<T>, all);
@@ -47,20 +48,14 @@ class ComponentIndex {
 
   template <class T>
   static bool IsA(Component& c) {
-    return dynamic_cast<T*>(&c) != nullptr;
-  }
-  // Slots number the types queried anywhere in the process; each runtime's
-  // index only grows to the highest slot it was asked for.
-  static std::size_t NextSlot();
-  template <class T>
-  static std::size_t SlotOf() {
-    static const std::size_t slot = NextSlot();
-    return slot;
+    return c.Is<T>();
   }
 
   static void Build(List& list, Match matches, const std::vector<Component*>& all);
 
-  std::vector<List> lists_;  // by slot
+  // By the type's slot: types queried anywhere in the process are numbered,
+  // and each runtime's index only grows to the highest slot it was asked for.
+  std::vector<List> lists_;
 };
 
 }  // namespace engine

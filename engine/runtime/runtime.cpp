@@ -32,7 +32,7 @@ Runtime::~Runtime() {
     if (o && !o->transform().parent()) DestroyNow(*o);
   }
   objects_.clear();
-  systems_.clear();
+  DestroySystems();
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -49,6 +49,31 @@ Runtime* Runtime::TryGet() { return gCurrent; }
 void Runtime::MissingSystem(const char* name) {
   std::fprintf(stderr, "engine: system %s was never added to the runtime\n", name);
   std::abort();
+}
+
+void Runtime::AddSystemEntry(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+  if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+  if (!systemsBySlot_[slot]) systemsBySlot_[slot] = system.get();
+  systems_.push_back({slot, std::move(system)});
+}
+
+void Runtime::DestroySystems() {
+  // In the order they were added; a system's destructor may still look up the
+  // ones after it, which stay found until their own turn.
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    const std::size_t slot = systems_[i].slot;
+    // Moved out first: a destructor that adds a system moves the list.
+    std::unique_ptr<EngineSystem> dying = std::move(systems_[i].system);
+    if (systemsBySlot_[slot] == dying.get()) {
+      systemsBySlot_[slot] = nullptr;
+      for (std::size_t j = i + 1; j < systems_.size() && !systemsBySlot_[slot]; ++j) {
+        if (systems_[j].slot == slot) systemsBySlot_[slot] = systems_[j].system.get();
+      }
+    }
+    dying.reset();
+  }
+  systems_.clear();
+  systemsBySlot_.clear();
 }
 
 // --- the frame --------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/device_facts.h"
@@ -14,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/scratch_buffers.h"
+#include "engine/core/type_slot.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/component_index.h"
@@ -147,7 +147,7 @@ class Runtime {
     static_assert(std::is_base_of_v<Interface, Impl>);
     auto system = std::make_unique<Impl>(std::forward<Args>(args)...);
     Impl& ref = *system;
-    systems_.push_back({std::type_index(typeid(Interface)), std::move(system)});
+    AddSystemEntry(TypeSlot<EngineSystem, Interface>(), std::move(system));
     return ref;
   }
   // Adds a system made elsewhere (one that wraps another, say), found under
@@ -155,15 +155,14 @@ class Runtime {
   template <class Interface>
   Interface& InstallSystemAs(std::unique_ptr<Interface> system) {
     Interface& ref = *system;
-    systems_.push_back({std::type_index(typeid(Interface)), std::move(system)});
+    AddSystemEntry(TypeSlot<EngineSystem, Interface>(), std::move(system));
     return ref;
   }
+  // The first system added under type S, or nullptr.
   template <class S>
   S* FindSystem() const {
-    for (const auto& entry : systems_) {
-      if (entry.type == std::type_index(typeid(S))) return static_cast<S*>(entry.system.get());
-    }
-    return nullptr;
+    const std::size_t slot = TypeSlot<EngineSystem, S>();
+    return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
   }
   // The system of type S, which must have been added.
   template <class S>
@@ -186,11 +185,13 @@ class Runtime {
 
  private:
   struct SystemEntry {
-    std::type_index type;
+    std::size_t slot;  // of the type it was added under
     std::unique_ptr<EngineSystem> system;
   };
 
   [[noreturn]] static void MissingSystem(const char* name);
+  void AddSystemEntry(std::size_t slot, std::unique_ptr<EngineSystem> system);
+  void DestroySystems();
   void RunFirstFrameHooks();
   void FlushDestruction();
   void DestroyNow(SceneObject& object);
@@ -214,6 +215,8 @@ class Runtime {
   Resources resources_{*this};
   Scenes scenes_{*this};
   std::vector<SystemEntry> systems_;
+  // By type slot: the first system added under each type, for FindSystem.
+  std::vector<EngineSystem*> systemsBySlot_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, holes nulled
   ComponentList components_{&Component::registryIndex_};

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <type_traits>
 
 #include "engine/core/object.h"
+#include "engine/core/type_slot.h"
 
 namespace engine {
 
@@ -49,6 +52,26 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // This component as a T, or nullptr when it is none. A final T is told by
+  // the component's exact type, a number compare; other types need a
+  // dynamic_cast.
+  template <class T>
+  T* As() {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      return typeSlot_ == TypeSlot<Component, T>() ? static_cast<T*>(this) : nullptr;
+    } else {
+      return dynamic_cast<T*>(this);
+    }
+  }
+  template <class T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<T>();
+  }
+  template <class T>
+  bool Is() const {
+    return As<T>() != nullptr;
+  }
+
  protected:
   Component() = default;
 
@@ -71,6 +94,8 @@ class Component : public Object {
   friend struct ComponentHooks;
 
   SceneObject* object_ = nullptr;
+  // The slot of the exact type it was made as (SceneObject::AddComponent).
+  std::size_t typeSlot_ = std::numeric_limits<std::size_t>::max();
   bool enabled_ = true;
   bool created_ = false;
   bool enabledDelivered_ = false;

@@ -58,13 +58,14 @@ class SceneObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.Component::typeSlot_ = TypeSlot<Component, T>();
     Attach(std::move(component));
     return ref;
   }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+      if (auto* t = c->template As<T>(); t && !c->destroyRequested()) return t;
     }
     return nullptr;
   }
@@ -72,7 +73,7 @@ class SceneObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+      if (auto* t = c->template As<T>(); t && !c->destroyRequested()) out.push_back(t);
     }
     return out;
   }

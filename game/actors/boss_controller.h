@@ -14,7 +14,7 @@ class BossPhysical;
 // seconds, plays its skill animation; at the animation's cast moment it
 // lights a group of skill areas on the player's side, 0.2 s apart, the groups
 // taking turns (areas 3-6, then 2-4, then 0-3). It throws no bombs.
-class BossController : public engine::ScriptComponent, public IGameSubscriber {
+class BossController final : public engine::ScriptComponent, public IGameSubscriber {
  public:
   engine::Ref<BossPhysical> bossPhysical;
   engine::Ref<BossModelling> bossModelling;

@@ -18,7 +18,7 @@ class SlingAnimator;
 // it. The last enemy to finish dying starts the player's win. A mini boss
 // (isBoss) turns the bombs it picks up into skill bombs. Decisions here;
 // contacts in EnemyPhysical; the model and its events in EnemyModelling.
-class EnemyController : public engine::ScriptComponent, public IGameSubscriber {
+class EnemyController final : public engine::ScriptComponent, public IGameSubscriber {
  public:
   engine::Ref<EnemyModelling> enemyModelling;
   engine::Ref<EnemyPhysical> enemyPhysical;

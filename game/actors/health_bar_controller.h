@@ -14,7 +14,7 @@ class HitFlash;
 // A character's health in whole steps (valid 0..15), shown as a filled image:
 // the fill is the remainder within the current band of five (full at 5, 10,
 // 15, empty only at 0). Float arguments are truncated toward zero.
-class HealthBarController : public engine::ScriptComponent {
+class HealthBarController final : public engine::ScriptComponent {
  public:
   engine::Ref<engine::Image> healthBar;
   std::int32_t valueCurrent = 5;

@@ -6,7 +6,7 @@
 // One boss skill area. Each time its object is switched on it runs afresh: a
 // ground marker for 2 s, then the damaging effect (the trigger tagged "Skill")
 // for 2.25 s, then 0.5 s later the area switches itself off.
-class SkillEffect : public engine::ScriptComponent {
+class SkillEffect final : public engine::ScriptComponent {
  public:
   engine::Ref<engine::SceneObject> objEffect;
   engine::Ref<engine::SceneObject> vfxGround;

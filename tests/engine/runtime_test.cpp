@@ -229,6 +229,41 @@ TEST(Runtime, FindsComponentsOnActiveObjects) {
 struct Shape : Component {};
 struct Round : Shape {};
 struct Plain : Component {};
+struct Square final : Shape {};
+struct Tagged {
+  virtual ~Tagged() = default;
+};
+struct Labelled final : Component, Tagged {};
+
+// An object's components are found by their own type (a final one by its exact
+// type), by a base or by an interface alike; one waiting for destruction is
+// no longer found. Systems are found under the type they were added as.
+TEST(Runtime, LooksComponentsAndSystemsUpByType) {
+  Runtime rt;
+  SceneObject& o = rt.CreateObject("o");
+  o.AddComponent<Plain>();
+  Square& square = o.AddComponent<Square>();
+  Labelled& labelled = o.AddComponent<Labelled>();
+  EXPECT_EQ(o.GetComponent<Square>(), &square);
+  EXPECT_EQ(o.GetComponent<Shape>(), &square);
+  EXPECT_EQ(o.GetComponent<Round>(), nullptr);
+  EXPECT_EQ(o.GetComponent<Labelled>(), &labelled);
+  EXPECT_EQ(o.GetComponent<Tagged>(), &labelled);
+  EXPECT_EQ(o.GetComponents<Component>().size(), 3u);
+  rt.Destroy(square);
+  EXPECT_EQ(o.GetComponent<Square>(), nullptr);
+  Square& second = o.AddComponent<Square>();
+  EXPECT_EQ(o.GetComponent<Square>(), &second);
+  EXPECT_EQ(rt.FindAll<Square>(), (std::vector<Square*>{&square, &second}));
+
+  struct Service : EngineSystem {};
+  struct FakeService final : Service {};
+  EXPECT_EQ(rt.FindSystem<Service>(), nullptr);
+  FakeService& fake = rt.AddSystemAs<Service, FakeService>();
+  rt.AddSystemAs<Service, FakeService>();
+  EXPECT_EQ(rt.FindSystem<Service>(), &fake);  // the first one added
+  EXPECT_EQ(rt.FindSystem<FakeService>(), nullptr);
+}
 
 // The per-frame loop calls the running components in creation order, and
 // nothing else, however many components come and go around them: here more
