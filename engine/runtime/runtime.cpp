@@ -239,6 +239,9 @@ void Runtime::Destroy(SceneObject& object) {
 void Runtime::Destroy(Component& component) {
   if (component.destroyRequested_) return;
   component.destroyRequested_ = true;
+  // Lookups stop finding it now; a UI rectangle that goes places its subtree
+  // differently from here on.
+  component.transform().PlacementChanged();
   destroyComponents_.emplace_back(&component);
 }
 

@@ -173,6 +173,11 @@ class Runtime {
   }
 
   // --- engine internals (scene objects, components and the scene loader)
+  // Placement numbers: every change to a transform's inputs takes the next
+  // one, and what was computed from them is good while nothing on its way to
+  // the root has a number later than when it was computed (Transform).
+  std::uint64_t NextPlacementStamp() { return ++placementStamp_; }
+  std::uint64_t placementStamp() const { return placementStamp_; }
   void RegisterComponent(Component& component);
   void PropagateActivation(SceneObject& object, bool nowActive);
   // Re-evaluates one component after its enabled flag or its object changed.
@@ -234,6 +239,7 @@ class Runtime {
   std::vector<Ref<Component>> destroyComponents_;
   // Snapshots of child lists while activation hooks may change them.
   ScratchBuffers<Transform*> childScratch_;
+  std::uint64_t placementStamp_ = 1;  // 0 stands for "never computed"
   int constructionDepth_ = 0;
   int currentSceneId_ = 0;
   bool appPaused_ = false;

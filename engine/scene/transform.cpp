@@ -10,27 +10,56 @@ namespace engine {
 
 std::weak_ptr<const void> Transform::Life() const { return owner_.Life(); }
 
+void Transform::PlacementChanged() { changedAt_ = owner_.runtime().NextPlacementStamp(); }
+
+std::uint64_t Transform::PlacementNow() const { return owner_.runtime().placementStamp(); }
+
+bool Transform::UnchangedSince(std::uint64_t at) const {
+  if (at == 0) return false;
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t->changedAt_ > at) return false;
+  }
+  return true;
+}
+
 Mat4 Transform::WorldMatrix() const {
+  if (UnchangedSince(world_.at)) return world_.value;
   const Mat4 local = LocalMatrix();
-  return parent_ ? parent_->WorldMatrix() * local : local;
+  world_.value = parent_ ? parent_->WorldMatrix() * local : local;
+  world_.at = PlacementNow();
+  return world_.value;
+}
+
+Mat4 Transform::WorldInverse() const {
+  if (UnchangedSince(worldInverse_.at)) return worldInverse_.value;
+  worldInverse_.value = WorldMatrix().Inverse();
+  worldInverse_.at = PlacementNow();
+  return worldInverse_.value;
 }
 
 Vec3 Transform::position() const {
+  if (UnchangedSince(position_.at)) return position_.value;
   const Vec3 local = localPosition_ + OriginOffset();
-  return parent_ ? parent_->WorldMatrix().MultiplyPoint(local) : local;
+  position_.value = parent_ ? parent_->WorldMatrix().MultiplyPoint(local) : local;
+  position_.at = PlacementNow();
+  return position_.value;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  const Vec3 local = parent_ ? parent_->WorldMatrix().Inverse().MultiplyPoint(world) : world;
-  localPosition_ = local - OriginOffset();
+  const Vec3 local = parent_ ? parent_->WorldInverse().MultiplyPoint(world) : world;
+  Assign(localPosition_, local - OriginOffset());
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+  if (!parent_) return localRotation_;
+  if (UnchangedSince(rotation_.at)) return rotation_.value;
+  rotation_.value = (parent_->rotation() * localRotation_).Normalized();
+  rotation_.at = PlacementNow();
+  return rotation_.value;
 }
 
 void Transform::SetRotation(const Quat& world) {
-  localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
+  Assign(localRotation_, parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized());
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_; }
@@ -71,6 +100,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  PlacementChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -87,13 +117,14 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   DetachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  PlacementChanged();
 
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    Assign(localScale_, Vec3{div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   const bool isActive = owner_.activeInHierarchy();
   if (wasActive != isActive) owner_.runtime().PropagateActivation(owner_, isActive);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -24,9 +26,16 @@ class LocalOrigin {
 };
 
 // Placement of a scene object: local position, rotation and scale relative to
-// its parent, and the parent/child links of the scene tree. World placement is
-// derived on demand by walking up the parents (trees here are shallow, and a
-// cache would have to be invalidated on every move of any ancestor).
+// its parent, and the parent/child links of the scene tree.
+//
+// World placement is derived from the local values up the parents, and kept:
+// every change to what it depends on (a local value, the parent, the local
+// origin) stamps the transform with the runtime's next placement number, and
+// a kept world value is good while no transform on the way to the root has a
+// later stamp than the moment it was computed. A move therefore costs nothing
+// but its stamp, however large the subtree under it, and a read checks the
+// chain's stamps before any arithmetic. A kept value is the very one a fresh
+// computation would give: the same products, in the same order.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -39,13 +48,13 @@ class Transform {
 
   // --- local placement
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) { Assign(localPosition_, p); }
   const Quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(const Quat& q) { Assign(localRotation_, q.Normalized()); }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) { Assign(localRotation_, Quat::Euler(degrees)); }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) { Assign(localScale_, s); }
 
   // --- world placement
   Vec3 position() const;
@@ -63,7 +72,7 @@ class Transform {
   Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_ + OriginOffset(), localRotation_, localScale_); }
   Mat4 WorldMatrix() const;
   Vec3 TransformPoint(const Vec3& local) const { return WorldMatrix().MultiplyPoint(local); }
-  Vec3 InverseTransformPoint(const Vec3& world) const { return WorldMatrix().Inverse().MultiplyPoint(world); }
+  Vec3 InverseTransformPoint(const Vec3& world) const { return WorldInverse().MultiplyPoint(world); }
 
   // Moves the placement `degrees` about `axis` (world space) through the world
   // point `point`: both position and facing turn.
@@ -73,8 +82,15 @@ class Transform {
   void LookAt(const Transform& target, const Vec3& up = Vec3::Up()) { LookAt(target.position(), up); }
 
   // Where the local position is measured from within the parent (nullptr: the
-  // parent's origin). The origin must outlive the setting or clear it.
-  void SetLocalOrigin(const LocalOrigin* origin) { localOrigin_ = origin; }
+  // parent's origin). The origin must outlive the setting or clear it, and
+  // call PlacementChanged whenever the offset it gives may have changed.
+  void SetLocalOrigin(const LocalOrigin* origin) {
+    localOrigin_ = origin;
+    PlacementChanged();
+  }
+  // Something this transform's world placement (or its children's) depends on
+  // changed outside its own setters: drops what is kept for the subtree.
+  void PlacementChanged();
 
   // --- the tree
   Transform* parent() const { return parent_; }
@@ -98,6 +114,21 @@ class Transform {
   void DetachFromParent();
   Vec3 OriginOffset() const { return localOrigin_ ? localOrigin_->LocalOriginOffset() : Vec3{}; }
 
+  // Stores `value` and stamps the change, unless it is bit for bit what the
+  // field holds: setters called every frame with the same values (a canvas
+  // following the screen) keep what the subtree has computed.
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    PlacementChanged();
+  }
+  // The inverse of WorldMatrix, kept like it.
+  Mat4 WorldInverse() const;
+  // No transform from here to the root changed after placement number `at`.
+  bool UnchangedSince(std::uint64_t at) const;
+  std::uint64_t PlacementNow() const;
+
   SceneObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -105,6 +136,20 @@ class Transform {
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
   const LocalOrigin* localOrigin_ = nullptr;
+  // When this transform's own inputs last changed.
+  std::uint64_t changedAt_ = 0;
+
+  // World values as last computed, each with the placement number it was
+  // computed at (0: never). Reads fill them, hence mutable.
+  template <class T>
+  struct Kept {
+    T value{};
+    std::uint64_t at = 0;
+  };
+  mutable Kept<Mat4> world_;
+  mutable Kept<Mat4> worldInverse_;
+  mutable Kept<Quat> rotation_;
+  mutable Kept<Vec3> position_;
 };
 
 }  // namespace engine

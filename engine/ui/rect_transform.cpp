@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,12 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 RectTransform::~RectTransform() { transform().SetLocalOrigin(nullptr); }
+
+void RectTransform::Assign(Vec2& field, Vec2 value) {
+  if (std::memcmp(&field, &value, sizeof value) == 0) return;
+  field = value;
+  transform().PlacementChanged();
+}
 
 Vec3 RectTransform::LocalOriginOffset() const {
   const Vec2 ref = AnchorReference();

@@ -61,18 +61,18 @@ class RectTransform final : public Component, public LocalOrigin {
 
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
-  void SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
+  void SetAnchorMin(Vec2 anchor) { Assign(anchorMin_, anchor); }
+  void SetAnchorMax(Vec2 anchor) { Assign(anchorMax_, anchor); }
   void SetAnchors(Vec2 min, Vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Assign(anchorMin_, min);
+    Assign(anchorMax_, max);
   }
   Vec2 pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot) { Assign(pivot_, pivot); }
   // The size beyond what the anchors give: the whole size for pinned anchors,
   // the inset (negative) or outset for stretched ones.
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+  void SetSizeDelta(Vec2 size) { Assign(sizeDelta_, size); }
 
   // The pivot's offset from the anchor reference point: the transform's local
   // position x and y.
@@ -111,6 +111,10 @@ class RectTransform final : public Component, public LocalOrigin {
   Canvas* rootCanvas() const;
 
  private:
+  // Every value here places this element and its subtree: a change tells the
+  // transform, whose kept world values go with it (unless the value is the
+  // same, bit for bit).
+  void Assign(Vec2& field, Vec2 value);
   // The size of a rectangle whose parent rectangle has size `parent`.
   Vec2 SizeIn(Vec2 parent) const;
   Vec2 AnchorReferenceIn(const Rect& parent) const;
