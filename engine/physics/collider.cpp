@@ -8,7 +8,14 @@
 
 namespace engine {
 
-WorldShape Collider::worldShape() const { return ShapeAt(WorldPose::Of(transform())); }
+WorldShape Collider::worldShape() const {
+  const Transform& t = transform();
+  if (!t.UnchangedSince(poseAt_)) {
+    pose_ = WorldPose::Of(t);
+    poseAt_ = t.PlacementNow();
+  }
+  return ShapeAt(pose_);
+}
 
 RigidBody* Collider::attachedRigidBody() const {
   const Physics* physics = runtime().FindSystem<Physics>();

@@ -5,13 +5,13 @@
 
 #include "engine/math/vec3.h"
 #include "engine/physics/bounds.h"
+#include "engine/physics/world_pose.h"
 #include "engine/physics/world_shape.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class RigidBody;
-struct WorldPose;
 
 // A shape on a scene object that takes part in contacts. It is in the physics
 // world while it is enabled on an active object; the Physics system compares
@@ -57,6 +57,10 @@ class Collider : public Component {
   void OnDisabled() final;
 
   std::string tag_;
+  // The object's world pose as last computed, and the placement number then
+  // (Transform::PlacementNow); good while the object has not moved.
+  mutable WorldPose pose_;
+  mutable std::uint64_t poseAt_ = 0;
   Vec3 center_;
   bool isTrigger_ = false;
   int layer_ = 0;

@@ -91,6 +91,11 @@ class Transform {
   // Something this transform's world placement (or its children's) depends on
   // changed outside its own setters: drops what is kept for the subtree.
   void PlacementChanged();
+  // For whoever keeps a value of its own derived from the world placement (a
+  // collider's world pose): the placement number now, to note with the value,
+  // and whether no transform on the way to the root changed after it.
+  std::uint64_t PlacementNow() const;
+  bool UnchangedSince(std::uint64_t at) const;
 
   // --- the tree
   Transform* parent() const { return parent_; }
@@ -125,9 +130,6 @@ class Transform {
   }
   // The inverse of WorldMatrix, kept like it.
   Mat4 WorldInverse() const;
-  // No transform from here to the root changed after placement number `at`.
-  bool UnchangedSince(std::uint64_t at) const;
-  std::uint64_t PlacementNow() const;
 
   SceneObject& owner_;
   Transform* parent_ = nullptr;

@@ -570,6 +570,9 @@ TEST(Physics, ColliderBoundsFollowTheObjectsPlacement) {
     EXPECT_NEAR(b.size().y, 2 * tc.halfSize.y, 1e-4f);
     EXPECT_NEAR(b.size().z, 2 * tc.halfSize.z, 1e-4f);
   }
+  // The pose a collider keeps goes when an ancestor moves.
+  parent.transform().SetPosition({10, 5, 0});
+  EXPECT_NEAR(sphere.bounds().center().y, 5.0f, 1e-4f);
 }
 
 TEST(Physics, OverlapSphereFindsEnabledCollidersInRegistrationOrder) {
