@@ -12,11 +12,13 @@ namespace engine {
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
   renderMode_ = mode;
+  placedAt_ = 0;
   RefreshPlacement();
 }
 
 void Canvas::SetScaleMode(CanvasScaleMode mode) {
   scaleMode_ = mode;
+  placedAt_ = 0;
   RefreshPlacement();
 }
 
@@ -27,11 +29,13 @@ void Canvas::SetReferenceResolution(Vec2 resolution) {
     return;
   }
   referenceResolution_ = resolution;
+  placedAt_ = 0;
   RefreshPlacement();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
   match_ = std::isnan(match) ? 0.0f : std::fmin(1.0f, std::fmax(0.0f, match));
+  placedAt_ = 0;
   RefreshPlacement();
 }
 
@@ -41,6 +45,7 @@ void Canvas::SetConstantScaleFactor(float scale) {
     return;
   }
   constantScale_ = scale;
+  placedAt_ = 0;
   RefreshPlacement();
 }
 
@@ -84,8 +89,19 @@ Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
 }
 
 void Canvas::RefreshPlacement() {
-  if (renderMode_ != CanvasRenderMode::ScreenOverlay || !isRootCanvas()) return;
+  if (renderMode_ != CanvasRenderMode::ScreenOverlay || !isRootCanvas()) {
+    placedAt_ = 0;
+    return;
+  }
   const DeviceFacts& device = runtime().device();
+  Transform& t = transform();
+  // Placed for this screen already, and nothing has moved the canvas, its
+  // rectangle or what it hangs under since: placing it again would store the
+  // very values it holds.
+  if (placedAt_ != 0 && placedOn_ == std::pair{device.screenWidth, device.screenHeight} &&
+      t.UnchangedSince(placedAt_)) {
+    return;
+  }
   const float scale = scaleFactor();
   const float width = static_cast<float>(std::max(device.screenWidth, 0));
   const float height = static_cast<float>(std::max(device.screenHeight, 0));
@@ -96,12 +112,13 @@ void Canvas::RefreshPlacement() {
   rt.SetSizeDelta({width / scale, height / scale});
 
   // World placement, whatever plain objects the canvas hangs under.
-  Transform& t = transform();
   t.SetPosition({width * 0.5f, height * 0.5f, 0.0f});
   t.SetRotation(Quat::Identity());
   const Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3::One();
   auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
   t.SetLocalScale({div(scale, parentScale.x), div(scale, parentScale.y), div(scale, parentScale.z)});
+  placedAt_ = t.PlacementNow();
+  placedOn_ = {device.screenWidth, device.screenHeight};
 }
 
 void Canvas::OnCreated() { RectTransform::Of(sceneObject()); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/scene/component.h"
@@ -95,6 +98,10 @@ class Canvas final : public Component {
   float match_ = 0.0f;
   float constantScale_ = 1.0f;
   mutable bool warnedScreen_ = false;
+  // When the canvas last placed itself over the screen (a placement number of
+  // its transform, 0 for not placed) and the screen's size then.
+  std::uint64_t placedAt_ = 0;
+  std::pair<int, int> placedOn_;
 };
 
 }  // namespace engine

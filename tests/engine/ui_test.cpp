@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -558,6 +559,47 @@ TEST_F(UiTest, OverlayWorldPositionIsTheScreenPixel) {
   coin.AddComponent<Image>();
   EXPECT_EQ(ui.RaycastTopmost({1920, 3720}), coin.GetComponent<Image>());
   ExpectNear(Xy(canvas.ScreenToWorld({7, 9})), {7, 9});
+}
+
+// An overlay canvas takes the screen back at the start of every frame: after
+// the screen changed size, and after something else moved it, its rectangle
+// or what it hangs under.
+TEST_F(UiTest, OverlayCanvasIsPlacedOverTheScreenAgainAfterAnyChange) {
+  SceneObject& holder = rt.CreateObject("holder");
+  canvasObject.transform().SetParent(&holder.transform(), false);
+  SceneObject& corner = Element("corner", nullptr, {0, 0}, {10, 10});
+  RectTransform::Of(corner).SetAnchors({1, 1}, {1, 1});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the screen grew", [&] { rt.device().screenWidth = 2160, rt.device().screenHeight = 3840; }},
+      {"the canvas moved",
+       [&] {
+         canvasObject.transform().SetLocalPosition({5, 5, 5});
+       }},
+      {"the canvas scaled",
+       [&] {
+         canvasObject.transform().SetLocalScale({3, 3, 3});
+       }},
+      {"its rectangle resized",
+       [&] {
+         canvas.rectTransform().SetSizeDelta({10, 10});
+       }},
+      {"its holder moved",
+       [&] {
+         holder.transform().SetPosition({100, -40, 2});
+       }},
+      {"its holder scaled",
+       [&] {
+         holder.transform().SetLocalScale({0.5f, 2, 1});
+       }},
+      {"the screen shrank", [&] { rt.device().screenWidth = 540, rt.device().screenHeight = 960; }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Frame();
+    const Vec2 screen{static_cast<float>(rt.device().screenWidth), static_cast<float>(rt.device().screenHeight)};
+    ExpectNear(Xy(canvasObject.transform().position()), {screen.x / 2, screen.y / 2});
+    ExpectNear(Xy(RectTransform::Of(corner).worldPosition()), screen);
+  }
 }
 
 // A layout fitted to the safe area: anchors are the safe area over the screen
