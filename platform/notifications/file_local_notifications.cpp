@@ -24,11 +24,19 @@ LocalNotifications& LocalNotifications::Of(engine::Runtime& runtime) {
 
 FileLocalNotifications::FileLocalNotifications(std::string schedulePath, const WallClock& clock,
                                                std::unique_ptr<DesktopNotifier> notifier, engine::GameVersion writer)
-    : path_(std::move(schedulePath)), clock_(clock), notifier_(std::move(notifier)), writer_(std::move(writer)) {
+    : path_(std::move(schedulePath)),
+      clock_(clock),
+      notifier_(std::move(notifier)),
+      writer_(std::move(writer)),
+      fileWriter_(path_) {
   Load();
 }
 
-FileLocalNotifications::~FileLocalNotifications() { EndFrame(); }
+FileLocalNotifications::~FileLocalNotifications() {
+  EndFrame();
+  fileWriter_.Flush();
+  LogWriteErrors();
+}
 
 void FileLocalNotifications::Load() {
   std::string error;
@@ -106,10 +114,14 @@ PendingNotification& FileLocalNotifications::ScheduleNotification(const GameNoti
 }
 
 void FileLocalNotifications::EndFrame() {
+  LogWriteErrors();
   if (!dirty_) return;
   dirty_ = false;
-  std::string error;
-  if (!WriteFileAtomically(path_, EncodeNotificationSchedule(schedule_, writer_), &error)) {
+  fileWriter_.Write(EncodeNotificationSchedule(schedule_, writer_));
+}
+
+void FileLocalNotifications::LogWriteErrors() {
+  for (const std::string& error : fileWriter_.TakeErrors()) {
     engine::log::Error(engine::Str("Notifications: the schedule was not saved: ", error));
   }
 }

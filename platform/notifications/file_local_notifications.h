@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/device/wall_clock.h"
+#include "platform/files/background_file_writer.h"
 #include "platform/notifications/desktop_notifier.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/notifications/notification_schedule_file.h"
@@ -24,8 +25,11 @@ namespace platform {
 // scheduling time has been set back; that notification is not due, whatever
 // its delivery time says.
 //
-// Changes are written at the end of the frame they happen in (and when the
-// service is destroyed), atomically: a crash leaves the old file or the new.
+// Changes are handed to a writer at the end of the frame they happen in, which
+// replaces the file atomically on a thread of its own (a crash leaves the old
+// file or the new), so the frame never waits for the disk; the service's
+// destruction waits for the last write. A failed write is one error in the log,
+// on the main thread.
 class FileLocalNotifications final : public LocalNotifications {
  public:
   // The schedule file is stamped with `writer`, the game that writes it.
@@ -42,10 +46,11 @@ class FileLocalNotifications final : public LocalNotifications {
   const std::vector<NotificationChannel>& channels() const { return channels_; }
   const std::string& schedulePath() const { return path_; }
 
-  // Writes the schedule if it changed.
+  // Hands the schedule to the file's writer if it changed.
   void EndFrame() override;
 
  private:
+  void LogWriteErrors();
   void Load();
   void DeliverDue();
 
@@ -56,6 +61,8 @@ class FileLocalNotifications final : public LocalNotifications {
   std::vector<NotificationChannel> channels_;
   NotificationSchedule schedule_;
   bool dirty_ = false;
+  // Declared last: destroyed first, waiting for its last write.
+  BackgroundFileWriter fileWriter_;
 };
 
 }  // namespace platform

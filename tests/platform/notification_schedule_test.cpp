@@ -212,6 +212,19 @@ TEST_F(FileNotifications, UnusableFileIsReadAsEmptyAndReplacedOnTheNextChange) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 2);  // no temporary files left
 }
 
+// The file is written off the main thread; a write that fails still comes
+// back as an error in the log, even when the run ends before another frame.
+TEST_F(FileNotifications, AFailedSaveIsLogged) {
+  path = temp.File("gone/notifications.json");
+  {
+    auto service = Start();
+    service->ScheduleNotification(Reminder("Day one", 24h));
+    service->EndFrame();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "the schedule was not saved"), 1);
+  EXPECT_FALSE(std::filesystem::exists(temp.File("gone")));
+}
+
 // Hostile bytes are refused with a reason, never thrown.
 TEST(NotificationScheduleFile, RefusesWhatIsNotAScheduleOfThisVersion) {
   const std::string entry =
