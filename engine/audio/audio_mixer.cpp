@@ -100,10 +100,6 @@ void AudioMixer::SetMasterVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-std::size_t AudioMixer::oneShotsInUse() const {
-  return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip; }));
-}
-
 // --- sources -------------------------------------------------------------------
 
 void AudioMixer::Register(AudioSource& source) { sources_.push_back(&source); }
@@ -128,6 +124,7 @@ void AudioMixer::StartOneShot(AudioSource& source, const ClipPtr& clip, float vo
   }
   voice->source = &source;
   voice->clip = clip;
+  if (voice->clip) ++voicesInUse_;
   voice->position = 0.0;
   voice->volumeScale = volumeScale;
   voice->serial = nextSerial_++;
@@ -141,6 +138,7 @@ void AudioMixer::StopOneShots(AudioSource& source) {
 }
 
 void AudioMixer::FreeVoice(Voice& voice) {
+  if (voice.clip) --voicesInUse_;
   if (AudioSource* s = voice.source.get()) --s->oneShots_;
   voice.source.reset();
   voice.clip.reset();
@@ -196,7 +194,8 @@ void AudioMixer::RenderBlock(std::size_t frames, bool audible) {
     }
   }
 
-  for (Voice& v : voices_) {
+  for (std::size_t i = 0; i < voices_.size() && voicesInUse_ > 0; ++i) {
+    Voice& v = voices_[i];
     if (!v.clip) continue;
     AudioSource* s = v.source.get();
     if (!s) {

@@ -60,7 +60,7 @@ class AudioMixer final : public EngineSystem {
   bool paused() const { return paused_; }
 
   // One-shot voices in use, across all sources.
-  std::size_t oneShotsInUse() const;
+  std::size_t oneShotsInUse() const { return voicesInUse_; }
   // Sources currently active and enabled.
   std::size_t sourceCount() const { return sources_.size(); }
 
@@ -98,6 +98,8 @@ class AudioMixer final : public EngineSystem {
   // dangles.
   std::vector<AudioSource*> sources_;
   std::array<Voice, kOneShotVoices> voices_;
+  // Voices with a clip: most blocks have none to walk.
+  std::size_t voicesInUse_ = 0;
   std::array<float, kBlockFrames> block_{};
   double owedFrames_ = 0.0;  // rounding remainder carried between frames
   std::uint64_t nextSerial_ = 0;
