@@ -21,7 +21,14 @@ class LineRenderer final : public Component {
     points_.assign(points.begin(), points.end());
     ++revision_;
   }
-  // Counts the calls to SetPositions, so whoever set the points can tell
+  // Replaces every point with those in `points`, handing the previous ones
+  // back in it: a caller that draws every frame keeps reusing two buffers and
+  // copies nothing.
+  void SwapPositions(std::vector<Vec3>& points) {
+    points_.swap(points);
+    ++revision_;
+  }
+  // Counts the calls that replaced the points, so whoever set them can tell
   // whether they are still its own.
   std::uint64_t revision() const { return revision_; }
   std::size_t positionCount() const { return points_.size(); }

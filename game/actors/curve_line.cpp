@@ -39,7 +39,7 @@ void CurveLine::DrawCurveLine() {
   const engine::Vec3 p0 = start->position();
   const engine::Vec3 p2 = end->position();
   if (StillDrawn(*line, p0, p2)) {
-    ShowLandingMark(!_points.empty());
+    ShowLandingMark(line->positionCount() > 0);
     return;
   }
   // The control point's height depends on the start and pointMiddleY only.
@@ -51,9 +51,9 @@ void CurveLine::DrawCurveLine() {
   for (float t = 0.0f; t <= 1.0f; t += step) {
     _points.push_back(engine::LerpUnclamped(engine::LerpUnclamped(p0, p1, t), engine::LerpUnclamped(p1, p2, t), t));
   }
-  line->SetPositions(_points);
+  line->SwapPositions(_points);
   _drawn = Drawn{p0, p2, vertexCount, pointMiddleY, line, line->revision()};
-  ShowLandingMark(!_points.empty());
+  ShowLandingMark(line->positionCount() > 0);
 }
 
 bool CurveLine::StillDrawn(const engine::LineRenderer& line, const engine::Vec3& start, const engine::Vec3& end) const {
@@ -72,7 +72,10 @@ void CurveLine::ResetLine() {
 void CurveLine::ShowLandingMark(bool shown) {
   engine::SceneObject* mark = landingMark.get();
   if (!mark) return;
-  if (shown) mark->transform().SetPosition(_points.back() + engine::Vec3{0.0f, kLandingMarkLift, 0.0f});
+  if (shown) {
+    const engine::Vec3 landing = lineRenderer->positions().back();
+    mark->transform().SetPosition(landing + engine::Vec3{0.0f, kLandingMarkLift, 0.0f});
+  }
   if (mark->activeSelf() != shown) mark->SetActive(shown);
 }
 

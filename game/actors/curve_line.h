@@ -41,7 +41,8 @@ class CurveLine : public engine::ScriptComponent {
   };
   bool StillDrawn(const engine::LineRenderer& line, const engine::Vec3& start, const engine::Vec3& end) const;
 
-  // Reused every frame of aiming, so drawing does not allocate.
+  // Sampled into, then swapped with the line's points: the two buffers are
+  // reused every frame of aiming, so drawing neither allocates nor copies.
   std::vector<engine::Vec3> _points;
   void ShowLandingMark(bool shown);
   bool _warnedVertexCount = false;

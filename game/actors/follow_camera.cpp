@@ -4,5 +4,11 @@
 
 void FollowCamera::OnFrame() {
   if (!OnGameManager::Exists()) return;
-  if (const engine::Transform* camera = OnGameManager::Instance().tranformCamera.get()) transform().LookAt(*camera);
+  const engine::Transform* camera = OnGameManager::Instance().tranformCamera.get();
+  if (!camera) return;
+  engine::Transform& self = transform();
+  if (_lookedAt == camera && self.UnchangedSince(_turnedAt) && camera->UnchangedSince(_turnedAt)) return;
+  self.LookAt(*camera);
+  _lookedAt = camera;
+  _turnedAt = self.PlacementNow();
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/render/particle_effect.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "game/actors/auto_deactive_eff.h"
+#include "game/actors/follow_camera.h"
 #include "game/actors/pet_follow.h"
 #include "game/actors/shining_item.h"
+#include "support/fight_session.h"
 
 namespace {
 
@@ -77,6 +82,45 @@ TEST(PetFollow, EasesTowardTheTargetAndOffset) {
   EXPECT_NEAR(follow.transform().position().y, 0.2f, 1e-4f);
   rt.Tick(0.5);  // the factor is clamped: all the way
   EXPECT_EQ(follow.transform().position(), (engine::Vec3{4.0f, 1.0f, 0.0f}));
+}
+
+struct FollowCameraTest : game_testing::SessionFixture {};
+
+// A health bar faces the level's camera rig every frame: after its character
+// walks or turns, after the rig moves, and when nothing moved at all.
+TEST_F(FollowCameraTest, FacesTheCameraRigAfterEitherMoves) {
+  engine::SceneObject& rig = rt.CreateObject("Rig");
+  rig.transform().SetPosition({0, 8, -10});
+  manager->tranformCamera = &rig.transform();
+  engine::SceneObject& character = rt.CreateObject("Character");
+  engine::SceneObject& bar = rt.CreateObject("Bar", &character);
+  bar.transform().SetLocalPosition({0, 2, 0});
+  bar.AddComponent<FollowCamera>();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing yet", [] {}},
+      {"the character walked",
+       [&] {
+         character.transform().SetPosition({3, 0, 1});
+       }},
+      {"the character turned",
+       [&] {
+         character.transform().SetEulerAngles({0, 70, 0});
+       }},
+      {"nothing moved", [] {}},
+      {"the rig moved",
+       [&] {
+         rig.transform().SetPosition({-6, 4, -2});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    rt.Tick(kFrame);
+    const engine::Vec3 toRig = (rig.transform().position() - bar.transform().position()).Normalized();
+    const engine::Vec3 facing = bar.transform().forward();
+    EXPECT_NEAR(facing.x, toRig.x, 1e-4f) << what;
+    EXPECT_NEAR(facing.y, toRig.y, 1e-4f) << what;
+    EXPECT_NEAR(facing.z, toRig.z, 1e-4f) << what;
+  }
 }
 
 }  // namespace
