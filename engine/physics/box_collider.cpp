@@ -13,6 +13,7 @@ void BoxCollider::SetSize(const Vec3& size) {
         Str("BoxCollider: size (", size.x, ", ", size.y, ", ", size.z, ") has a negative edge; using 0 for it"));
   }
   size_ = {size.x >= 0.0f ? size.x : 0.0f, size.y >= 0.0f ? size.y : 0.0f, size.z >= 0.0f ? size.z : 0.0f};
+  ShapeChanged();
 }
 
 WorldShape BoxCollider::ShapeAt(const WorldPose& pose) const {

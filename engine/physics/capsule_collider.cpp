@@ -18,8 +18,15 @@ float NonNegative(float value, const char* what) {
 
 }  // namespace
 
-void CapsuleCollider::SetRadius(float radius) { radius_ = NonNegative(radius, "radius"); }
-void CapsuleCollider::SetHeight(float height) { height_ = NonNegative(height, "height"); }
+void CapsuleCollider::SetRadius(float radius) {
+  radius_ = NonNegative(radius, "radius");
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  height_ = NonNegative(height, "height");
+  ShapeChanged();
+}
 
 WorldShape CapsuleCollider::ShapeAt(const WorldPose& pose) const {
   const Vec3 s{std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)};

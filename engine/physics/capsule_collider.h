@@ -23,7 +23,10 @@ class CapsuleCollider final : public Collider {
   // Negative (or NaN) lengths are refused with a warning and taken as 0.
   void SetRadius(float radius);
   void SetHeight(float height);
-  void SetAxis(Axis axis) { axis_ = axis; }
+  void SetAxis(Axis axis) {
+    axis_ = axis;
+    ShapeChanged();
+  }
 
  protected:
   WorldShape ShapeAt(const WorldPose& pose) const override;

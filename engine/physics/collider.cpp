@@ -8,13 +8,22 @@
 
 namespace engine {
 
-WorldShape Collider::worldShape() const {
+void Collider::Place() const {
   const Transform& t = transform();
-  if (!t.UnchangedSince(poseAt_)) {
-    pose_ = WorldPose::Of(t);
-    poseAt_ = t.PlacementNow();
-  }
-  return ShapeAt(pose_);
+  if (t.UnchangedSince(shapeAt_)) return;
+  shape_ = ShapeAt(WorldPose::Of(t));
+  bounds_ = BoundsOf(shape_);
+  shapeAt_ = t.PlacementNow();
+}
+
+const WorldShape& Collider::worldShape() const {
+  Place();
+  return shape_;
+}
+
+const Bounds& Collider::bounds() const {
+  Place();
+  return bounds_;
 }
 
 RigidBody* Collider::attachedRigidBody() const {

@@ -5,13 +5,13 @@
 
 #include "engine/math/vec3.h"
 #include "engine/physics/bounds.h"
-#include "engine/physics/world_pose.h"
 #include "engine/physics/world_shape.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class RigidBody;
+struct WorldPose;
 
 // A shape on a scene object that takes part in contacts. It is in the physics
 // world while it is enabled on an active object; the Physics system compares
@@ -36,12 +36,15 @@ class Collider : public Component {
   void SetLayer(int layer);
   // Offset of the shape's centre in the object's local space.
   const Vec3& center() const { return center_; }
-  void SetCenter(const Vec3& center) { center_ = center; }
+  void SetCenter(const Vec3& center) {
+    center_ = center;
+    ShapeChanged();
+  }
 
   // The shape as the object's current world placement puts it.
-  WorldShape worldShape() const;
+  const WorldShape& worldShape() const;
   // The world axis-aligned box around worldShape().
-  Bounds bounds() const { return BoundsOf(worldShape()); }
+  const Bounds& bounds() const;
   // The enabled rigid body this collider moves with (on its object or the
   // nearest ancestor carrying one), or nullptr for a static collider.
   RigidBody* attachedRigidBody() const;
@@ -50,17 +53,24 @@ class Collider : public Component {
   Collider() = default;
   // The shape for a given world placement of the object.
   virtual WorldShape ShapeAt(const WorldPose& pose) const = 0;
+  // Subclasses call it whenever a value their ShapeAt reads changes.
+  void ShapeChanged() { shapeAt_ = 0; }
 
  private:
   friend class Physics;
   void OnEnabled() final;
   void OnDisabled() final;
 
+  // Computes shape_ and bounds_ unless they are still good.
+  void Place() const;
+
   std::string tag_;
-  // The object's world pose as last computed, and the placement number then
-  // (Transform::PlacementNow); good while the object has not moved.
-  mutable WorldPose pose_;
-  mutable std::uint64_t poseAt_ = 0;
+  // The world shape and its box as last computed, and the placement number
+  // then (Transform::PlacementNow, 0 for none): good while the object has not
+  // moved and the shape's own values have not changed.
+  mutable WorldShape shape_;
+  mutable Bounds bounds_;
+  mutable std::uint64_t shapeAt_ = 0;
   Vec3 center_;
   bool isTrigger_ = false;
   int layer_ = 0;

@@ -107,8 +107,7 @@ bool Physics::LayersMeet(int a, int b) const { return (layerMeets_[a] >> b) & 1u
 void Physics::PlaceColliders() {
   proxies_.clear();
   for (Collider* c : colliders_) {
-    WorldShape shape = c->worldShape();
-    proxies_.push_back({c, BodyOf(*c), c->physicsId_, c->isTrigger(), c->layer(), BoundsOf(shape), shape});
+    proxies_.push_back({c, BodyOf(*c), c->physicsId_, c->isTrigger(), c->layer(), c->bounds(), c->worldShape()});
   }
 }
 

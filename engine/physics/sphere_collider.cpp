@@ -14,6 +14,7 @@ void SphereCollider::SetRadius(float radius) {
     radius = 0.0f;
   }
   radius_ = radius;
+  ShapeChanged();
 }
 
 WorldShape SphereCollider::ShapeAt(const WorldPose& pose) const {

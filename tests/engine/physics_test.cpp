@@ -570,9 +570,22 @@ TEST(Physics, ColliderBoundsFollowTheObjectsPlacement) {
     EXPECT_NEAR(b.size().y, 2 * tc.halfSize.y, 1e-4f);
     EXPECT_NEAR(b.size().z, 2 * tc.halfSize.z, 1e-4f);
   }
-  // The pose a collider keeps goes when an ancestor moves.
+  // The shape a collider keeps goes when an ancestor moves, and when one of
+  // its own values changes.
   parent.transform().SetPosition({10, 5, 0});
   EXPECT_NEAR(sphere.bounds().center().y, 5.0f, 1e-4f);
+  sphere.SetCenter({0, 0, 0});
+  EXPECT_NEAR(sphere.bounds().center().x, 10.0f, 1e-4f);
+  sphere.SetRadius(1.0f);
+  EXPECT_NEAR(sphere.bounds().size().x, 6.0f, 1e-4f);
+  box.SetSize({4, 4, 4});
+  EXPECT_NEAR(box.bounds().size().y, 4.0f, 1e-4f);
+  capsule.SetAxis(CapsuleCollider::Axis::Y);  // a ball now: radius 0.5 by 3 across
+  EXPECT_NEAR(capsule.bounds().size().y, 3.0f, 1e-4f);
+  capsule.SetHeight(4.0f);
+  EXPECT_NEAR(capsule.bounds().size().y, 4.0f, 1e-4f);
+  capsule.SetRadius(1.0f);
+  EXPECT_NEAR(capsule.bounds().size().x, 6.0f, 1e-4f);
 }
 
 TEST(Physics, OverlapSphereFindsEnabledCollidersInRegistrationOrder) {
