@@ -77,7 +77,7 @@ void AnimationController::Compile() {
 
   for (const AnimatorState& s : d.states) {
     const AnimationClip& clip = s.clip;
-    StatePlan plan{clip.length, clip.loops, s.speed, {}};
+    StatePlan plan{clip.length, clip.loops, s.speed, {}, {}};
     if (!(plan.length >= 0.0)) {
       log::Warning(Str(who, ": clip '", clip.name, "' has length ", clip.length, "; played as length 0"));
       plan.length = 0.0;
@@ -166,6 +166,13 @@ void AnimationController::Compile() {
       }
     }
     transitions_.push_back(std::move(out));
+  }
+  for (std::size_t state = 0; state < plans_.size(); ++state) {
+    for (std::size_t i = 0; i < transitions_.size(); ++i) {
+      const Transition& t = transitions_[i];
+      const bool leaves = t.from >= 0 ? static_cast<std::size_t>(t.from) == state : t.to != state;
+      if (leaves) plans_[state].exits.push_back(i);
+    }
   }
 }
 
@@ -384,8 +391,8 @@ void AnimationController::Raise(const std::string& handler) {
 
 void AnimationController::TakeTransition() {
   const StatePlan& plan = plans_[static_cast<std::size_t>(current_)];
-  for (const Transition& t : transitions_) {
-    if (t.from >= 0 ? t.from != current_ : static_cast<std::ptrdiff_t>(t.to) == current_) continue;
+  for (const std::size_t exit : plan.exits) {
+    const Transition& t = transitions_[exit];
     if (t.exitTime >= 0.0f && stateTime_ + kTimeSlack < t.exitTime * plan.length) continue;
     const bool met = std::all_of(t.conditions.begin(), t.conditions.end(), [&](const Condition& c) {
       const float v = values_[c.parameter];

@@ -115,6 +115,9 @@ class AnimationController final : public Component {
     bool loops;
     double speed;
     std::vector<PlannedEvent> events;  // by time, ties in definition order
+    // The transitions that can leave this state (from it, or from any state
+    // to another), as indices into transitions_ in definition order.
+    std::vector<std::size_t> exits;
   };
 
   void Compile();

@@ -142,6 +142,12 @@ TEST_F(Animation, TransitionsFollowBoolAndFloatConditions) {
   anim.SetFloat("AxisX", 0.2f);
   Frames(1);
   EXPECT_TRUE(anim.IsInState("Idle"));
+
+  // Any-state transitions and a state's own ones keep one definition order.
+  anim.SetBool("Run", true);
+  anim.SetBool("Hit", true);
+  Frames(1);
+  EXPECT_TRUE(anim.IsInState("Hit"));
 }
 
 TEST_F(Animation, HitReturnsToIdleAtTheEndOfItsClip) {
