@@ -83,7 +83,9 @@ void Runtime::DestroySystems() {
 void Runtime::Tick(double frameSeconds) {
   dispatcher_.Drain();
   clock_.BeginFrame(frameSeconds);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    if (EngineSystem* s = systems_[i].system.get(); !(s->idle_ & EngineSystem::kBeginFrame)) s->BeginFrame();
+  }
   RunFirstFrameHooks();
 
   while (clock_.TakePhysicsStep()) {
@@ -95,7 +97,10 @@ void Runtime::Tick(double frameSeconds) {
       // scene load), which empties its entry.
       if (stepHooks_[i] == c && !c->wantsSteps_) stepHooks_.RemoveAt(i);
     }
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->PhysicsStep(clock_.fixedDeltaTime());
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+      EngineSystem* s = systems_[i].system.get();
+      if (!(s->idle_ & EngineSystem::kPhysicsStep)) s->PhysicsStep(clock_.fixedDeltaTime());
+    }
     sequences_.ResumePhysicsWaiters();
   }
   RunFirstFrameHooks();
@@ -109,12 +114,15 @@ void Runtime::Tick(double frameSeconds) {
   }
   sequences_.ResumeFrameWaiters();
   for (std::size_t i = 0; i < systems_.size(); ++i) {
-    systems_[i].system->LateFrame(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    EngineSystem* s = systems_[i].system.get();
+    if (!(s->idle_ & EngineSystem::kLateFrame)) s->LateFrame(clock_.deltaTime(), clock_.unscaledDeltaTime());
   }
 
   FlushDestruction();
   scenes_.Update();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    if (EngineSystem* s = systems_[i].system.get(); !(s->idle_ & EngineSystem::kEndFrame)) s->EndFrame();
+  }
   CompactRegistries();
 }
 

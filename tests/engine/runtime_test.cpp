@@ -226,6 +226,39 @@ TEST(Runtime, FindsComponentsOnActiveObjects) {
   EXPECT_EQ(b.GetComponentInChildren<HookRecorder>(), b.GetComponent<HookRecorder>());
 }
 
+// A system hears every phase it implements, every frame and physics step, in
+// the order the systems were added, whatever phases the others leave empty.
+TEST(Runtime, SystemsHearThePhasesTheyImplement) {
+  struct Recorder : EngineSystem {
+    Recorder(Journal& j, std::string name, bool begin, bool late)
+        : j(j), name(std::move(name)), begin(begin), late(late) {}
+    void BeginFrame() override {
+      if (begin) j.push_back(name + ".begin");
+    }
+    void LateFrame(float, float) override {
+      if (late) j.push_back(name + ".late");
+    }
+    Journal& j;
+    std::string name;
+    bool begin, late;
+  };
+  struct Stepper : EngineSystem {
+    explicit Stepper(Journal& j) : j(j) {}
+    void PhysicsStep(float) override { j.push_back("stepper.step"); }
+    Journal& j;
+  };
+  Journal j;
+  Runtime rt;
+  rt.AddSystem<Recorder>(j, "a", true, false);
+  rt.AddSystem<Stepper>(j);
+  rt.AddSystem<Recorder>(j, "b", true, true);
+  for (int frame = 0; frame < 3; ++frame) {
+    j.clear();
+    rt.Tick(kFrame);
+    EXPECT_EQ(j, (Journal{"a.begin", "b.begin", "stepper.step", "b.late"})) << "frame " << frame;
+  }
+}
+
 struct Shape : Component {};
 struct Round : Shape {};
 struct Plain : Component {};
