@@ -99,6 +99,8 @@ void SimulatedAdScreen::ShowSecondsLeft(double seconds) {
   engine::Text* text = countdown_.get();
   if (!text) return;
   const int whole = static_cast<int>(std::ceil(std::max(0.0, seconds)));
+  if (whole == shownSeconds_) return;
+  shownSeconds_ = whole;
   if (whole > 0) {
     text->SetText(engine::Str(rewarded_ ? "Reward in " : "Ends in ", whole, " s"));
   } else {

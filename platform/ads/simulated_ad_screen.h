@@ -54,6 +54,9 @@ class SimulatedAdScreen {
   engine::Ref<engine::Button> close_;
   engine::Ref<engine::Button> closeEarly_;
   bool rewarded_ = false;
+  // The whole seconds the countdown shows (-1 before the first), so the text is
+  // made again only when it changes, not every frame.
+  int shownSeconds_ = -1;
 };
 
 // The simulated banner: a strip along the bottom of the screen, above the
