@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/math/quadratic_curve.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -44,13 +45,14 @@ void CurveLine::DrawCurveLine() {
   }
   // The control point's height depends on the start and pointMiddleY only.
   const engine::Vec3 p1{(p0.x + p2.x) / 2.0f, (p0.y + pointMiddleY) / 2.0f, (p0.z + p2.z) / 2.0f};
-  _points.clear();
   // t accumulates in single precision on purpose: the number of points is
-  // whatever that arithmetic gives (12 steps: 13 points, 10 steps: 10).
+  // whatever that arithmetic gives (12 steps: 13 points, 10 steps: 10). The
+  // steps are taken first, so the points can be made several at a time.
+  _steps.clear();
   const float step = 1.0f / vertexCount;
-  for (float t = 0.0f; t <= 1.0f; t += step) {
-    _points.push_back(engine::LerpUnclamped(engine::LerpUnclamped(p0, p1, t), engine::LerpUnclamped(p1, p2, t), t));
-  }
+  for (float t = 0.0f; t <= 1.0f; t += step) _steps.push_back(t);
+  _points.resize(_steps.size());
+  engine::SampleQuadratic(p0, p1, p2, _steps, _points);
   line->SwapPositions(_points);
   _drawn = Drawn{p0, p2, vertexCount, pointMiddleY, line, line->revision()};
   ShowLandingMark(line->positionCount() > 0);

@@ -44,6 +44,7 @@ class CurveLine : public engine::ScriptComponent {
   // Sampled into, then swapped with the line's points: the two buffers are
   // reused every frame of aiming, so drawing neither allocates nor copies.
   std::vector<engine::Vec3> _points;
+  std::vector<float> _steps;  // the curve's t of each point
   void ShowLandingMark(bool shown);
   bool _warnedVertexCount = false;
   std::optional<Drawn> _drawn;
