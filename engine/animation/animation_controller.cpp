@@ -374,14 +374,14 @@ void AnimationController::Raise(const std::string& handler) {
   // events itself, so the snapshots come from the run's pool of scratch buffers.
   auto receivers = AnimationSystem::Of(runtime()).receiverScratch_.Take();
   for (const auto& c : sceneObject().components()) {
-    if (dynamic_cast<AnimationEventReceiver*>(c.get()) != nullptr) receivers->emplace_back(c.get());
+    if (c->Is<AnimationEventReceiver>()) receivers->emplace_back(c.get());
   }
   const Ref<AnimationController> self(this);
   bool handled = false;
   for (const Ref<Component>& ref : *receivers) {
     Component* c = ref.get();
     if (c == nullptr || c->destroyRequested() || !c->IsActiveAndEnabled()) continue;
-    if (dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(handler)) handled = true;
+    if (c->As<AnimationEventReceiver>()->OnAnimationEvent(handler)) handled = true;
   }
   if (!handled && self) {
     WarnOnce(Key(WarnKind::Event, StringToHash(handler)),

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/type_slot.h"
@@ -53,14 +54,26 @@ class Component : public Object {
   T* GetComponent() const;
 
   // This component as a T, or nullptr when it is none. A final T is told by
-  // the component's exact type, a number compare; other types need a
-  // dynamic_cast.
+  // the component's exact type, a number compare. For other types, whether
+  // the exact type is a T is asked once (a dynamic_cast) and remembered per
+  // thread, so the usual answer, no, costs a table lookup; a yes still takes
+  // the cast unless T is a plain subclass of Component.
   template <class T>
   T* As() {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
       return typeSlot_ == TypeSlot<Component, T>() ? static_cast<T*>(this) : nullptr;
     } else {
-      return dynamic_cast<T*>(this);
+      if (typeSlot_ == kNoTypeSlot) return dynamic_cast<T*>(this);
+      thread_local std::vector<signed char> isA;  // by exact type's slot: 0 not asked yet, 1 yes, -1 no
+      if (typeSlot_ >= isA.size()) isA.resize(typeSlot_ + 1, 0);
+      signed char& known = isA[typeSlot_];
+      if (known == 0) known = dynamic_cast<T*>(this) != nullptr ? 1 : -1;
+      if (known < 0) return nullptr;
+      if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(this);
+      } else {
+        return dynamic_cast<T*>(this);
+      }
     }
   }
   template <class T>
@@ -94,8 +107,9 @@ class Component : public Object {
   friend struct ComponentHooks;
 
   SceneObject* object_ = nullptr;
+  static constexpr std::size_t kNoTypeSlot = std::numeric_limits<std::size_t>::max();
   // The slot of the exact type it was made as (SceneObject::AddComponent).
-  std::size_t typeSlot_ = std::numeric_limits<std::size_t>::max();
+  std::size_t typeSlot_ = kNoTypeSlot;
   bool enabled_ = true;
   bool created_ = false;
   bool enabledDelivered_ = false;

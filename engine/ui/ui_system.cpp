@@ -21,7 +21,7 @@ namespace {
 // Active and enabled pointer handlers on one object.
 bool HasHandler(const SceneObject& object) {
   for (const auto& c : object.components()) {
-    if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
+    if (c->IsActiveAndEnabled() && c->Is<PointerHandler>()) return true;
   }
   return false;
 }
@@ -92,7 +92,7 @@ void UiSystem::WalkTree(const Transform& t, const RectTransform::Placement& pare
     here = {parent.world * t.LocalMatrix(), {}};
   }
   for (const auto& c : object.components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->IsActiveAndEnabled()) {
+    if (auto* graphic = c->As<Graphic>(); graphic && graphic->IsActiveAndEnabled()) {
       visit(canvas, *graphic, here);
     }
   }
@@ -245,12 +245,12 @@ void UiSystem::Deliver(SceneObject& target, Delivery delivery, const PointerEven
   // Collected first: a handler may add components to, or switch, the object.
   std::vector<Ref<Component>> handlers;
   for (const auto& c : target.components()) {
-    if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+    if (c->IsActiveAndEnabled() && c->Is<PointerHandler>()) handlers.emplace_back(c.get());
   }
   for (const Ref<Component>& ref : handlers) {
     Component* c = ref.get();
     if (!c || !c->IsActiveAndEnabled()) continue;
-    auto* handler = dynamic_cast<PointerHandler*>(c);
+    auto* handler = c->As<PointerHandler>();
     switch (delivery) {
       case Delivery::Pressed: handler->OnPointerPressed(data); break;
       case Delivery::Dragged: handler->OnPointerDragged(data); break;
