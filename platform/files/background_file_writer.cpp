@@ -38,7 +38,9 @@ void BackgroundFileWriter::Flush() {
 }
 
 std::vector<std::string> BackgroundFileWriter::TakeErrors() {
+  if (!failed_.load(std::memory_order_acquire)) return {};
   std::lock_guard<std::mutex> lock(mutex_);
+  failed_.store(false, std::memory_order_relaxed);
   std::vector<std::string> taken;
   taken.swap(errors_);
   return taken;
@@ -65,6 +67,7 @@ void BackgroundFileWriter::WriteNow(const std::string& bytes) {
   if (WriteFileAtomically(path_, bytes, &error)) return;
   std::lock_guard<std::mutex> lock(mutex_);
   errors_.push_back(std::move(error));
+  failed_.store(true, std::memory_order_release);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,8 @@ class BackgroundFileWriter {
   bool writing_ = false;
   bool stopping_ = false;
   std::vector<std::string> errors_;
+  // Whether errors_ may hold something: asked every frame without the lock.
+  std::atomic<bool> failed_{false};
   // Started last, joined first.
   std::thread worker_;
 };
