@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -54,7 +56,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Classify(int code) {
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, CheckpointLimits checkpoints)
-    : path_(std::move(path)), limits_(checkpoints) {
+    : path_(std::move(path)), limits_(checkpoints), heldFile_(path_ + "-held") {
   OpenResult opened = Open();
   if (opened == OpenResult::Damaged) {
     // A damaged file must never be written on: what it still holds may be all
@@ -64,7 +66,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, CheckpointLimits 
     Close();
     mirror_ = PreferenceValues{};
     std::string why;
-    const std::optional<std::string> aside = MoveAside(path_, {"-wal"}, &why);
+    const std::optional<std::string> aside = MoveAside(path_, {"-wal", "-held"}, &why);
     if (!aside) {
       log::Error(Str("preferences: '", path_, "' is damaged (", damage, ") and ", why,
                      "; playing on with defaults in memory, the file is left untouched"));
@@ -136,7 +138,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
   sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (version == 0) {
     const char* schema =
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value, seq INTEGER) WITHOUT ROWID;"
         "PRAGMA user_version=1;";
     if (sqlite3_exec(db_.get(), schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
       // A read-only file or folder: keep reading what is there, writes will fail
@@ -164,8 +166,13 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open() {
       }
     }
   }
-  upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-  erase_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+  ReadWriteCount();
+  // A row without a value is a deleted key: it keeps the number of the delete.
+  upsert_ =
+      Prepare(counted_ ? "INSERT INTO prefs(key, value, seq) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET value = ?2, seq = ?3"
+                       : "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+  TakeInHeldWrites();
   checkpointer_ = WalCheckpointer::Start(path_, limits_);
   if (checkpointer_) checkpointer_->Attach(db_.get());
   return OpenResult::Ready;
@@ -175,6 +182,57 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Failed(int code) {
   const OpenResult result = Classify(code);
   if (result == OpenResult::Damaged) damage_ = sqlite3_errmsg(db_.get());
   return result;
+}
+
+void SqlitePreferenceStore::ReadWriteCount() {
+  // Files made before the count have no column for it; older builds name the
+  // columns they write, so they go on working on the file.
+  counted_ =
+      sqlite3_exec(db_.get(), "SELECT seq FROM prefs LIMIT 0", nullptr, nullptr, nullptr) == SQLITE_OK ||
+      sqlite3_exec(db_.get(), "ALTER TABLE prefs ADD COLUMN seq INTEGER", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!counted_) return;
+  if (SqliteStatement last = Prepare("SELECT max(seq) FROM prefs")) {
+    if (sqlite3_step(last.get()) == SQLITE_ROW)
+      writeCount_ = static_cast<std::uint64_t>(sqlite3_column_int64(last.get(), 0));
+  }
+}
+
+void SqlitePreferenceStore::TakeInHeldWrites() {
+  const std::string bytes = HeldWritesFile::Read(heldFile_.path(), 4 * kHeldWriteMaxBytes);
+  if (bytes.empty()) {
+    heldTakenIn_ = true;
+    return;
+  }
+  const HeldWritesDecode decoded = DecodeHeldWrites(bytes);
+  if (!decoded.recognised) {
+    // Not ours to read, nor to write over.
+    std::string why;
+    const std::optional<std::string> aside = MoveAside(heldFile_.path(), {}, &why);
+    log::Warning(Str("preferences: '", heldFile_.path(), "' is not a file of held writes; ",
+                     aside ? "moved it aside to '" + *aside + "'" : why));
+    return;
+  }
+  // Only writes that continue the database's count: those it has are behind
+  // it, and after a gap (the machine lost power before the database had what
+  // came first) a later write would stand without the ones before it.
+  for (const HeldWrite& w : decoded.writes) {
+    if (w.seq <= writeCount_) continue;
+    if (w.seq != writeCount_ + 1) break;
+    writeCount_ = w.seq;
+    if (w.value) {
+      mirror_.Set(w.key, *w.value);
+    } else {
+      mirror_.Erase(w.key);
+    }
+    held_.insert_or_assign(w.key, w);
+  }
+  heldTakenIn_ = true;
+  if (held_.empty()) {
+    heldFile_.Remove();
+    return;
+  }
+  log::Info(Str("preferences: ", held_.size(), " held writes from the last run taken into '", path_, "'"));
+  ReportWriteResult(PutHeld(nullptr), held_.begin()->first);
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::QuickCheck() {
@@ -212,9 +270,13 @@ void SqlitePreferenceStore::Close() {
     WalCheckpointer::Detach(db_.get());
     checkpointer_.reset();
   }
+  // The worker is gone: what it held back goes in now, or stays in its file
+  // for the next open. A store that never read the file (damaged, busy)
+  // leaves it to whoever does.
+  if (db_ && !held_.empty()) ReportWriteResult(PutHeld(nullptr), held_.begin()->first);
+  if (heldTakenIn_ && held_.empty()) heldFile_.Remove();
   // Closing the file's last connection copies the log back and deletes it.
   upsert_.reset();
-  erase_.reset();
   db_.reset();
 }
 
@@ -236,36 +298,75 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(key, std::nullopt); }
 
-void SqlitePreferenceStore::Write(std::string_view key, const PreferenceValues::Value& value) {
-  mirror_.Set(key, value);
+void SqlitePreferenceStore::Write(std::string_view key, std::optional<PreferenceValues::Value> value) {
+  if (value) {
+    mirror_.Set(key, *value);
+  } else {
+    mirror_.Erase(key);
+  }
   if (!db_) return;
-  if (!upsert_) {
-    ReportWriteResult(SQLITE_ERROR, key);
+  const HeldWrite write{counted_ ? ++writeCount_ : 0, std::string(key), std::move(value)};
+  // The worker holding the file back is the only wait a write could meet.
+  if (counted_ && checkpointer_ && !checkpointer_->BeginWrite()) {
+    Hold(write);
     return;
   }
-  sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_.get(), 2, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert_.get(), 2, *f);
-  } else {
-    const std::string& s = std::get<std::string>(value);
-    sqlite3_bind_text(upsert_.get(), 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
-  const int rc = sqlite3_step(upsert_.get());
-  sqlite3_reset(upsert_.get());
-  sqlite3_clear_bindings(upsert_.get());
+  const int rc = held_.empty() ? Put(write) : PutHeld(&write);
+  if (checkpointer_) checkpointer_->EndWrite();
   ReportWriteResult(rc, key);
 }
 
-void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-  mirror_.Erase(key);
-  if (!db_ || !erase_) return;
-  sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  const int rc = sqlite3_step(erase_.get());
-  sqlite3_reset(erase_.get());
-  ReportWriteResult(rc, key);
+int SqlitePreferenceStore::Put(const HeldWrite& write) {
+  sqlite3_stmt* upsert = upsert_.get();
+  if (!upsert) return SQLITE_ERROR;
+  sqlite3_bind_text(upsert, 1, write.key.data(), static_cast<int>(write.key.size()), SQLITE_STATIC);
+  if (!write.value) {
+    sqlite3_bind_null(upsert, 2);
+  } else if (const int* i = std::get_if<int>(&*write.value)) {
+    sqlite3_bind_int(upsert, 2, *i);
+  } else if (const float* f = std::get_if<float>(&*write.value)) {
+    sqlite3_bind_double(upsert, 2, *f);
+  } else {
+    const std::string& text = std::get<std::string>(*write.value);
+    sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  if (counted_) sqlite3_bind_int64(upsert, 3, static_cast<sqlite3_int64>(write.seq));
+  const int rc = sqlite3_step(upsert);
+  sqlite3_reset(upsert);
+  sqlite3_clear_bindings(upsert);
+  return rc;
+}
+
+int SqlitePreferenceStore::PutHeld(const HeldWrite* also) {
+  int rc = sqlite3_exec(db_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  for (auto it = held_.begin(); rc == SQLITE_OK && it != held_.end(); ++it) {
+    if (Put(it->second) != SQLITE_DONE) rc = SQLITE_ERROR;
+  }
+  if (rc == SQLITE_OK && also && Put(*also) != SQLITE_DONE) rc = SQLITE_ERROR;
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    writeError_ = sqlite3_errmsg(db_.get());
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    // Tried again with the next write; kept beside the file meanwhile.
+    if (also) Hold(*also);
+    return rc;
+  }
+  held_.clear();
+  heldFile_.Clear();
+  return SQLITE_DONE;
+}
+
+void SqlitePreferenceStore::Hold(const HeldWrite& write) {
+  held_.insert_or_assign(write.key, write);
+  const bool kept = heldFile_.Append(write);
+  // One line per run of failures, not one per write.
+  if (!kept && !holdFailing_) {
+    log::Error(Str("preferences: cannot keep '", write.key, "' in '", heldFile_.path(), "' (", std::strerror(errno),
+                   "); it reaches '", path_, "' with the next write that can be made"));
+  }
+  holdFailing_ = !kept;
 }
 
 void SqlitePreferenceStore::RecordWriter(const GameVersion& game) {
@@ -308,13 +409,16 @@ void SqlitePreferenceStore::EndGroup() {
 }
 
 void SqlitePreferenceStore::ReportWriteResult(int rc, std::string_view key) {
+  std::string why;
+  why.swap(writeError_);
   if (rc == SQLITE_DONE) {
     writeFailing_ = false;
     return;
   }
   // One line per run of failures, not one per write.
   if (!writeFailing_) {
-    log::Error(Str("preferences: cannot write '", key, "' to '", path_, "' (", sqlite3_errmsg(db_.get()),
+    log::Error(Str("preferences: cannot write '", key, "' to '", path_, "' (",
+                   why.empty() ? sqlite3_errmsg(db_.get()) : why.c_str(),
                    "); the value is kept in memory for this run"));
   }
   writeFailing_ = true;

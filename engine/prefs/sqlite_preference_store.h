@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_version.h"
+#include "engine/prefs/held_writes.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_values.h"
 #include "engine/prefs/sqlite_handles.h"
@@ -18,6 +22,12 @@ namespace engine {
 // rewrites no more than the schema version, unchanged). Copying the log back
 // into the file (a checkpoint, with its fsyncs) runs on a worker thread with a
 // second connection, so a write costs no more than its own append to the log.
+// While the worker restarts the log (one fsync with the write lock held), a
+// write does not wait for it: it goes to "<path>-held" (one append, which the
+// kernel keeps for a killed process) and reaches the database with the next
+// write after the restart, or at the next open. Every write takes the next
+// number of the store's count, kept with its row, so the open applies exactly
+// the held writes that continue what the database has.
 //
 // A database file that is damaged (cut short anywhere, zeroed, overwritten,
 // failing SQLite's quick check at open) is never written: it is renamed to
@@ -77,7 +87,18 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // A statement on db_, or nothing when it does not compile.
   SqliteStatement Prepare(const char* sql) const;
   void Close();
-  void Write(std::string_view key, const PreferenceValues::Value& value);
+  // Adds the `seq` column to a file made before it, and reads the count.
+  void ReadWriteCount();
+  // Takes in the held writes an earlier run left, continuing the count.
+  void TakeInHeldWrites();
+  void Write(std::string_view key, std::optional<PreferenceValues::Value> value);
+  // Writes one row (a delete as a row without a value) on db_.
+  int Put(const HeldWrite& write);
+  // Writes every held write and `also` in one transaction; on success nothing
+  // is held any more.
+  int PutHeld(const HeldWrite* also);
+  // Keeps the write aside while the worker holds the file.
+  void Hold(const HeldWrite& write);
   void ReportWriteResult(int rc, std::string_view key);
 
   std::string path_;
@@ -86,11 +107,23 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqliteDb db_;
   // Prepared on db_: declared after it, finalized before it is closed.
   SqliteStatement upsert_;
-  SqliteStatement erase_;
+  // The number of the last write (0 before any), and whether the file keeps
+  // it (false for a file that could not be given the column: read-only).
+  std::uint64_t writeCount_ = 0;
+  bool counted_ = false;
+  // Writes kept aside, the newest for each key, until they reach the database.
+  std::map<std::string, HeldWrite, std::less<>> held_;
+  HeldWritesFile heldFile_;
+  // Whether the held file was read as this store's own: only then may the
+  // store remove it.
+  bool heldTakenIn_ = false;
   // Holds a second connection to the file and is called from db_'s commits:
   // Close() stops it before db_ is closed.
   std::unique_ptr<WalCheckpointer> checkpointer_;
   bool writeFailing_ = false;
+  bool holdFailing_ = false;
+  // Why the last transaction failed, kept across its rollback for the log.
+  std::string writeError_;
   std::string damage_;
   int groupDepth_ = 0;
   bool groupOpen_ = false;  // the outermost group's transaction began

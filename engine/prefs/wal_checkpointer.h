@@ -20,24 +20,26 @@ namespace engine {
 //   checkpointer->Attach(db);   // after each commit on db, Committed() runs
 //   ...                         // the checkpointer goes before db is closed
 //
-// Threads: Attach and Committed run on the writing connection's thread; the
-// worker touches nothing but its own connection, its counters and the engine's
-// log (failures are one error line per run of them, never an exception).
+// Threads: Attach, Committed, BeginWrite and EndWrite run on the writing
+// connection's thread; the worker touches nothing but its own connection, its
+// counters and the engine's log (failures are one error line per run of them,
+// never an exception).
 //
-// Only PASSIVE checkpoints run on the worker: they never take the write lock,
-// so a commit never waits for one. The log restarts from its beginning at the
-// first commit after a checkpoint that copied every frame back, and that commit
-// syncs the new log header; the worker makes that commit itself (a rewrite of
-// the schema version), so the writing thread does not sync, and a commit can
-// only meet that one, one fsync long. A stream of commits
-// with no gap as long as a checkpoint never allows a restart, so when the log
-// reaches `capFrames` the writing connection copies back the rest itself (a
-// stall, once per `capFrames` writes, only under such a stream).
+// The writing thread never waits for the worker: the worker holds the
+// writers back while it works (between HoldWriters and ReleaseWriters
+// BeginWrite answers false, and the writing thread keeps its writes aside, the
+// store's held writes), copies the log back (PASSIVE, with its fsyncs) and
+// restarts the log: the first commit after a checkpoint that copied every
+// frame back writes the log from its beginning and syncs its new header; the
+// worker makes that commit itself, a rewrite of the schema version. It waits
+// for a quiet moment first, so that the writers are seldom held; a stream of
+// commits with no such moment still gets its log restarted, since at
+// `capFrames` the worker goes ahead without waiting.
 struct CheckpointLimits {
   // The worker checkpoints once this many frames were logged since it was last
   // asked.
   int frames = 1000;
-  // The writing connection checkpoints itself at this log length.
+  // At this log length the worker checkpoints without waiting for quiet.
   int capFrames = 4000;
   // The worker waits until no commit came for this long, so its fsyncs do not
   // land among a burst of writes.
@@ -61,6 +63,17 @@ class WalCheckpointer {
   static void Detach(sqlite3* db);
   // Writing thread: a commit on `db` left `walFrames` frames in the log.
   void Committed(sqlite3* db, int walFrames);
+  // Writing thread: whether it may write to the file now. False while the
+  // writers are held back; after a true, EndWrite once the write is done.
+  bool BeginWrite();
+  void EndWrite() { writing_.store(false); }
+
+  // Keeps the writing thread's writes off the file (BeginWrite answers false
+  // from here on) and waits for a write under way to end; ReleaseWriters lets
+  // them in again. The worker's, around a log restart; tests hold the writers
+  // themselves to make that moment whenever they need it.
+  void HoldWriters();
+  void ReleaseWriters() { holding_.store(false); }
 
   // Blocks until the worker has no checkpoint asked for or under way. For tests
   // and tools that need the log copied back at a known moment.
@@ -76,6 +89,9 @@ class WalCheckpointer {
   // Waits for `quiet` without a commit; false when stopping.
   [[nodiscard]] bool WaitForQuiet(std::unique_lock<std::mutex>& lock);
   void Checkpoint();
+  void OpenConnection();
+  // With the writers held back: copies the log back, then restarts it.
+  void CopyBackAndRestart();
   void RestartLog();
   // One error line per run of failures, from whichever thread saw it; `what`
   // reads "checkpoint of" and the like.
@@ -88,6 +104,13 @@ class WalCheckpointer {
   int lastFrames_ = 0;
   int nextRequestAt_;
 
+  // The handshake of HoldWriters and BeginWrite: each side sets its own flag
+  // before it reads the other's (sequentially consistent), so at least one of
+  // them sees the other.
+  std::atomic<bool> holding_{false};
+  std::atomic<bool> writing_{false};
+  // The log reached capFrames: the worker does not wait for quiet.
+  std::atomic<bool> urgent_{false};
   std::atomic<unsigned> commits_{0};
   std::atomic<int> checkpoints_{0};
   std::atomic<int> restarts_{0};
@@ -96,7 +119,8 @@ class WalCheckpointer {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  bool requested_ = false;
+  // Set by the writing thread without the lock.
+  std::atomic<bool> requested_{false};
   bool running_ = false;
   bool stopping_ = false;
 

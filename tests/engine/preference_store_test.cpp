@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/held_writes.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "support/temp_dir.h"
 
@@ -119,7 +121,8 @@ std::vector<std::filesystem::path> AsideFiles(const std::string& path) {
   const std::filesystem::path file(path);
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(file.filename().string() + ".corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) {
+    if (name.rfind(file.filename().string() + ".corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-held") == std::string::npos) {
       aside.push_back(entry.path());
     }
   }
@@ -159,10 +162,11 @@ TEST(PreferenceStore, EveryDamagedFileIsMovedAsideAndWhatIsNotOursIsLeftAlone) {
       {"zero-filled", overwrite([](std::size_t) { return '\0'; }), Expect::MovedAside, "is damaged"},
       {"random", overwrite([](std::size_t i) { return static_cast<char>((i * 2654435761u) >> 13); }),
        Expect::MovedAside, "is damaged"},
-      {"with its log",
+      {"with its log and held writes",
        [](const std::string& path) {
          std::filesystem::resize_file(path, 4096);
          std::ofstream(path + "-wal", std::ios::binary) << std::string(100, 'w');
+         std::ofstream(path + "-held", std::ios::binary) << std::string(kHeldWritesMagic) + "held";
        },
        Expect::MovedAside, "is damaged"},
       {"written by a newer game",
@@ -214,8 +218,9 @@ TEST(PreferenceStore, EveryDamagedFileIsMovedAsideAndWhatIsNotOursIsLeftAlone) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Contents(aside[0].string()), before);
     EXPECT_EQ(capture.Count(LogLevel::Error, "moved it aside to '" + aside[0].string() + "'"), 1);
-    if (std::string(c.name) == "with its log") {
+    if (std::string(c.name) == "with its log and held writes") {
       EXPECT_EQ(Contents(aside[0].string() + "-wal"), std::string(100, 'w'));
+      EXPECT_EQ(Contents(aside[0].string() + "-held"), std::string(kHeldWritesMagic) + "held");
     }
     // The new file is sound and keeps what was written to it.
     EXPECT_EQ(IntegrityCheck(path), "ok");
@@ -408,19 +413,121 @@ TEST(PreferenceStore, WorkerCopiesTheLogBackAndTheLogStartsOver) {
   for (int i = 0; i < 300; ++i) s.SetInt("User_Data_Currency", i);
 }
 
-// A stream of writes never leaves the worker the quiet it waits for; the
-// writing connection then copies back itself at the cap, and the log is bounded.
-TEST(PreferenceStore, LogStaysBoundedWhenTheWorkerNeverGetsToRun) {
+// A stream of writes never leaves the worker the quiet it waits for; at the
+// cap it goes ahead anyway, beside the stream, and starts the log over while
+// the writes made meanwhile are held aside. The stream runs until that has
+// happened twice (the worker is a real thread) and never waits for it.
+TEST(PreferenceStore, AStreamOfWritesStillHasItsLogStartedOver) {
   TempDir dir;
   const std::string path = dir.File("prefs.db");
+  int writes = 0;
   {
     SqlitePreferenceStore s(path, {.frames = 50, .capFrames = 200, .quiet = 1h});
     ASSERT_NE(s.checkpointer(), nullptr);
-    for (int i = 0; i < 2000; ++i) s.SetInt("User_Data_Currency", i);
-    EXPECT_EQ(s.checkpointer()->checkpoints(), 0);
-    EXPECT_LE(LogFramesHighWater(path), 200);
+    for (; writes < 200'000 && s.checkpointer()->restarts() < 2; ++writes) s.SetInt("User_Data_Currency", writes);
+    EXPECT_GE(s.checkpointer()->restarts(), 2);
+    EXPECT_LT(LogFramesHighWater(path), writes);
   }  // and stopping does not wait for the hour
-  EXPECT_EQ(SqlitePreferenceStore(path).GetInt("User_Data_Currency"), 1999);
+  EXPECT_EQ(SqlitePreferenceStore(path).GetInt("User_Data_Currency"), writes - 1);
+  EXPECT_FALSE(std::filesystem::exists(path + "-held"));
+}
+
+// What a reader of the file itself sees: the value stored for `key`.
+std::string StoredValue(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select = nullptr;
+  std::string value = "(none)";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(select) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(select, 0);
+      value = text ? reinterpret_cast<const char*>(text) : "(deleted)";
+    }
+  }
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return value;
+}
+
+// While the worker holds the writers back (a log restart), writes return at
+// once and are kept beside the file; they reach it with the first write after
+// the hold, as one transaction, and the file beside it is emptied (and goes
+// with the store).
+TEST(PreferenceStore, WritesDuringALogRestartAreHeldAndThenWritten) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  auto held = [&] { return DecodeHeldWrites(Contents(path + "-held")).writes.size(); };
+  auto store = std::make_unique<SqlitePreferenceStore>(
+      path, CheckpointLimits{.frames = 1'000'000, .capFrames = 1'000'000, .quiet = 0us});
+  SqlitePreferenceStore& s = *store;
+  ASSERT_NE(s.checkpointer(), nullptr);
+  s.SetInt("coins", 1);
+  s.SetString("name", "pebble");
+  s.checkpointer()->HoldWriters();
+  for (int i = 2; i <= 50; ++i) s.SetInt("coins", i);
+  s.SetFloat("speed", 2.5f);
+  s.DeleteKey("name");
+  EXPECT_EQ(s.GetInt("coins"), 50);
+  EXPECT_FALSE(s.HasKey("name"));
+  EXPECT_EQ(StoredValue(path, "coins"), "1");
+  EXPECT_EQ(StoredValue(path, "name"), "pebble");
+  EXPECT_EQ(held(), 51u);
+
+  s.checkpointer()->ReleaseWriters();
+  s.SetInt("level", 3);
+  EXPECT_EQ(StoredValue(path, "coins"), "50");
+  EXPECT_EQ(StoredValue(path, "speed"), "2.5");
+  EXPECT_EQ(StoredValue(path, "name"), "(deleted)");
+  EXPECT_EQ(StoredValue(path, "level"), "3");
+  EXPECT_EQ(held(), 0u);
+  store.reset();
+  EXPECT_FALSE(std::filesystem::exists(path + "-held"));
+}
+
+// A run that ends, or is killed, while writes are held leaves them beside the
+// file; the next open takes in those that continue the file's own count, in
+// order, and no others: not those the file already has, nothing after a gap,
+// nothing after a record cut short.
+TEST(PreferenceStore, TheNextOpenTakesInHeldWritesThatContinueTheFile) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  {
+    SqlitePreferenceStore s(path);
+    s.SetInt("coins", 1);  // write 1
+    s.SetInt("level", 1);  // write 2
+  }
+  auto record = [](std::uint64_t seq, const char* key, int value) {
+    return EncodeHeldWrite({seq, key, PreferenceValues::Value(value)});
+  };
+  const std::string cut = record(6, "coins", 6);
+  std::string held = std::string(kHeldWritesMagic) + record(2, "level", 0) + record(3, "coins", 3) +
+                     record(4, "level", 4) + record(6, "coins", 99) + cut.substr(0, cut.size() - 1);
+  std::ofstream(path + "-held", std::ios::binary) << held;
+  CaptureSink capture;
+  {
+    SqlitePreferenceStore s(path);
+    EXPECT_EQ(s.GetInt("coins"), 3);
+    EXPECT_EQ(s.GetInt("level"), 4);
+    EXPECT_EQ(capture.Count(LogLevel::Info, "2 held writes from the last run"), 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + "-held"));
+  EXPECT_EQ(StoredValue(path, "coins"), "3");
+  EXPECT_EQ(StoredValue(path, "level"), "4");
+
+  // A file that is not one of held writes is moved aside, kept, and said so.
+  std::ofstream(path + "-held", std::ios::binary) << "not held writes";
+  EXPECT_EQ(SqlitePreferenceStore(path).GetInt("coins"), 3);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "is not a file of held writes; moved it aside"), 1);
+  EXPECT_FALSE(std::filesystem::exists(path + "-held"));
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("prefs.db-held.corrupt-", 0) == 0) {
+      ++kept;
+      EXPECT_EQ(Contents(entry.path().string()), "not held writes");
+    }
+  }
+  EXPECT_EQ(kept, 1);
 }
 
 // The worker's failures are one log line, never an exception, and cost no write.
@@ -449,7 +556,7 @@ TEST(PreferenceStore, WorkerThatCannotOpenTheFileSaysSoOnce) {
 
 // A writer killed with SIGKILL in the middle of a stream of writes must not
 // lose any write that had returned, nor leave a damaged file, whether the kill
-// lands in a commit, in the worker's checkpoint or in the writer's own. The
+// lands in a commit, in the worker's checkpoint, or with writes held aside. The
 // child reports each returned write through a pipe; the parent kills it after a
 // while and checks them all. Tiny limits keep checkpoints running all along.
 TEST(PreferenceStore, KilledWriterLosesNoCommittedWrite) {
@@ -464,6 +571,9 @@ TEST(PreferenceStore, KilledWriterLosesNoCommittedWrite) {
     if (child == 0) {
       close(fds[0]);
       SqlitePreferenceStore s(path, busy);
+      // Every other trial is killed with its writes held back, as during a
+      // log restart that never ends.
+      if (trial % 2 == 1 && s.checkpointer()) s.checkpointer()->HoldWriters();
       for (int i = 0;; ++i) {
         s.SetInt("trial" + std::to_string(trial) + "_" + std::to_string(i), i);
         if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
