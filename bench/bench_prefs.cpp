@@ -3,6 +3,7 @@
 // SQLite itself, which is what every read would cost without the mirror.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -33,7 +34,24 @@ double Percentile(const std::vector<double>& sorted, double p) {
   return sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
 }
 
-void ReportLatency(benchmark::State& state, std::vector<double> micros) {
+// One write's wall time, and whether the thread gave the processor up during
+// it (it waited for a lock, the disk or a sleep) rather than having it taken
+// by another process, which on a busy machine is most of a slow write.
+struct Timed {
+  double micros;
+  bool waited;
+};
+
+void ReportLatency(benchmark::State& state, std::vector<Timed> writes) {
+  std::vector<double> micros;
+  double maxWaited = 0.0;
+  int waitedOverMs = 0;
+  for (const Timed& w : writes) {
+    micros.push_back(w.micros);
+    if (!w.waited) continue;
+    maxWaited = std::max(maxWaited, w.micros);
+    if (w.micros > 1000.0) ++waitedOverMs;
+  }
   std::sort(micros.begin(), micros.end());
   state.counters["p50_us"] = Percentile(micros, 0.5);
   state.counters["p99_us"] = Percentile(micros, 0.99);
@@ -42,25 +60,39 @@ void ReportLatency(benchmark::State& state, std::vector<double> micros) {
   state.counters["max_us"] = micros.back();
   state.counters["over_100us"] =
       static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 100.0));
+  state.counters["over_1ms"] =
+      static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
+  // The store's own waits: the slowest write during which the thread blocked,
+  // and how many such writes took over a millisecond.
+  state.counters["max_waited_us"] = maxWaited;
+  state.counters["waited_over_1ms"] = waitedOverMs;
+}
+
+long VoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
 }
 
 // Times each write of the loop; with `burst`, the rest of a 60 fps frame (a
 // sleep) follows every `burst` writes.
 void TimedWrites(benchmark::State& state, int burst) {
   engine::SqlitePreferenceStore store(FreshPath());
-  std::vector<double> micros;
-  micros.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::vector<Timed> writes;
+  writes.reserve(static_cast<std::size_t>(state.max_iterations));
   int i = 0;
   for (auto _ : state) {
+    const long switches = VoluntarySwitches();
     const auto start = Clock::now();
     store.SetInt(kKeys[static_cast<std::size_t>(i) % kKeys.size()], i);
     const auto end = Clock::now();
+    const bool waited = VoluntarySwitches() != switches;
     ++i;
     if (burst > 0 && i % burst == 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    writes.push_back({std::chrono::duration<double, std::micro>(end - start).count(), waited});
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  ReportLatency(state, std::move(micros));
+  ReportLatency(state, std::move(writes));
 }
 
 // Back-to-back writes: the worst case for the store's log, which never sees a
