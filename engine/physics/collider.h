@@ -71,6 +71,13 @@ class Collider : public Component {
   mutable WorldShape shape_;
   mutable Bounds bounds_;
   mutable std::uint64_t shapeAt_ = 0;
+  // Physics::BodyOf as last found, with the revisions it was found at.
+  struct BodyFound {
+    RigidBody* body = nullptr;
+    std::uint64_t bodies = 0;
+    std::uint64_t parents = 0;
+  };
+  mutable BodyFound bodyFound_;
   Vec3 center_;
   bool isTrigger_ = false;
   int layer_ = 0;

@@ -54,6 +54,7 @@ void Physics::Unregister(Collider& collider) {
 }
 
 void Physics::Register(RigidBody& body) {
+  ++bodiesRevision_;
   bodies_.push_back(&body);
   const SceneObject* object = &body.sceneObject();
   const auto at = std::upper_bound(bodiesByObject_.begin(), bodiesByObject_.end(), object,
@@ -64,18 +65,26 @@ void Physics::Register(RigidBody& body) {
 void Physics::Unregister(RigidBody& body) {
   // A body leaving does not end contacts by itself: its colliders become
   // static, and pairs with no moving side end at the next step.
+  ++bodiesRevision_;
   std::erase(bodies_, &body);
   std::erase_if(bodiesByObject_, [&](const auto& entry) { return entry.second == &body; });
 }
 
 RigidBody* Physics::BodyOf(const Collider& collider) const {
-  for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+  // Kept by the collider until a body comes or goes or a parent changes.
+  const std::uint64_t parents = collider.runtime().parentsRevision();
+  if (collider.bodyFound_.bodies == bodiesRevision_ && collider.bodyFound_.parents == parents) {
+    return collider.bodyFound_.body;
+  }
+  RigidBody* found = nullptr;
+  for (const Transform* t = &collider.transform(); t != nullptr && !found; t = t->parent()) {
     const SceneObject* object = &t->sceneObject();
     const auto at = std::lower_bound(bodiesByObject_.begin(), bodiesByObject_.end(), object,
                                      [](const auto& entry, const SceneObject* o) { return entry.first < o; });
-    if (at != bodiesByObject_.end() && at->first == object) return at->second;
+    if (at != bodiesByObject_.end() && at->first == object) found = at->second;
   }
-  return nullptr;
+  collider.bodyFound_ = {found, bodiesRevision_, parents};
+  return found;
 }
 
 // --- the step ---------------------------------------------------------------------
@@ -107,7 +116,7 @@ bool Physics::LayersMeet(int a, int b) const { return (layerMeets_[a] >> b) & 1u
 void Physics::PlaceColliders() {
   proxies_.clear();
   for (Collider* c : colliders_) {
-    proxies_.push_back({c, BodyOf(*c), c->physicsId_, c->isTrigger(), c->layer(), c->bounds(), c->worldShape()});
+    proxies_.push_back({c, BodyOf(*c), c->physicsId_, c->isTrigger(), c->layer(), c->bounds(), &c->worldShape()});
   }
 }
 
@@ -139,7 +148,7 @@ void Physics::FindOverlaps() {
       if (q.bounds.min.x > p.bounds.max.x) break;
       if (p.body == q.body) continue;  // both static, or parts of one body
       if (!LayersMeet(p.layer, q.layer)) continue;
-      if (!p.bounds.Intersects(q.bounds) || !Overlaps(p.shape, q.shape)) continue;
+      if (!p.bounds.Intersects(q.bounds) || !Overlaps(*p.shape, *q.shape)) continue;
       const bool pFirst = p.id < q.id;
       const Proxy& a = pFirst ? p : q;
       const Proxy& b = pFirst ? q : p;
@@ -265,8 +274,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius) 
   const WorldShape probe = SphereShape{center, radius};
   const Bounds probeBounds = BoundsOf(probe);
   for (Collider* c : colliders_) {
-    const WorldShape shape = c->worldShape();
-    if (probeBounds.Intersects(BoundsOf(shape)) && Overlaps(probe, shape)) out.push_back(c);
+    if (probeBounds.Intersects(c->bounds()) && Overlaps(probe, c->worldShape())) out.push_back(c);
   }
   return out;
 }

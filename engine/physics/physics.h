@@ -78,7 +78,8 @@ class Physics final : public EngineSystem {
   friend class Collider;
   friend class RigidBody;
 
-  // A collider as placed for this step; rebuilt every step.
+  // A collider as placed for this step; rebuilt every step. The shape is the
+  // collider's own, which stays put until the step's hooks run.
   struct Proxy {
     Collider* collider;
     const RigidBody* body;
@@ -86,7 +87,7 @@ class Physics final : public EngineSystem {
     bool trigger;
     int layer;
     Bounds bounds;
-    WorldShape shape;
+    const WorldShape* shape;
   };
   // A pair in contact, ids ascending (a < b). Pointers stay valid while the
   // contact exists: a collider's contacts are removed before it can go away.
@@ -133,6 +134,8 @@ class Physics final : public EngineSystem {
   // parents; ties keep registration order.
   std::vector<std::pair<const SceneObject*, RigidBody*>> bodiesByObject_;
   std::uint64_t nextId_ = 1;
+  // Counts the bodies' comings and goings, for the colliders' kept BodyOf.
+  std::uint64_t bodiesRevision_ = 1;
 
   // Per-step buffers, reused so a step in steady state does not allocate.
   std::vector<Proxy> proxies_;        // registration order

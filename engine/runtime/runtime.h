@@ -178,6 +178,10 @@ class Runtime {
   // the root has a number later than when it was computed (Transform).
   std::uint64_t NextPlacementStamp() { return ++placementStamp_; }
   std::uint64_t placementStamp() const { return placementStamp_; }
+  // Counts the changes of parents in the scene tree, for whoever keeps what it
+  // found up a chain of parents (a collider's rigid body).
+  void ParentsChanged() { ++parentsRevision_; }
+  std::uint64_t parentsRevision() const { return parentsRevision_; }
   void RegisterComponent(Component& component);
   void PropagateActivation(SceneObject& object, bool nowActive);
   // Re-evaluates one component after its enabled flag or its object changed.
@@ -240,6 +244,7 @@ class Runtime {
   // Snapshots of child lists while activation hooks may change them.
   ScratchBuffers<Transform*> childScratch_;
   std::uint64_t placementStamp_ = 1;  // 0 stands for "never computed"
+  std::uint64_t parentsRevision_ = 1;
   int constructionDepth_ = 0;
   int currentSceneId_ = 0;
   bool appPaused_ = false;

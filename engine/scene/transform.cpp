@@ -101,6 +101,7 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   PlacementChanged();
+  owner_.runtime().ParentsChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -118,6 +119,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   PlacementChanged();
+  owner_.runtime().ParentsChanged();
 
   if (keepWorld) {
     SetPosition(worldPos);

@@ -165,6 +165,19 @@ TEST(Physics, StaticCollidersNeverMeetUntilOneMovesWithABody) {
   body.SetEnabled(false);
   rt.Tick(kStep);
   EXPECT_EQ(j, (Journal{"a trigger- B", "b trigger- A"}));
+
+  // Hung under an object with a body, a collider moves with that body, and
+  // off it is static again.
+  SceneObject& carrier = Place(rt, "carrier", {0, 0, 0});
+  carrier.AddComponent<RigidBody>().SetKinematic(true);
+  j.clear();
+  b.transform().SetParent(&carrier.transform());
+  rt.Tick(kStep);
+  EXPECT_EQ(j, (Journal{"a trigger+ B", "b trigger+ A"}));
+  j.clear();
+  b.transform().SetParent(nullptr);
+  rt.Tick(kStep);
+  EXPECT_EQ(j, (Journal{"a trigger- B", "b trigger- A"}));
 }
 
 TEST(Physics, LayersThatDoNotMeetNeverTouch) {
