@@ -13,6 +13,20 @@ namespace engine {
 
 namespace {
 
+// Moves `position` on by `count` steps of `step` with nothing heard. Returns
+// false once a non-looping clip has run out; a looping one wraps.
+bool Advance(const AudioClip& clip, double& position, double step, bool loop, std::size_t count) {
+  const std::size_t size = clip.frameCount();
+  if (size == 0) return false;
+  const double end = static_cast<double>(size);
+  position += step * static_cast<double>(count);
+  if (position >= end) {
+    if (!loop) return false;
+    position = std::fmod(position, end);
+  }
+  return true;
+}
+
 // Adds `count` samples of `clip` into `out`, reading from `position` (in clip
 // frames) and stepping by `step` per sample, with linear interpolation. Returns
 // false once a non-looping clip has run out; a looping one wraps.
@@ -22,9 +36,9 @@ bool RenderStream(const AudioClip& clip, double& position, double step, bool loo
   const double end = static_cast<double>(size);
   if (size == 0) return false;
   if (gain == 0.0f) {
-    // Silent (muted, at volume 0, or no device listening): only time
-    // passes, and a lazy clip's samples are not made for it.
-    position += step * static_cast<double>(count);
+    // Silent (muted or at volume 0): only time passes, and a lazy clip's
+    // samples are not made for it.
+    return Advance(clip, position, step, loop, count);
   } else {
     const std::span<const float> s = clip.samples();
     // Runs of samples that interpolate between two samples inside the clip go
@@ -160,13 +174,52 @@ void AudioMixer::LateFrame(float /*deltaTime*/, float unscaledDeltaTime) {
 
   const bool held = paused_ || runtime_.appPaused();
   const bool audible = device_->listening();
-  if (!audible) block_.fill(0.0f);
+  if (!audible) {
+    if (!held) AdvanceUnheard(frames);
+    block_.fill(0.0f);
+  }
   while (frames > 0) {
     const std::size_t n = std::min(frames, kBlockFrames);
-    if (audible) std::fill_n(block_.begin(), n, 0.0f);
-    if (!held) RenderBlock(n, audible);
+    if (audible) {
+      std::fill_n(block_.begin(), n, 0.0f);
+      if (!held) RenderBlock(n);
+    }
     device_->Submit(std::span<const float>(block_.data(), n));
     frames -= n;
+  }
+}
+
+void AudioMixer::AdvanceUnheard(std::size_t frames) {
+  // Block by block, as mixing would step them, so a sound ends on the same
+  // sample whether anyone listens or not; each sound on its own, since with
+  // nothing summed they do not meet.
+  const double deviceRate = device_->sampleRate();
+  for (AudioSource* s : sources_) {
+    for (std::size_t left = frames; left > 0 && s->playing_ && !s->paused_ && s->clip_;) {
+      const std::size_t n = std::min(left, kBlockFrames);
+      const double step = static_cast<double>(s->pitch_) * s->clip_->sampleRate() / deviceRate;
+      s->seekPending_ = false;
+      if (!Advance(*s->clip_, s->position_, step, s->loop_, n)) {
+        s->playing_ = false;
+        s->position_ = 0.0;
+      }
+      left -= n;
+    }
+  }
+  for (std::size_t i = 0; i < voices_.size() && voicesInUse_ > 0; ++i) {
+    Voice& v = voices_[i];
+    for (std::size_t left = frames; left > 0 && v.clip;) {
+      AudioSource* s = v.source.get();
+      if (!s) {
+        FreeVoice(v);
+        break;
+      }
+      if (s->paused_) break;
+      const std::size_t n = std::min(left, kBlockFrames);
+      const double step = static_cast<double>(s->pitch_) * v.clip->sampleRate() / deviceRate;
+      if (!Advance(*v.clip, v.position, step, false, n)) FreeVoice(v);
+      left -= n;
+    }
   }
 }
 
@@ -178,7 +231,7 @@ void AudioMixer::StartPendingSources() {
   }
 }
 
-void AudioMixer::RenderBlock(std::size_t frames, bool audible) {
+void AudioMixer::RenderBlock(std::size_t frames) {
   const double deviceRate = device_->sampleRate();
   float* out = block_.data();
 
@@ -186,7 +239,7 @@ void AudioMixer::RenderBlock(std::size_t frames, bool audible) {
     if (!s->playing_ || s->paused_ || !s->clip_) continue;
     const AudioClip& clip = *s->clip_;
     const double step = static_cast<double>(s->pitch_) * clip.sampleRate() / deviceRate;
-    const float gain = s->mute_ || !audible ? 0.0f : s->volume_;
+    const float gain = s->mute_ ? 0.0f : s->volume_;
     s->seekPending_ = false;
     if (!RenderStream(clip, s->position_, step, s->loop_, gain, out, frames)) {
       s->playing_ = false;
@@ -204,11 +257,10 @@ void AudioMixer::RenderBlock(std::size_t frames, bool audible) {
     }
     if (s->paused_) continue;
     const double step = static_cast<double>(s->pitch_) * v.clip->sampleRate() / deviceRate;
-    const float gain = s->mute_ || !audible ? 0.0f : s->volume_ * v.volumeScale;
+    const float gain = s->mute_ ? 0.0f : s->volume_ * v.volumeScale;
     if (!RenderStream(*v.clip, v.position, step, false, gain, out, frames)) FreeVoice(v);
   }
 
-  if (!audible) return;
   for (std::size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i] * masterVolume_, -1.0f, 1.0f);
 }
 

@@ -87,8 +87,9 @@ class AudioMixer final : public EngineSystem {
   void StopOneShots(AudioSource& source);
 
   void StartPendingSources();
-  // Not `audible`: every sound advances as if muted and the block stays silent.
-  void RenderBlock(std::size_t frames, bool audible);
+  void RenderBlock(std::size_t frames);
+  // For a device that does not listen: every sound advances as if muted.
+  void AdvanceUnheard(std::size_t frames);
   void FreeVoice(Voice& voice);
 
   Runtime& runtime_;
