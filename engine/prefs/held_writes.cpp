@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/write_all.h"
+
 namespace engine {
 
 namespace {
@@ -82,18 +84,6 @@ std::optional<HeldWrite> ParseBody(std::string_view body) {
   }
   if (!in.done()) return std::nullopt;
   return write;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace

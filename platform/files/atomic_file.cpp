@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/write_all.h"
+
 namespace platform {
 
 namespace {
@@ -21,18 +23,6 @@ std::string Reason(const char* what, const std::string& path) {
 std::string TemporaryPathBeside(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // The rename itself is only durable once the folder's entry is on disk.
@@ -53,7 +43,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (error) *error = Reason("cannot create", temporary);
     return false;
   }
-  bool ok = WriteAll(fd, bytes);
+  bool ok = engine::WriteAll(fd, bytes);
   if (!ok && error) *error = Reason("cannot write", temporary);
   if (ok && ::fsync(fd) != 0) {
     ok = false;
@@ -87,7 +77,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
     if (error) *error = Reason("cannot open", path);
     return false;
   }
-  bool ok = WriteAll(fd, bytes);
+  bool ok = engine::WriteAll(fd, bytes);
   if (!ok && error) *error = Reason("cannot write", path);
   if (::close(fd) != 0 && ok) {
     ok = false;
