@@ -39,6 +39,7 @@
 
 #include "app/installed_data.h"
 #include "engine/runtime/runtime.h"
+#include "framework/ads/ads_manager.h"
 #include "game/screens/game_win_popup.h"
 #include "game/screens/home_panel.h"
 #include "platform/render/renderer.h"
@@ -86,6 +87,10 @@ struct ScreenGame {
         for (int i = 0; i < 600 && !(GameWinPopup::instance() && GameWinPopup::instance()->isReady); ++i)
           level->rt.Tick(kFrame);
         if (!GameWinPopup::instance()) throw std::runtime_error("no win popup");
+        // The popup is ready once the win interstitial has closed; the ad
+        // network then loads the next one (and telemetry logs the ad). The
+        // player's waiting win popup is the one after that.
+        for (int i = 0; i < 1200 && !AdsManager::Instance().IsInterstitialAdsAvailable(); ++i) level->rt.Tick(kFrame);
       }
       return;
     }
