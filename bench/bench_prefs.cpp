@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/prefs/sqlite_preference_store.h"
+#include "support/percentile.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ std::string FreshPath() {
 // The keys a level's end writes, in turn.
 constexpr std::array<const char*, 4> kKeys = {"User_Data_Currency", "User_Data_CurrentLevel", "User_Data_Progress",
                                               "User_Data_SkinId"};
-
-double Percentile(const std::vector<double>& sorted, double p) {
-  return sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
-}
 
 // One write's wall time, and whether the thread gave the processor up during
 // it (it waited for a lock, the disk or a sleep) rather than having it taken
@@ -53,10 +50,10 @@ void ReportLatency(benchmark::State& state, std::vector<Timed> writes) {
     if (w.micros > 1000.0) ++waitedOverMs;
   }
   std::sort(micros.begin(), micros.end());
-  state.counters["p50_us"] = Percentile(micros, 0.5);
-  state.counters["p99_us"] = Percentile(micros, 0.99);
-  state.counters["p999_us"] = Percentile(micros, 0.999);
-  state.counters["p9999_us"] = Percentile(micros, 0.9999);
+  state.counters["p50_us"] = bench::Percentile(micros, 0.5);
+  state.counters["p99_us"] = bench::Percentile(micros, 0.99);
+  state.counters["p999_us"] = bench::Percentile(micros, 0.999);
+  state.counters["p9999_us"] = bench::Percentile(micros, 0.9999);
   state.counters["max_us"] = micros.back();
   state.counters["over_100us"] =
       static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 100.0));

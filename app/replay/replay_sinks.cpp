@@ -10,27 +10,12 @@
 
 #include "app/replay/replay_file.h"
 #include "engine/core/log.h"
+#include "engine/core/write_all.h"
 #include "platform/files/atomic_file.h"
 
 namespace app::replay {
 
 namespace {
-
-// The whole of `bytes` in one go where the system allows: a block is either
-// in the file or not, whatever stops the process.
-bool WriteAll(int fd, const std::string& bytes, std::string& error) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = std::strerror(n < 0 ? errno : EIO);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 std::string EndOf(std::uint64_t frames, std::uint64_t watchFrom, bool runEnded) {
   return EndRecord({.frames = frames, .watchFrom = watchFrom, .runEnded = runEnded});
@@ -51,9 +36,9 @@ ReplayFileSink::~ReplayFileSink() {
 
 void ReplayFileSink::Write(const std::string& bytes) {
   if (!ok()) return;
-  std::string why;
-  if (!WriteAll(fd_, bytes, why)) {
-    error_ = engine::Str("cannot write '", path_, "': ", why);
+  // A block is either in the file or not, whatever stops the process.
+  if (!engine::WriteAll(fd_, bytes)) {
+    error_ = engine::Str("cannot write '", path_, "': ", std::strerror(errno));
     engine::log::Error("replay: " + error_ + "; the recording stops here");
     return;
   }
