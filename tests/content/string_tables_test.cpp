@@ -1,7 +1,7 @@
 // The game's string tables as built in: each reads without a warning, has a
-// text for every id the code uses and no other, holds the spec's English
-// captions word for word, and is drawn entirely by the game's fonts; and the
-// language the game starts in.
+// text for every id the code uses and no other, keeps the English captions the
+// game has always shown word for word, and is drawn entirely by the game's fonts;
+// and the language the game starts in.
 #include <gtest/gtest.h>
 
 #include <set>
